@@ -1,0 +1,469 @@
+#include "frame/zkmain.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "engine/audio.h"
+#include "engine/data_access.h"
+#include "engine/geometry.h"
+#include "engine/input_actions.h"
+#include "engine/sprite_set.h"
+#include "frontend/dialogs.h"
+#include "frontend/game_files.h"
+#include "frontend/game_menu.h"
+#include "frontend/intro.h"
+#include "frontend/select_char.h"
+#include "game/level.h"
+#include "platform/archive.h"
+
+TGameMenu* GameMenu = nullptr;
+TSelectChar* SelectChar = nullptr;
+TLevel* Level = nullptr;
+TIntro* Intro = nullptr;
+int32_t LevelNumber = 0;
+int32_t ScreenState = 0;
+TBorderStyle SavedBorderStyle = TBorderStyle::bsSizeable;
+bool EscPressed = false;
+bool ShowScoresNext = false;
+bool ScoresAfterGame = false;
+int32_t MenuIdleFrames = 0;
+int32_t SelectedCharacter = -1;
+TInputForm* InputForm = nullptr;
+TAboutForm* AboutForm = nullptr;
+int32_t CursorX = 0, CursorY = 0;
+bool Clicked = false, LeftHeld = false, RightHeld = false, KeyPressed = false;
+char LastKey = 0;
+
+void ResetMainWindowGlobals() {
+    GameMenu = nullptr;
+    SelectChar = nullptr;
+    Level = nullptr;
+    Intro = nullptr;
+    LevelNumber = 0;
+    ScreenState = 0;
+    SavedBorderStyle = TBorderStyle::bsSizeable;
+    EscPressed = ShowScoresNext = ScoresAfterGame = false;
+    MenuIdleFrames = 0;
+    SelectedCharacter = -1;
+    CursorX = CursorY = 0;
+    Clicked = LeftHeld = RightHeld = KeyPressed = false;
+    LastKey = 0;
+}
+
+constexpr int FireAction = 5;
+
+TZarnockForm::TFactories TZarnockForm::DefaultFactories() {
+    TFactories f;
+    f.GameMenu = [](TDXDraw* d, TDXInput* i) { return new TGameMenu(d, i); };
+    f.SelectChar = [](TDXDraw* d) { return new TSelectChar(d); };
+    f.Level = [](TDXDraw* d) { return new TLevel(d); };
+    f.Intro = [](TDXDraw* d) { return new TIntro(d); };
+    f.InitAudio = [](const std::string& dataPath) { return InitAudio(dataPath); };
+    return f;
+}
+
+TZarnockForm::TZarnockForm(TWindowHost& host) : Factories(DefaultFactories()), Host(host) {
+    DXTimer1.Enabled = false;
+    DXTimer1.ActiveOnly = true;
+    DXTimer1.Rate = 60;
+    DXTimer1.OnTimer = [this] { DXTimer1Timer(); };
+    DXInput1.DeadZone = 50;
+    DXInput1.Range = 1000;
+    DXInput1.JoystickID = 0;
+    DXDraw1.OnInitialize = [this] { DXDraw1Initialize(); };
+    DXDraw1.OnFinalize = [this] { DXDraw1Finalize(); };
+    DXDraw1.OnRestoreSurface = [this] { DXDraw1RestoreSurface(); };
+    BuildMenu();
+}
+
+TZarnockForm::~TZarnockForm() {
+    if (FCreated) FormDestroy();
+    DXDraw1.Finalize();
+    Host.SetMenu(nullptr);
+}
+
+void TZarnockForm::BuildMenu() {
+    auto item = [](TMenuItem& m, const char* name, const char* caption, std::function<void()> click = {}) {
+        m.Name = name;
+        m.Caption = caption;
+        m.OnClick = std::move(click);
+    };
+    item(MainMenu1, "MainMenu1", "");
+    item(Game1, "Game1", "Game");
+    item(ToggleFullScreen1, "ToggleFullScreen1", "FullScreen  ( Alt+Return )", [this] { ToggleFullScreen1Click(); });
+    item(Exit1, "Exit1", "Exit", [this] { Exit1Click(); });
+    item(Input1, "Input1", "Controls");
+    item(ConfigureInput1, "ConfigureInput1", "Input Settings", [this] { ConfigureInput1Click(); });
+    item(Window1, "Window1", "Window");
+    item(Restore1, "Restore1", "Restore", [this] { Restore1Click(); });
+    item(Levels1, "Levels1", "Levels");
+    item(About1, "About1", "About", [this] { About1Click(); });
+    Game1.Items = {&ToggleFullScreen1, &Exit1};
+    Input1.Items = {&ConfigureInput1};
+    Window1.Items = {&Restore1};
+    Levels1.Visible = false;
+    for (int i = 0; i < 12; ++i) {
+        TMenuItem& m = LevelItems[i];
+        m.Name = "N" + std::to_string(i + 1) + "1";
+        m.Caption = std::to_string(i + 1);
+        m.RadioItem = true;
+        m.GroupIndex = 1;
+        m.Checked = i == 0;
+        m.OnClick = [this, i] { LevelClick(i); };
+        Levels1.Items.push_back(&m);
+    }
+    MainMenu1.Items = {&Game1, &Input1, &Window1, &Levels1, &About1};
+    Host.SetMenu(&MainMenu1);
+}
+
+void TZarnockForm::LevelClick(int index) {
+    if (index < 0 || index >= 12) return;
+    for (int i = 0; i < 12; ++i) LevelItems[i].Checked = i == index;
+}
+
+int TZarnockForm::CheckedLevel() const {
+    int level = 1;
+    for (int i = 0; i < 12; ++i)
+        if (LevelItems[i].Checked) level = i + 1;
+    return level;
+}
+
+static bool FileExists(const char* name) {
+    struct stat st;
+    return stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void TZarnockForm::FormCreate() {
+    GameMenu = Factories.GameMenu(&DXDraw1, &DXInput1);
+    SelectChar = Factories.SelectChar(&DXDraw1);
+    Level = Factories.Level(&DXDraw1);
+    Level->DataPath = DataPath;
+    Intro = Factories.Intro(&DXDraw1);
+    FCreated = true;
+    GameMenu->LoadSettings();
+    GameMenu->LoadHiScores();
+    Host.SetClientSize(640, 480);
+    if (FileExists("zarnock.dat")) {
+        ArchiveName = "zarnock.dat";
+        DataPath = "";
+    } else {
+        ArchiveName = "";
+        DataPath = "data/";
+    }
+    ArchivePassword = BuiltInArchivePassword();
+    LevelNumber = 0;
+    GameMenu->LoadSprites(DataPath);
+    EscPressed = ShowScoresNext = ScoresAfterGame = false;
+    SavedBorderStyle = Host.BorderStyle();
+    if (!Factories.InitAudio(DataPath)) {
+        // The audio error has been shown; the program ends through the usual destroy path.
+        Terminated = true;
+        Host.Close();
+        return;
+    }
+    PlayMusic(0);
+}
+
+void TZarnockForm::FormDestroy() {
+    if (!FCreated) return;
+    FCreated = false;
+    GameMenu->SaveSettings();
+    GameMenu->SaveHiScores();
+    delete Intro;
+    Intro = nullptr;
+    delete Level;
+    Level = nullptr;
+    delete SelectChar;
+    SelectChar = nullptr;
+    delete GameMenu;
+    GameMenu = nullptr;
+    FreeAudio();
+}
+
+void TZarnockForm::DXDraw1Initialize() {
+    CreateScratchSurfaces(DXDraw1);
+    DXTimer1.Enabled = true;
+    for (int i = 0; i < 5; ++i) {
+        DXDraw1.Surface.Fill(0);
+        DXDraw1.Flip();
+    }
+}
+
+void TZarnockForm::DXDraw1Finalize() {
+    DXTimer1.Enabled = false;
+    FreeScratchSurfaces();
+}
+
+void TZarnockForm::DXDraw1RestoreSurface() {
+    // The scratch surface is a software surface: restoring keeps its contents.
+    if (Intro) Intro->ResetFade();
+}
+
+void TZarnockForm::ToggleScreen() {
+    DXDraw1.Finalize();
+    if (DXDraw1.FullScreen) {
+        Host.RestoreWindowPlacement();
+        Host.SetBorderStyle(SavedBorderStyle);
+        DXDraw1.FullScreen = false;
+    } else {
+        Host.SaveWindowPlacement();
+        Host.SetPointer(TPointerShape::crNone);
+        SavedBorderStyle = Host.BorderStyle();
+        Host.SetBorderStyle(TBorderStyle::bsNone);
+        DXDraw1.FullScreen = true;
+    }
+    DXDraw1.Initialize();
+}
+
+void TZarnockForm::ConfigureInput1Click() {
+    if (InputForm) {
+        InputForm->DXInput.JoystickID = DXInput1.JoystickID;
+        InputForm->Show();
+    }
+    GameMenu->SaveSettings();
+    GameMenu->LoadSettings();
+}
+
+void TZarnockForm::About1Click() {
+    if (!AboutForm) return;
+    AboutForm->LabelText = "Zarnock V1.02";
+    AboutForm->Show();
+}
+
+void TZarnockForm::FormKeyDown(int Key, bool Shift, bool Ctrl, bool Alt) {
+    if (Alt && Key == 13) ToggleScreen();
+    if (Ctrl && Shift) Levels1.Visible = !Levels1.Visible;
+}
+
+void TZarnockForm::FormKeyPress(char Key) {
+    if (Key == 27) EscPressed = true;
+    LastKey = Key;
+    KeyPressed = true;
+}
+
+void TZarnockForm::DXDraw1MouseMove(int X, int Y) {
+    CursorX = X;
+    CursorY = Y;
+    SteerMouseX = X;
+    SteerMouseY = Y;
+}
+
+void TZarnockForm::DXDraw1MouseDown(TMouseButton Button) {
+    if (Button == mbLeft) {
+        LeftHeld = true;
+        MouseLeftDown = true;
+    } else if (Button == mbRight) {
+        RightHeld = true;
+        MouseRightDown = true;
+    }
+}
+
+void TZarnockForm::DXDraw1MouseUp(TMouseButton Button) {
+    if (Button == mbLeft) {
+        LeftHeld = false;
+        MouseLeftDown = false;
+    } else if (Button == mbRight) {
+        RightHeld = false;
+        MouseRightDown = false;
+    }
+}
+
+void TZarnockForm::DXTimer1Timer() {
+    if (!DXDraw1.CanDraw()) return;
+    UpdateInput(DXInput1);
+    DXDraw1.Height = Host.ClientHeight();
+    DXDraw1.Width = Host.ClientWidth();
+    Handle_Scroller();
+    DXDraw1.Flip();
+}
+
+void TZarnockForm::ClearThree() {
+    Clicked = false;
+    InputJustPressed[FireAction] = 0;
+    EscPressed = false;
+}
+
+void TZarnockForm::ShowDefaultPointer() {
+    if (!DXDraw1.FullScreen) Host.SetPointer(TPointerShape::crDefault);
+}
+
+void TZarnockForm::Handle_Scroller() {
+    if (LevelNumber == 0) Handle_Menus();
+
+    if (LevelNumber == 255) {
+        MouseSteerEnabled = false;
+        SelectedCharacter = SelectChar->Process();
+        GameMenu->DrawCursor(CursorX, CursorY);
+        if (Clicked && PointInRect(CursorX, CursorY, Rect(0, 48, 640, 240))) {
+            SelectChar->ToggleChoice();
+            Clicked = false;
+            PlaySound(26, 0);
+        }
+        const bool start = (InputJustPressed[FireAction] && SelectedCharacter != -1) ||
+                           (Clicked && PointInRect(CursorX, CursorY, Rect(270, 255, 370, 295)) &&
+                            SelectedCharacter != -1);
+        if (start) {
+            PlaySound(27, 0);
+            HoldScreen(DXDraw1);
+            GameMenu->FreeSprites();
+            SelectChar->FreeSprites();
+            LevelNumber = CheckedLevel();
+            LoadProgress = [](int32_t bytes) { Level->ShowLoadProgress(bytes); };
+            Level->NewGame();
+            Level->LoadLevel(LevelNumber, DataPath);
+            LoadProgress = nullptr;
+            InputJustPressed[FireAction] = 0;
+            Clicked = false;
+        }
+        Level->HiScoreThreshold = HiScores.Scores[9];
+        Clicked = false;
+        EscPressed = false;
+    }
+
+    if (LevelNumber >= 1 && LevelNumber <= 12) {
+        if (Level->LevelComplete && !Level->GameFinished) {
+            Level->UnloadLevel();
+            LoadProgress = [](int32_t bytes) { Level->ShowLoadProgress(bytes); };
+            LevelNumber = LevelNumber + 1;
+            Level->LoadLevel(LevelNumber, DataPath);
+            LoadProgress = nullptr;
+            ClearThree();
+        }
+        Level->MouseX = CursorX;
+        Level->MouseY = CursorY;
+        Level->MouseClicked = Clicked;
+        Level->Process();
+        if (EscPressed) {
+            EscPressed = false;
+            Level->PauseChoice = 1;
+            Level->Paused = !Level->Paused;
+            if (!Level->Paused) MouseSteerEnabled = true;
+        }
+        if (Level->ExitLevel) {
+            PlayMusic(3);
+            Level->UnloadLevel();
+            GameMenu->LoadSprites(DataPath);
+            Host.SetPointer(TPointerShape::crNone);
+            LevelNumber = 0;
+            ShowScoresNext = true;
+            UpdateHiScore();
+            if (Level->GameFinished) {
+                ShowScoresNext = false;
+                Level->GameFinished = false;
+                HoldScreen(DXDraw1);
+                ScreenState = 7;
+                ClearThree();
+                Intro->LoadEnding(DataPath);
+                PlayMusic(5);
+            }
+        }
+        Clicked = false;
+        EscPressed = false;
+    }
+}
+
+void TZarnockForm::Handle_Menus() {
+    MouseSteerEnabled = false;
+    if (ShowScoresNext) {
+        HoldScreen(DXDraw1);
+        ShowScoresNext = false;
+        ScreenState = 13;
+        ScoresAfterGame = true;
+    }
+    if (ScreenState == 0) {
+        ShowDefaultPointer();
+        const bool logoDone = GameMenu->Handle_Logo() == 200;
+        if (logoDone || Clicked || EscPressed || InputJustPressed[FireAction]) {
+            HoldScreen(DXDraw1);
+            ScreenState = 1;
+            ClearThree();
+            Intro->LoadIntro(DataPath);
+            PlayMusic(4);
+        }
+    }
+    if (ScreenState == 1) {
+        ShowDefaultPointer();
+        const bool introDone = Intro->RunIntro();
+        if (introDone || Clicked || EscPressed || InputJustPressed[FireAction]) {
+            HoldScreen(DXDraw1);
+            ScreenState = 2;
+            ClearThree();
+            Intro->Unload();
+            MenuIdleFrames = 0;
+            PlayMusic(3);
+        }
+    }
+    if (ScreenState == 7) {
+        ShowDefaultPointer();
+        const bool endingDone = Intro->RunEnding();
+        if (endingDone || EscPressed) {
+            HoldScreen(DXDraw1);
+            ScreenState = 2;
+            ClearThree();
+            Intro->Unload();
+            MenuIdleFrames = 0;
+            ShowScoresNext = true;
+            PlayMusic(3);
+        }
+    }
+    if (ScreenState == 2) {
+        Host.SetPointer(TPointerShape::crNone);
+        ScreenState = GameMenu->Handle_MainMenu();
+        MenuIdleFrames = MenuIdleFrames + 1;
+        if (MenuIdleFrames >= 600) {
+            MenuIdleFrames = 0;
+            ShowDefaultPointer();
+            HoldScreen(DXDraw1);
+            ScreenState = 1;
+            ClearThree();
+            Intro->LoadIntro(DataPath);
+            PlayMusic(4);
+        }
+    }
+    if (ScreenState == 3) {
+        MenuIdleFrames = 0;
+        HoldScreen(DXDraw1);
+        SelectChar->LoadSprites(DataPath);
+        LevelNumber = 255;
+        ScreenState = 2;
+    }
+    if (ScreenState == 4) {
+        MenuIdleFrames = 0;
+        ScreenState = GameMenu->Handle_Options();
+    }
+    if (ScreenState == 5) {
+        MenuIdleFrames = 0;
+        ScreenState = GameMenu->Handle_Info();
+    }
+    if (ScreenState == 13) {
+        MenuIdleFrames = 0;
+        ScreenState = GameMenu->Handle_HiScores();
+        if (ScoresAfterGame && ScreenState != 13) {
+            HoldScreen(DXDraw1);
+            ScoresAfterGame = false;
+            ScreenState = 2;
+        }
+    }
+    if (ScreenState == 6) Host.Close();
+    if (ScreenState != 0 && ScreenState != 1 && ScreenState != 7) GameMenu->DrawCursor(CursorX, CursorY);
+}
+
+void TZarnockForm::UpdateHiScore() {
+    if (Level->HiScoreThreshold > HiScores.Scores[9]) {
+        HiScores.Scores[9] = Level->HiScoreThreshold;
+        SetHiScoreName(HiScores.Names[9], Level->PlayerName);
+        bool swapped = true;
+        while (swapped) {
+            swapped = false;
+            for (int i = 0; i < 9; ++i) {
+                if (HiScores.Scores[i] < HiScores.Scores[i + 1]) {
+                    std::swap(HiScores.Scores[i], HiScores.Scores[i + 1]);
+                    std::swap(HiScores.Names[i], HiScores.Names[i + 1]);
+                    swapped = true;
+                }
+            }
+        }
+    }
+    GameMenu->SaveHiScores();
+}

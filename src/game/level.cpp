@@ -1,0 +1,9 @@
+#include "game/level.h"
+
+TLevel::TLevel(TDXDraw* DXDraw) : DXDraw(DXDraw) {}
+TLevel::~TLevel() { UnloadLevel(); }
+void TLevel::ShowLoadProgress(int32_t) {}
+void TLevel::NewGame() {}
+void TLevel::LoadLevel(int, const std::string&) {}
+void TLevel::UnloadLevel() {}
+void TLevel::Process() { ExitLevel = true; }

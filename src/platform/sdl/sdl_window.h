@@ -1,0 +1,77 @@
+// The game's native window: SDL window and renderer, the Dear ImGui menu bar, events, present.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/dx_draw.h"
+#include "platform/dx_input.h"
+#include "platform/window_host.h"
+
+// What the window reports; the main window's handlers sit behind it.
+class TWindowEvents {
+public:
+    virtual ~TWindowEvents() = default;
+    virtual void KeyDown(int vk, bool shift, bool ctrl, bool alt) = 0;
+    virtual void KeyPress(char key) = 0;
+    // Positions are 640x480 picture pixels.
+    virtual void MouseMove(int x, int y) = 0;
+    virtual void MouseDown(int button) = 0;  // 0 left, 1 right, 2 middle
+    virtual void MouseUp(int button) = 0;
+    virtual void Click() = 0;
+};
+
+class TSdlWindow : public TWindowHost, public TDisplayOutput {
+public:
+    TSdlWindow();
+    ~TSdlWindow() override;
+
+    // Opens the window centred and maximized. False (with a message on stderr) when SDL fails.
+    bool Open(const char* caption);
+
+    // Handles pending events; returns false once the window is to close.
+    bool PumpEvents(TWindowEvents& events, TDXInput& input);
+    bool Active() const { return FActive; }
+    bool CloseRequested() const { return FClose; }
+    // Redraws the last picture (for expose events and frames without a present).
+    void Redraw();
+
+    // TWindowHost
+    void SetClientSize(int width, int height) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    TBorderStyle BorderStyle() const override { return FBorder; }
+    void SetBorderStyle(TBorderStyle style) override;
+    void SaveWindowPlacement() override;
+    void RestoreWindowPlacement() override;
+    void SetPointer(TPointerShape shape) override;
+    void Close() override { FClose = true; }
+    void SetMenu(TMenuItem* root) override { FMenu = root; }
+
+    // TDisplayOutput
+    void Present(const TDirectDrawSurface& backBuffer) override;
+    void SetFullScreen(bool fullScreen) override;
+
+    int MenuBarHeight() const;
+
+private:
+    struct SDL_Window* FWindow = nullptr;
+    struct SDL_Renderer* FRenderer = nullptr;
+    struct SDL_Texture* FTexture = nullptr;
+    bool FImGui = false;
+    bool FActive = true;
+    bool FClose = false;
+    bool FFullScreen = false;
+    bool FMouseOverDisplay = false;
+    bool FLeftDownInside = false;
+    TBorderStyle FBorder = TBorderStyle::bsSizeable;
+    TPointerShape FPointer = TPointerShape::crDefault;
+    TMenuItem* FMenu = nullptr;
+    bool FPlacementSaved = false;
+    int FSavedX = 0, FSavedY = 0, FSavedW = 0, FSavedH = 0;
+    bool FSavedMaximized = false;
+
+    void DisplayRect(int& x, int& y, int& w, int& h) const;
+    void ToPicture(int wx, int wy, int& px, int& py) const;
+    void UpdateCursor();
+    void RenderMenu(TMenuItem& item, bool topLevel);
+};
