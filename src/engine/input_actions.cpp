@@ -9,5 +9,7 @@ bool MouseLeftDown, MouseRightDown;
 int32_t SteerMouseX, SteerMouseY;
 bool MouseSteerEnabled = true;
 bool MouseSteerActive = true;
+int32_t JoyBindings[11] = {0, 1, 2, 3, 5, 7, 4, 6, 8, 9, 0};
+int32_t KeyBindings[11] = {38, 40, 37, 39, 32, 13, 98, 99, 100, 101, 0};
 
 void UpdateInput(TDXInput& DXInput) { DXInput.Update(); }

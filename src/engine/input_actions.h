@@ -12,5 +12,8 @@ extern bool MouseLeftDown, MouseRightDown;
 extern int32_t SteerMouseX, SteerMouseY;
 extern bool MouseSteerEnabled;
 extern bool MouseSteerActive;
+// Joystick binding and virtual-key code per action (entry 10 belongs to no action).
+extern int32_t JoyBindings[11];
+extern int32_t KeyBindings[11];
 
 void UpdateInput(TDXInput& DXInput);
