@@ -458,8 +458,13 @@ void TZarnockForm::UpdateHiScore() {
             swapped = false;
             for (int i = 0; i < 9; ++i) {
                 if (HiScores.Scores[i] < HiScores.Scores[i + 1]) {
-                    std::swap(HiScores.Scores[i], HiScores.Scores[i + 1]);
-                    std::swap(HiScores.Names[i], HiScores.Names[i + 1]);
+                    // The record is packed: swap through copies, not references.
+                    const int32_t score = HiScores.Scores[i];
+                    HiScores.Scores[i] = HiScores.Scores[i + 1];
+                    HiScores.Scores[i + 1] = score;
+                    const THiScoreName name = HiScores.Names[i];
+                    HiScores.Names[i] = HiScores.Names[i + 1];
+                    HiScores.Names[i + 1] = name;
                     swapped = true;
                 }
             }
