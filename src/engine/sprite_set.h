@@ -1,6 +1,105 @@
 // Sprite sets and the two screen-sized scratch surfaces.
 #pragma once
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "platform/dx_draw.h"
+#include "platform/image_list.h"
+
+static_assert(std::endian::native == std::endian::little, "the data files are read in place");
+
+// A name field of the data files: a length byte, then up to 16 characters.
+#pragma pack(push, 1)
+struct TShortName {
+    uint8_t Length;
+    char Chars[16];
+
+    std::string Str() const;
+    void Assign(const std::string& Text);  // cut to 16 characters
+    bool Is(const char* Text) const { return Str() == Text; }
+};
+
+// One image record of a ".spr" file.
+struct TSpriteImage {
+    TShortName Name;
+    int32_t PatternWidth;
+    int32_t PatternHeight;
+    int32_t FrameCount;
+    int32_t FrameDelay;
+    uint8_t SystemMemory;
+    uint8_t Transparent;
+    int32_t TransparentColor;
+};
+#pragma pack(pop)
+static_assert(sizeof(TShortName) == 17 && sizeof(TSpriteImage) == 39);
+
+constexpr int SpriteImageRecords = 33;
+
+// The whole ".spr" file.
+struct TSpriteFile {
+    char Signature[4];
+    uint8_t Mirrored;
+    uint8_t Flash;
+    TSpriteImage Images[SpriteImageRecords];
+};
+static_assert(sizeof(TSpriteFile) == 1293);
+
+// What the shared bitmap loop needs of one record of a sprite or tile-set file.
+struct TImageRecord {
+    std::string Name;
+    int32_t PatternWidth = 0, PatternHeight = 0;
+    bool SystemMemory = false, Transparent = false;
+    uint32_t TransparentColor = 0;
+};
+
+// Loads the bitmaps named by records 0, 1, ... into List, one item per record: record 0 is always tried,
+// the loop ends before the first later record named "nil" or at the end of the table (RecordCount).
+// A bitmap that cannot be read (or whose name is not a plain file name) leaves an empty item, so item i
+// stays record i. LoadProgress(DataFileSize) after each bitmap read. Returns the number of records handled.
+int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int RecordCount,
+                     const std::function<TImageRecord(int)>& Record);
+
+// Copies an item's properties into a new item of List with the given picture and builds its surface.
+TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, const TDIB& Picture);
+
+// Adds the flash tint to a palette picture: entries 1 to 255 that are not magenta get red + 120, green + 30,
+// blue - 50 (each kept within 0..255). A picture without a palette is unchanged.
+void FlashTint(TDIB& Picture);
+
+class TVSprite : public TSpriteFile {
+public:
+    explicit TVSprite(TDXDraw* DXDraw);
+    TVSprite(const TVSprite&) = delete;
+    TVSprite& operator=(const TVSprite&) = delete;
+
+    TDXDraw* DXDraw;
+    // 0 as loaded, 1 flash-tinted, 2 mirrored, 3 mirrored and tinted; item i of a list is image i.
+    TDXImageList Lists[4];
+
+    int32_t Variant = 0, Image = 0, Frame = 0, X = 0, Y = 0;
+    // 255 opaque; below it the set draws translucently with this weight.
+    int32_t Alpha = 255;
+    // Draw onto IntroCanvas instead of the back buffer.
+    bool DrawToCanvas = false;
+
+    // Reads DataPath + FileName into the file image, then loads the images either way. True when read.
+    bool LoadFromFile(const std::string& DataPath, const std::string& FileName);
+    void LoadImages(const std::string& DataPath);
+
+    void Place(int32_t X, int32_t Y, int32_t Variant, int32_t Image, int32_t Frame);
+    void Draw();
+
+    // Pattern size of image Image of a list; 0 by 0 where that image is missing.
+    int ImageWidth(int Image, int Variant = 0) const;
+    int ImageHeight(int Image, int Variant = 0) const;
+    // The record's frame count and delay, read as 1 when below 1 or when Image is not a record.
+    int32_t FrameCountOf(int Image) const;
+    int32_t FrameDelayOf(int Image) const;
+    // Item Image of a list, or nullptr.
+    TPictureCollectionItem* Item(int Image, int Variant = 0);
+};
 
 extern TDirectDrawSurface* ScratchSurface;
 extern TDirectDrawSurface* IntroCanvas;
