@@ -6,19 +6,29 @@
 #include <string>
 #include <vector>
 
+// File name of the archive ("zarnock.dat"), or empty when loose files are used.
 extern std::string ArchiveName;
 extern std::string ArchivePassword;
 // Prefix of every data file name: "" with the archive, "data/" without it.
 extern std::string DataPath;
+// Byte count of the file read last (only meaningful after a successful read).
 extern int32_t DataFileSize;
 // Called with DataFileSize after each file a loader has placed in memory (the level's loading bar).
 extern std::function<void(int32_t)> LoadProgress;
 
-// Reads a whole file into Buffer. True on FAILURE, false on success.
+// Reads a whole file into Buffer. True on FAILURE, false on success; on failure Buffer is untouched.
+// With the archive set, the name is an archive entry and the data directory is never looked at.
+// A loose file is looked up as named and, failing that, by a case-insensitive match in its directory;
+// likewise an archive entry.
 bool LoadDataFile(const std::string& FileName, std::vector<uint8_t>& Buffer, int32_t Size = 0);
-// Copies a whole file into Dest (at most DestSize bytes) and reports it to LoadProgress. True when read.
+// Copies a whole file into Dest and reports it to LoadProgress. True when read. Never copies more than
+// DestSize bytes; a short file fills only what it has and leaves the rest of Dest alone.
 bool LoadFileInto(const std::string& FileName, void* Dest, size_t DestSize);
 template <class T>
 bool LoadFileInto(const std::string& FileName, T& Dest) {
     return LoadFileInto(FileName, &Dest, sizeof(T));
 }
+
+// False for a file name read from a data file that could leave the data directory (a path separator
+// or ".."): the loaders treat such a name as not found.
+bool SafeDataName(const std::string& Name);

@@ -1,12 +1,30 @@
 #include "frontend/game_files.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
 
+#include "engine/input_actions.h"
 #include "frontend/game_menu.h"
+#include "platform/dx_input.h"
+
+static_assert(std::endian::native == std::endian::little, "the files are the records as they lie in memory");
 
 TSettings Settings;
+bool SettingsSaveFailed = false;
 THiScores HiScores;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return std::min(std::max(v, lo), hi); }
+
+}  // namespace
 
 std::string HiScoreName(const THiScoreName& n) { return std::string(n.Text, std::min<size_t>(n.Length, 32)); }
 
@@ -16,12 +34,87 @@ void SetHiScoreName(THiScoreName& n, const std::string& s) {
     std::memcpy(n.Text, s.data(), n.Length);
 }
 
-void TGameMenu::LoadSettings() {}
-void TGameMenu::SaveSettings() {}
-void TGameMenu::LoadHiScores() {
+void DefaultSettings(TSettings& S, int32_t JoystickID) {
+    S.Difficulty = 0;
+    S.MusicVolume = 50;
+    S.SoundVolume = 12;
+    S.JoystickID = JoystickID;
+    std::memcpy(S.JoyBindings, JoyBindings, sizeof S.JoyBindings);
+    std::memcpy(S.KeyBindings, KeyBindings, sizeof S.KeyBindings);
+}
+
+void DefaultHiScores(THiScores& H) {
     for (int i = 0; i < 10; ++i) {
-        SetHiScoreName(HiScores.Names[i], "Rex Vantero");
-        HiScores.Scores[i] = 1000;
+        SetHiScoreName(H.Names[i], "Rex Vantero");
+        H.Scores[i] = 1000;
     }
 }
-void TGameMenu::SaveHiScores() {}
+
+void ClampSettings(TSettings& S) {
+    S.MusicVolume = Clamp(S.MusicVolume, 0, 100);
+    S.SoundVolume = Clamp(S.SoundVolume, 0, 100);
+    if (S.Difficulty < 0 || S.Difficulty > 2) S.Difficulty = 1;
+}
+
+bool WriteGameFile(const std::string& Name, const void* Data, size_t Size) {
+    fs::path target(Name);
+    fs::path temp = target;
+    temp += ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::out | std::ios::trunc);
+        if (!out) return false;
+        out.write(static_cast<const char*>(Data), std::streamsize(Size));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+long ReadGameFile(const std::string& Name, void* Data, size_t Size) {
+    std::error_code ec;
+    if (!fs::is_regular_file(Name, ec)) return -1;
+    std::ifstream in(Name, std::ios::binary | std::ios::in);
+    if (!in) return -1;
+    in.read(static_cast<char*>(Data), std::streamsize(Size));
+    return long(in.gcount());
+}
+
+void TGameMenu::LoadSettings() {
+    if (std::exchange(SettingsSaveFailed, false)) return;
+    int32_t joystick = DXInput ? DXInput->JoystickID : 0;
+    // Defaults first, so a short file overrides only what it holds.
+    DefaultSettings(Settings, joystick);
+    if (ReadGameFile(SettingsFileName, &Settings, sizeof Settings) < 0)
+        WriteGameFile(SettingsFileName, &Settings, sizeof Settings);
+    ClampSettings(Settings);
+    std::memcpy(JoyBindings, Settings.JoyBindings, sizeof Settings.JoyBindings);
+    std::memcpy(KeyBindings, Settings.KeyBindings, sizeof Settings.KeyBindings);
+    if (DXInput) DXInput->JoystickID = Settings.JoystickID;
+}
+
+void TGameMenu::SaveSettings() {
+    std::memcpy(Settings.JoyBindings, JoyBindings, sizeof Settings.JoyBindings);
+    std::memcpy(Settings.KeyBindings, KeyBindings, sizeof Settings.KeyBindings);
+    if (DXInput) Settings.JoystickID = DXInput->JoystickID;
+    SettingsSaveFailed = !WriteGameFile(SettingsFileName, &Settings, sizeof Settings);
+}
+
+void TGameMenu::LoadHiScores() {
+    if (ReadGameFile(HiScoresFileName, &HiScores, sizeof HiScores) < 0) {
+        DefaultHiScores(HiScores);
+        WriteGameFile(HiScoresFileName, &HiScores, sizeof HiScores);
+    }
+    for (THiScoreName& n : HiScores.Names) n.Length = std::min<uint8_t>(n.Length, 32);
+}
+
+void TGameMenu::SaveHiScores() { WriteGameFile(HiScoresFileName, &HiScores, sizeof HiScores); }
