@@ -2,6 +2,7 @@
 #include "frame/zkmain.h"
 #include "frontend/dialogs.h"
 #include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
@@ -26,6 +27,7 @@ private:
 int main() {
     InstallTerminationSignals();
     if (!PlatformInit()) return 1;
+    InstallSdlJoystick();
     int rc = 0;
     {
         TSdlWindow window;

@@ -1,19 +1,45 @@
 // The ten input actions polled once a frame from keyboard, joystick and mouse.
+// Actions: 0 up, 1 down, 2 left, 3 right, 4 jump, 5 fire, 6..9 spare.
 #pragma once
 #include <cstdint>
 
 class TDXInput;
 
 constexpr int ActionCount = 10;
+constexpr int BindingCount = 11;
+
+// 1 while the action is down this frame.
 extern uint8_t InputPressed[ActionCount];
+// 1 only in the frame the action went down; a consumer that acts on it clears it.
 extern uint8_t InputJustPressed[ActionCount];
+// Frames the action has been down without a break (0 when up).
 extern int32_t InputHoldFrames[ActionCount];
+
+// Mouse buttons held over the display and the pointer, written by the main window.
 extern bool MouseLeftDown, MouseRightDown;
 extern int32_t SteerMouseX, SteerMouseY;
+
+// The screen box around the player that steering compares the pointer with.
+struct TSteerBox {
+    int32_t X = 0, Y = 0, W = 0, H = 0;
+};
+extern TSteerBox SteerBox;
+// Steering allowed (the level sets it, the front end clears it) and steering in effect.
 extern bool MouseSteerEnabled;
 extern bool MouseSteerActive;
-// Joystick binding and virtual-key code per action (entry 10 belongs to no action).
-extern int32_t JoyBindings[11];
-extern int32_t KeyBindings[11];
 
+// Per action: joystick binding and virtual-key code; entry 10 belongs to no action and is
+// saved with the others. Directions bind a state 0..39 of the input component, actions 4..9
+// bind 4 + a joystick button index (0..31).
+extern int32_t JoyBindings[BindingCount];
+extern int32_t KeyBindings[BindingCount];
+extern const int32_t DefaultJoyBindings[BindingCount];
+extern const int32_t DefaultKeyBindings[BindingCount];
+
+// Polls the input component and rewrites the action arrays; once a frame.
 void UpdateInput(TDXInput& DXInput);
+// Whether action 0..9 is down by the component's last poll, the bindings and steering.
+bool IsActionDown(const TDXInput& DXInput, int Action);
+
+// Back to the state at program start: default bindings, actions up, steering on, mouse idle.
+void ResetInput();

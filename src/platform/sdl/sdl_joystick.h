@@ -1,0 +1,7 @@
+// The joystick behind the input component: SDL's joystick API by device index.
+#pragma once
+
+// Installs TDXInput::ReadJoystick. Call once after the joystick subsystem is up.
+void InstallSdlJoystick();
+// Closes the open device (if any); the next reading opens it again.
+void CloseSdlJoystick();
