@@ -73,8 +73,11 @@ public:
 
     void FormCreate();
     void FormDestroy();
-    // The window has been shown: the display initialises.
-    void FormShow() { DXDraw1.Initialize(); }
+    // The window has been shown (centred, maximized): the display initialises.
+    void FormShow() {
+        Host.ShowMaximized();
+        DXDraw1.Initialize();
+    }
 
     void DXDraw1Initialize();
     void DXDraw1Finalize();

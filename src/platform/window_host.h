@@ -38,6 +38,8 @@ public:
     // Ends the message loop after the current event; the window's destroy path runs.
     virtual void Close() = 0;
     virtual void SetMenu(TMenuItem* root) = 0;
+    // Shows the window centred and maximized (after the main window has been created).
+    virtual void ShowMaximized() = 0;
 };
 
 class THeadlessWindow : public TWindowHost {
@@ -49,6 +51,7 @@ public:
     bool PlacementSaved = false;
     int PlacementRestores = 0;
     TMenuItem* Menu = nullptr;
+    bool Shown = false;
 
     void SetClientSize(int w, int h) override { Width = w; Height = h; }
     int ClientWidth() const override { return Width; }
@@ -60,4 +63,5 @@ public:
     void SetPointer(TPointerShape shape) override { Pointer = shape; }
     void Close() override { Closed = true; }
     void SetMenu(TMenuItem* root) override { Menu = root; }
+    void ShowMaximized() override { Shown = true; }
 };

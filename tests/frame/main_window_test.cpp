@@ -52,6 +52,7 @@ TEST_F(FrameTest, TheDisplayInitialisesWithScratchSurfacesTimerAndFiveBlackPrese
     Form->FormCreate();
     Form->DXDraw1.Surface.Fill(0xFFFF);
     Form->FormShow();
+    EXPECT_TRUE(Window.Shown);
     EXPECT_TRUE(Form->DXTimer1.Enabled);
     ASSERT_NE(ScratchSurface, nullptr);
     EXPECT_NE(IntroCanvas, nullptr);

@@ -29,7 +29,7 @@ TSdlWindow::~TSdlWindow() {
 
 bool TSdlWindow::Open(const char* caption) {
     FWindow = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480 + MenuHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!FWindow) {
         std::fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
         return false;
@@ -62,6 +62,14 @@ bool TSdlWindow::Open(const char* caption) {
     });
     SDL_StartTextInput();
     return true;
+}
+
+void TSdlWindow::ShowMaximized() {
+    if (!FWindow) return;
+    SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(FWindow);
+    SDL_MaximizeWindow(FWindow);
+    Redraw();
 }
 
 int TSdlWindow::MenuBarHeight() const { return FFullScreen ? 0 : MenuHeight; }
@@ -111,7 +119,7 @@ int TSdlWindow::ClientHeight() const {
 
 void TSdlWindow::SetBorderStyle(TBorderStyle style) {
     FBorder = style;
-    if (FWindow) SDL_SetWindowBordered(FWindow, style == TBorderStyle::bsSizeable ? SDL_TRUE : SDL_FALSE);
+    if (FWindow && !FFullScreen) SDL_SetWindowBordered(FWindow, style == TBorderStyle::bsSizeable ? SDL_TRUE : SDL_FALSE);
 }
 
 void TSdlWindow::SaveWindowPlacement() {
@@ -124,6 +132,11 @@ void TSdlWindow::SaveWindowPlacement() {
 
 void TSdlWindow::RestoreWindowPlacement() {
     if (!FWindow || !FPlacementSaved) return;
+    // Placement and border only take while windowed; a full-screen window applies them as it leaves.
+    if (FFullScreen) {
+        FRestorePending = true;
+        return;
+    }
     if (FSavedMaximized) {
         SDL_MaximizeWindow(FWindow);
     } else {
@@ -146,6 +159,13 @@ void TSdlWindow::SetFullScreen(bool fullScreen) {
     if (!FWindow || fullScreen == FFullScreen) return;
     FFullScreen = fullScreen;
     SDL_SetWindowFullscreen(FWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen) {
+        SDL_SetWindowBordered(FWindow, FBorder == TBorderStyle::bsSizeable ? SDL_TRUE : SDL_FALSE);
+        if (FRestorePending) {
+            FRestorePending = false;
+            RestoreWindowPlacement();
+        }
+    }
 }
 
 void TSdlWindow::RenderMenu(TMenuItem& item, bool topLevel) {

@@ -25,7 +25,7 @@ public:
     TSdlWindow();
     ~TSdlWindow() override;
 
-    // Opens the window centred and maximized. False (with a message on stderr) when SDL fails.
+    // Creates the window, hidden until ShowMaximized. False (with a message on stderr) when SDL fails.
     bool Open(const char* caption);
 
     // Handles pending events; returns false once the window is to close.
@@ -46,6 +46,7 @@ public:
     void SetPointer(TPointerShape shape) override;
     void Close() override { FClose = true; }
     void SetMenu(TMenuItem* root) override { FMenu = root; }
+    void ShowMaximized() override;
 
     // TDisplayOutput
     void Present(const TDirectDrawSurface& backBuffer) override;
@@ -67,6 +68,7 @@ private:
     TPointerShape FPointer = TPointerShape::crDefault;
     TMenuItem* FMenu = nullptr;
     bool FPlacementSaved = false;
+    bool FRestorePending = false;
     int FSavedX = 0, FSavedY = 0, FSavedW = 0, FSavedH = 0;
     bool FSavedMaximized = false;
 
