@@ -1,0 +1,115 @@
+#include "platform/bitmap.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+void TDIB::Clear() {
+    FWidth = FHeight = 0;
+    FIndexed = false;
+    FPalette.clear();
+    FIndices.clear();
+    FColors.clear();
+}
+
+void TDIB::SetSize(int Width, int Height) {
+    Clear();
+    FWidth = std::max(0, Width);
+    FHeight = std::max(0, Height);
+    FColors.assign(size_t(FWidth) * size_t(FHeight), 0);
+}
+
+bool TDIB::LoadFromMemory(const void* Data, size_t Size) {
+    Clear();
+    if (!Data || Size == 0 || Size > size_t(INT32_MAX)) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(Data, int(Size));
+    if (!rw) return false;
+    SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+    if (!loaded) return false;
+
+    bool ok = true;
+    if (loaded->format->BitsPerPixel == 8 && loaded->format->palette) {
+        const SDL_Palette* pal = loaded->format->palette;
+        FWidth = loaded->w;
+        FHeight = loaded->h;
+        FIndexed = true;
+        FPalette.resize(size_t(std::clamp(pal->ncolors, 0, 256)));
+        for (size_t i = 0; i < FPalette.size(); ++i)
+            FPalette[i] = TPaletteEntry{pal->colors[i].r, pal->colors[i].g, pal->colors[i].b};
+        FIndices.resize(size_t(FWidth) * size_t(FHeight));
+        SDL_LockSurface(loaded);
+        for (int y = 0; y < FHeight; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(loaded->pixels) + size_t(y) * loaded->pitch;
+            std::copy_n(row, FWidth, &FIndices[size_t(y) * FWidth]);
+        }
+        SDL_UnlockSurface(loaded);
+    } else {
+        // ABGR8888 as a 32-bit value is 0xAABBGGRR: the colour value plus alpha.
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        if (!rgba) {
+            ok = false;
+        } else {
+            FWidth = rgba->w;
+            FHeight = rgba->h;
+            FColors.resize(size_t(FWidth) * size_t(FHeight));
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < FHeight; ++y) {
+                const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
+                                                                         size_t(y) * rgba->pitch);
+                for (int x = 0; x < FWidth; ++x) FColors[size_t(y) * FWidth + x] = row[x] & 0xFFFFFF;
+            }
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
+        }
+    }
+    SDL_FreeSurface(loaded);
+    if (!ok) Clear();
+    return ok && !Empty();
+}
+
+uint8_t TDIB::Index(int X, int Y) const {
+    if (!FIndexed || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return 0;
+    return FIndices[size_t(Y) * FWidth + X];
+}
+
+void TDIB::SetIndex(int X, int Y, uint8_t Index) {
+    if (!FIndexed || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return;
+    FIndices[size_t(Y) * FWidth + X] = Index;
+}
+
+uint32_t TDIB::Color(int X, int Y) const {
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return 0;
+    if (!FIndexed) return FColors[size_t(Y) * FWidth + X];
+    const uint8_t i = FIndices[size_t(Y) * FWidth + X];
+    if (i >= FPalette.size()) return 0;
+    return RGBColor(FPalette[i].Red, FPalette[i].Green, FPalette[i].Blue);
+}
+
+void TDIB::SetColor(int X, int Y, uint32_t Color) {
+    if (FIndexed || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return;
+    FColors[size_t(Y) * FWidth + X] = Color & 0xFFFFFF;
+}
+
+void TDIB::Mirror() {
+    for (int y = 0; y < FHeight; ++y) {
+        const size_t row = size_t(y) * FWidth;
+        if (FIndexed)
+            std::reverse(FIndices.begin() + row, FIndices.begin() + row + FWidth);
+        else
+            std::reverse(FColors.begin() + row, FColors.begin() + row + FWidth);
+    }
+}
+
+void TDIB::ToSurface(TDirectDrawSurface& Surface) const {
+    Surface.SetSize(FWidth, FHeight);
+    uint16_t* out = Surface.Bits();
+    const size_t n = size_t(FWidth) * size_t(FHeight);
+    if (FIndexed) {
+        uint16_t lut[256] = {};
+        for (size_t i = 0; i < FPalette.size(); ++i)
+            lut[i] = RGBToPixel(FPalette[i].Red, FPalette[i].Green, FPalette[i].Blue);
+        for (size_t i = 0; i < n; ++i) out[i] = lut[FIndices[i]];
+    } else {
+        for (size_t i = 0; i < n; ++i) out[i] = ColorToPixel(FColors[i]);
+    }
+}

@@ -1,0 +1,59 @@
+#include "platform/image_list.h"
+
+void TPictureCollectionItem::Restore() {
+    Picture.ToSurface(FSurface);
+    FSurface.SetTransparentColor(TransparentColor);
+    const int w = Width(), h = Height();
+    FCols = w > 0 ? Picture.Width() / w : 0;
+    FRows = h > 0 ? Picture.Height() / h : 0;
+}
+
+int TPictureCollectionItem::Width() const {
+    if (!HasPicture()) return 0;
+    return PatternWidth > 0 ? PatternWidth : Picture.Width();
+}
+
+int TPictureCollectionItem::Height() const {
+    if (!HasPicture()) return 0;
+    return PatternHeight > 0 ? PatternHeight : Picture.Height();
+}
+
+int TPictureCollectionItem::PatternCount() const { return FCols * FRows; }
+
+TRect TPictureCollectionItem::PatternRect(int Pattern) const {
+    if (Pattern < 0 || Pattern >= PatternCount()) return TRect{};
+    const int w = Width(), h = Height();
+    return Bounds((Pattern % FCols) * w, (Pattern / FCols) * h, w, h);
+}
+
+void TPictureCollectionItem::Draw(TDirectDrawSurface& Dest, int X, int Y, int Pattern, bool Keyed) const {
+    if (Pattern < 0 || Pattern >= PatternCount()) return;
+    Dest.Draw(X, Y, PatternRect(Pattern), FSurface, Keyed);
+}
+
+void TPictureCollectionItem::DrawAlpha(TDirectDrawSurface& Dest, const TRect& DestRect, int Pattern,
+                                       int Alpha) const {
+    if (Pattern < 0 || Pattern >= PatternCount()) return;
+    Dest.DrawAlpha(DestRect, PatternRect(Pattern), FSurface, Transparent, Alpha);
+}
+
+TPictureCollectionItem& TDXImageList::Add() {
+    FItems.push_back(std::make_unique<TPictureCollectionItem>());
+    return *FItems.back();
+}
+
+TPictureCollectionItem* TDXImageList::Item(int Index) {
+    if (Index < 0 || Index >= Count()) return nullptr;
+    return FItems[size_t(Index)].get();
+}
+
+const TPictureCollectionItem* TDXImageList::Item(int Index) const {
+    if (Index < 0 || Index >= Count()) return nullptr;
+    return FItems[size_t(Index)].get();
+}
+
+TPictureCollectionItem* TDXImageList::Find(const std::string& Name) {
+    for (auto& item : FItems)
+        if (item->Name == Name) return item.get();
+    return nullptr;
+}

@@ -1,0 +1,87 @@
+#include "platform/jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg's default error handler ends the program; this one jumps back to the decoder instead.
+struct TJpegError {
+    jpeg_error_mgr Manager;
+    std::jmp_buf Jump;
+};
+
+void ErrorExit(j_common_ptr info) {
+    auto* err = reinterpret_cast<TJpegError*>(info->err);
+    std::longjmp(err->Jump, 1);
+}
+
+void OutputMessage(j_common_ptr) {}
+
+// Kept apart from DecodeJpeg so that no object with a destructor lives across the setjmp.
+bool Decode(const unsigned char* data, unsigned long size, std::vector<uint32_t>& colors, int& width,
+            int& height) {
+    jpeg_decompress_struct info;
+    TJpegError err;
+    info.err = jpeg_std_error(&err.Manager);
+    err.Manager.error_exit = ErrorExit;
+    err.Manager.output_message = OutputMessage;
+    std::vector<uint8_t>* volatile rowp = nullptr;
+    if (setjmp(err.Jump)) {
+        jpeg_destroy_decompress(&info);
+        delete rowp;
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    width = int(info.output_width);
+    height = int(info.output_height);
+    colors.assign(size_t(width) * size_t(height), 0);
+    rowp = new std::vector<uint8_t>(size_t(width) * 3);
+    while (info.output_scanline < info.output_height) {
+        const int y = int(info.output_scanline);
+        JSAMPROW rows[1] = {rowp->data()};
+        jpeg_read_scanlines(&info, rows, 1);
+        const uint8_t* p = rowp->data();
+        for (int x = 0; x < width; ++x, p += 3)
+            colors[size_t(y) * width + x] = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    delete rowp;
+    return true;
+}
+
+}  // namespace
+
+bool DecodeJpeg(const void* Data, size_t Size, TDIB& Picture) {
+    Picture.Clear();
+    if (!Data || Size == 0) return false;
+    std::vector<uint32_t> colors;
+    int w = 0, h = 0;
+    if (!Decode(static_cast<const unsigned char*>(Data), static_cast<unsigned long>(Size), colors, w, h)) return false;
+    if (w <= 0 || h <= 0) return false;
+    Picture.SetSize(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) Picture.SetColor(x, y, colors[size_t(y) * w + x]);
+    return true;
+}
+
+bool DecodeJpeg(const void* Data, size_t Size, TDirectDrawSurface& Surface) {
+    TDIB picture;
+    if (!DecodeJpeg(Data, Size, picture)) {
+        Surface.SetSize(0, 0);
+        return false;
+    }
+    picture.ToSurface(Surface);
+    return true;
+}

@@ -1,0 +1,8 @@
+// JPEG pictures for fixtures.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// Colors row-major from the top, 0x00BBGGRR. Grey writes a one-channel picture of the colours' green.
+std::vector<uint8_t> WriteJpeg(int Width, int Height, const std::vector<uint32_t>& Colors, int Quality = 95,
+                               bool Grey = false);
