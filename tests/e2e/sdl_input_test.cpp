@@ -126,6 +126,25 @@ TEST_F(SdlJoystickTest, FollowsTheNumberAndTheDeviceComingAndGoing) {
     EXPECT_EQ(In.Joystick.Buttons, 1u << 7);
 }
 
+TEST_F(SdlJoystickTest, TwoComponentsReadTwoNumbers) {
+    const int second = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+    ASSERT_GE(second, 0) << SDL_GetError();
+    SDL_Joystick* other = SDL_JoystickOpen(second);
+    ASSERT_NE(other, nullptr);
+    SDL_JoystickSetVirtualButton(Handle, 1, 1);
+    SDL_JoystickSetVirtualButton(other, 3, 1);
+    TDXInput dialog;
+    dialog.JoystickID = second;
+    for (int round = 0; round < 3; ++round) {
+        In.Update();
+        dialog.Update();
+        EXPECT_EQ(In.Joystick.Buttons, 1u << 1);
+        EXPECT_EQ(dialog.Joystick.Buttons, 1u << 3);
+    }
+    SDL_JoystickClose(other);
+    SDL_JoystickDetachVirtual(second);
+}
+
 TEST(SdlJoystick, WithoutTheJoystickSubsystemThereIsNoJoystick) {
     ASSERT_FALSE(SDL_WasInit(SDL_INIT_JOYSTICK));
     InstallSdlJoystick();

@@ -3,25 +3,28 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/dx_input.h"
 
 namespace {
 
-// The device number the reader last tried and the device it found there. The open device is
-// looked up by its instance each time, so nothing dangles once SDL has closed it. A device
-// that cannot be opened is tried again only when the number or the device list changes.
-int TriedIndex = -1;
-SDL_JoystickID TriedInstance = -1;
-bool IsOpen = false;
+// A device number that has been read and the device found there. The main window and the
+// input dialog each read their own number, so every number read keeps its own entry. The open
+// device is looked up by its instance each time, so nothing dangles once SDL has closed it; a
+// device that cannot be opened is tried again only when the device at its number changes.
+struct TOpened {
+    int Index;
+    SDL_JoystickID Instance;
+    bool IsOpen;
+};
+std::vector<TOpened> Entries;
 
-SDL_Joystick* OpenedJoystick() { return IsOpen ? SDL_JoystickFromInstanceID(TriedInstance) : nullptr; }
+SDL_Joystick* JoystickOf(const TOpened& e) { return e.IsOpen ? SDL_JoystickFromInstanceID(e.Instance) : nullptr; }
 
-void Close() {
-    if (SDL_Joystick* j = OpenedJoystick()) SDL_JoystickClose(j);
-    IsOpen = false;
-    TriedIndex = -1;
-    TriedInstance = -1;
+void Release(TOpened& e) {
+    if (SDL_Joystick* j = JoystickOf(e)) SDL_JoystickClose(j);
+    e.IsOpen = false;
 }
 
 // -32768..32767 to -range..range.
@@ -32,18 +35,23 @@ int ScaleAxis(Sint16 value, int range) {
 
 TJoystickReading Read(int id, int range) {
     if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return {};
-    // Brings the device list and the open device's state up to date.
+    // Brings the device list and the open devices' state up to date.
     SDL_JoystickUpdate();
     const SDL_JoystickID want =
         id >= 0 && id < SDL_NumJoysticks() ? SDL_JoystickGetDeviceInstanceID(id) : SDL_JoystickID(-1);
-    // Another number, a device added or removed before it, or the device gone: start again.
-    if (id != TriedIndex || want != TriedInstance) {
-        Close();
-        TriedIndex = id;
-        TriedInstance = want;
-        IsOpen = want != -1 && SDL_JoystickOpen(id) != nullptr;
+    auto it = std::find_if(Entries.begin(), Entries.end(), [id](const TOpened& e) { return e.Index == id; });
+    if (it == Entries.end()) {
+        if (want == -1) return {};
+        it = Entries.insert(Entries.end(), TOpened{id, SDL_JoystickID(-1), false});
     }
-    SDL_Joystick* j = OpenedJoystick();
+    // A device added or removed before this number, or the device gone: open what is there now.
+    if (it->Instance != want) {
+        Release(*it);
+        it->Instance = want;
+        it->IsOpen = want != -1 && SDL_JoystickOpen(id) != nullptr;
+    }
+    SDL_Joystick* j = JoystickOf(*it);
+    if (want == -1) Entries.erase(it);
     if (!j || !SDL_JoystickGetAttached(j)) return {};
 
     TJoystickReading r;
@@ -61,4 +69,7 @@ TJoystickReading Read(int id, int range) {
 
 void InstallSdlJoystick() { TDXInput::ReadJoystick = Read; }
 
-void CloseSdlJoystick() { Close(); }
+void CloseSdlJoystick() {
+    for (TOpened& e : Entries) Release(e);
+    Entries.clear();
+}

@@ -3,5 +3,5 @@
 
 // Installs TDXInput::ReadJoystick. Call once after the joystick subsystem is up.
 void InstallSdlJoystick();
-// Closes the open device (if any); the next reading opens it again.
+// Closes the open devices; the next reading opens its device again.
 void CloseSdlJoystick();
