@@ -2,6 +2,7 @@
 #include "frame/zkmain.h"
 #include "frontend/dialogs.h"
 #include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -27,6 +28,7 @@ private:
 int main() {
     InstallTerminationSignals();
     if (!PlatformInit()) return 1;
+    InstallSdlAudio();
     InstallSdlJoystick();
     int rc = 0;
     {
