@@ -1,0 +1,235 @@
+#include "frontend/game_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/input_actions.h"
+#include "frontend/game_menu.h"
+#include "platform/dx_draw.h"
+#include "platform/dx_input.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void PutInt32(std::vector<uint8_t>& out, int32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+}
+
+std::vector<uint8_t> SettingsBytes(int32_t difficulty, int32_t music, int32_t sound, int32_t joystick,
+                                   const int32_t (&joy)[11], const int32_t (&keys)[11]) {
+    std::vector<uint8_t> out;
+    for (int32_t v : {difficulty, music, sound, joystick}) PutInt32(out, v);
+    for (int32_t v : joy) PutInt32(out, v);
+    for (int32_t v : keys) PutInt32(out, v);
+    return out;
+}
+
+class GameFilesTest : public ::testing::Test {
+protected:
+    GameFilesTest() : Dir(true), Menu(&Draw, &Input) {}
+    void SetUp() override {
+        std::memcpy(SavedJoy, JoyBindings, sizeof SavedJoy);
+        std::memcpy(SavedKeys, KeyBindings, sizeof SavedKeys);
+        // As at program start.
+        std::memset(&Settings, 0, sizeof Settings);
+        std::memset(&HiScores, 0, sizeof HiScores);
+        SettingsSaveFailed = false;
+    }
+    void TearDown() override {
+        std::memcpy(JoyBindings, SavedJoy, sizeof SavedJoy);
+        std::memcpy(KeyBindings, SavedKeys, sizeof SavedKeys);
+        std::memset(&Settings, 0, sizeof Settings);
+        std::memset(&HiScores, 0, sizeof HiScores);
+        SettingsSaveFailed = false;
+    }
+    int32_t SavedJoy[11], SavedKeys[11];
+    TempDir Dir;
+    TDXDraw Draw;
+    TDXInput Input;
+    TGameMenu Menu;
+};
+
+TEST_F(GameFilesTest, FirstStartWritesTheDefaultSettings) {
+    Input.JoystickID = 2;
+    Menu.LoadSettings();
+    EXPECT_EQ(Dir.Read("zarnock.cnf"), SettingsBytes(0, 50, 12, 2, JoyBindings, KeyBindings));
+    EXPECT_EQ(int32_t(Settings.Difficulty), 0);
+    EXPECT_EQ(int32_t(Settings.MusicVolume), 50);
+    EXPECT_EQ(int32_t(Settings.SoundVolume), 12);
+    EXPECT_EQ(Input.JoystickID, 2);
+    EXPECT_EQ(std::memcmp(JoyBindings, SavedJoy, sizeof SavedJoy), 0);
+    EXPECT_EQ(std::memcmp(KeyBindings, SavedKeys, sizeof SavedKeys), 0);
+}
+
+TEST_F(GameFilesTest, FirstStartWritesTheDefaultHighScores) {
+    Menu.LoadHiScores();
+    std::vector<uint8_t> expected;
+    for (int i = 0; i < 10; ++i) {
+        expected.push_back(11);
+        for (char c : std::string("Rex Vantero")) expected.push_back(uint8_t(c));
+        expected.insert(expected.end(), 21, 0);
+    }
+    for (int i = 0; i < 10; ++i) PutInt32(expected, 1000);
+    EXPECT_EQ(Dir.Read("zarnock.hof"), expected);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(HiScoreName(HiScores.Names[i]), "Rex Vantero");
+        EXPECT_EQ(int32_t(HiScores.Scores[i]), 1000);
+    }
+}
+
+TEST_F(GameFilesTest, SettingsRoundTrip) {
+    Menu.LoadSettings();
+    Settings.Difficulty = 2;
+    Settings.MusicVolume = 77;
+    Settings.SoundVolume = 0;
+    JoyBindings[3] = 12;
+    KeyBindings[0] = 65;
+    Input.JoystickID = 1;
+    Menu.SaveSettings();
+    EXPECT_FALSE(Dir.Exists("zarnock.cnf.tmp"));
+
+    // Another run: memory as at start, the live tables at their defaults.
+    std::memset(&Settings, 0, sizeof Settings);
+    std::memcpy(JoyBindings, SavedJoy, sizeof SavedJoy);
+    std::memcpy(KeyBindings, SavedKeys, sizeof SavedKeys);
+    Input.JoystickID = 0;
+    Menu.LoadSettings();
+    EXPECT_EQ(int32_t(Settings.Difficulty), 2);
+    EXPECT_EQ(int32_t(Settings.MusicVolume), 77);
+    EXPECT_EQ(int32_t(Settings.SoundVolume), 0);
+    EXPECT_EQ(JoyBindings[3], 12);
+    EXPECT_EQ(KeyBindings[0], 65);
+    EXPECT_EQ(Input.JoystickID, 1);
+    EXPECT_EQ(int32_t(Settings.JoystickID), 1);
+}
+
+TEST_F(GameFilesTest, HighScoresRoundTrip) {
+    Menu.LoadHiScores();
+    SetHiScoreName(HiScores.Names[0], std::string(32, 'W'));
+    SetHiScoreName(HiScores.Names[1], "Ann");
+    HiScores.Scores[0] = 123456789;
+    HiScores.Scores[9] = -1;
+    Menu.SaveHiScores();
+    const std::vector<uint8_t> file = Dir.Read("zarnock.hof");
+    ASSERT_EQ(file.size(), 370u);
+    EXPECT_EQ(file[33], 3);
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 37, file.begin() + 66), std::vector<uint8_t>(29, 0));
+
+    std::memset(&HiScores, 0, sizeof HiScores);
+    Menu.LoadHiScores();
+    EXPECT_EQ(HiScoreName(HiScores.Names[0]), std::string(32, 'W'));
+    EXPECT_EQ(HiScoreName(HiScores.Names[1]), "Ann");
+    EXPECT_EQ(HiScoreName(HiScores.Names[2]), "Rex Vantero");
+    EXPECT_EQ(int32_t(HiScores.Scores[0]), 123456789);
+    EXPECT_EQ(int32_t(HiScores.Scores[9]), -1);
+}
+
+TEST_F(GameFilesTest, ShortSettingsFileKeepsTheDefaultsForTheRest) {
+    std::vector<uint8_t> bytes;
+    PutInt32(bytes, 2);
+    PutInt32(bytes, 80);
+    PutInt32(bytes, 7);  // half of the sound volume field
+    bytes.resize(10);
+    Dir.Write("zarnock.cnf", bytes);
+    Input.JoystickID = 3;
+    Menu.LoadSettings();
+    EXPECT_EQ(int32_t(Settings.Difficulty), 2);
+    EXPECT_EQ(int32_t(Settings.MusicVolume), 80);
+    EXPECT_EQ(int32_t(Settings.SoundVolume), 7);  // low bytes from the file over the default 12's zero high bytes
+    EXPECT_EQ(Input.JoystickID, 3);
+    EXPECT_EQ(std::memcmp(KeyBindings, SavedKeys, sizeof SavedKeys), 0);
+    EXPECT_EQ(Dir.Read("zarnock.cnf"), bytes);  // an existing file is only read
+}
+
+TEST_F(GameFilesTest, OverlongSettingsFileReadsItsFirstRecord) {
+    int32_t joy[11] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0};
+    int32_t keys[11] = {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 0};
+    std::vector<uint8_t> bytes = SettingsBytes(1, 60, 40, 1, joy, keys);
+    bytes.insert(bytes.end(), 50, 0xAB);
+    Dir.Write("zarnock.cnf", bytes);
+    Menu.LoadSettings();
+    EXPECT_EQ(int32_t(Settings.MusicVolume), 60);
+    EXPECT_EQ(int32_t(Settings.SoundVolume), 40);
+    EXPECT_EQ(std::memcmp(JoyBindings, joy, sizeof joy), 0);
+    EXPECT_EQ(std::memcmp(KeyBindings, keys, sizeof keys), 0);
+    EXPECT_EQ(Input.JoystickID, 1);
+}
+
+TEST_F(GameFilesTest, OutOfRangeSettingsAreMendedOnLoad) {
+    struct Case {
+        int32_t Difficulty, Music, Sound, ExpectedDifficulty, ExpectedMusic, ExpectedSound;
+    };
+    const Case cases[] = {
+        {0, 0, 100, 0, 0, 100},     {2, 100, 0, 2, 100, 0},   {3, -5, 101, 1, 0, 100},
+        {-1, 150, -1, 1, 100, 0},   {1000, 50, 12, 1, 50, 12},
+    };
+    for (const Case& c : cases) {
+        Dir.Write("zarnock.cnf", SettingsBytes(c.Difficulty, c.Music, c.Sound, 0, SavedJoy, SavedKeys));
+        Menu.LoadSettings();
+        EXPECT_EQ(int32_t(Settings.Difficulty), c.ExpectedDifficulty) << c.Difficulty;
+        EXPECT_EQ(int32_t(Settings.MusicVolume), c.ExpectedMusic) << c.Music;
+        EXPECT_EQ(int32_t(Settings.SoundVolume), c.ExpectedSound) << c.Sound;
+    }
+}
+
+TEST_F(GameFilesTest, ShortAndOverlongHighScoreFiles) {
+    // One name slot only: the rest keeps what memory held (zero at start).
+    std::vector<uint8_t> bytes = {4, 'A', 'B', 'C', 'D'};
+    bytes.resize(33, 0);
+    Dir.Write("zarnock.hof", bytes);
+    Menu.LoadHiScores();
+    EXPECT_EQ(HiScoreName(HiScores.Names[0]), "ABCD");
+    EXPECT_EQ(int32_t(HiScores.Names[1].Length), 0);
+    EXPECT_EQ(int32_t(HiScores.Scores[0]), 0);
+
+    bytes.assign(370 + 20, 0x77);
+    bytes[0] = 200;  // a length past the slot reads as 32
+    Dir.Write("zarnock.hof", bytes);
+    Menu.LoadHiScores();
+    EXPECT_EQ(int32_t(HiScores.Names[0].Length), 32);
+    EXPECT_EQ(HiScoreName(HiScores.Names[0]), std::string(32, 'w'));
+    EXPECT_EQ(int32_t(HiScores.Names[1].Length), 32);
+    EXPECT_EQ(int32_t(HiScores.Scores[9]), 0x77777777);
+}
+
+TEST_F(GameFilesTest, UnwritableTargetsKeepTheDefaultsInMemory) {
+    fs::create_directory("zarnock.cnf");
+    fs::create_directory("zarnock.hof");
+    Input.JoystickID = 1;
+    Menu.LoadSettings();
+    Menu.LoadHiScores();
+    EXPECT_EQ(int32_t(Settings.MusicVolume), 50);
+    EXPECT_EQ(int32_t(Settings.SoundVolume), 12);
+    EXPECT_EQ(Input.JoystickID, 1);
+    EXPECT_EQ(HiScoreName(HiScores.Names[9]), "Rex Vantero");
+    EXPECT_EQ(int32_t(HiScores.Scores[9]), 1000);
+
+    Settings.Difficulty = 2;
+    Menu.SaveHiScores();
+    Menu.SaveSettings();
+    EXPECT_TRUE(SettingsSaveFailed);
+    // The input dialog saves and reloads: after the failed save the settings in memory stay.
+    Menu.LoadSettings();
+    EXPECT_EQ(int32_t(Settings.Difficulty), 2);
+    EXPECT_FALSE(SettingsSaveFailed);
+    EXPECT_TRUE(fs::is_directory("zarnock.cnf"));
+    EXPECT_TRUE(fs::is_directory("zarnock.hof"));
+    EXPECT_FALSE(Dir.Exists("zarnock.cnf.tmp"));
+    EXPECT_FALSE(Dir.Exists("zarnock.hof.tmp"));
+}
+
+TEST_F(GameFilesTest, FailedWriteKeepsTheOldFile) {
+    Menu.LoadHiScores();
+    const std::vector<uint8_t> before = Dir.Read("zarnock.hof");
+    // The temporary file cannot be created: a directory stands in its place.
+    fs::create_directory("zarnock.hof.tmp");
+    HiScores.Scores[0] = 5;
+    Menu.SaveHiScores();
+    EXPECT_EQ(Dir.Read("zarnock.hof"), before);
+}
+
+}  // namespace
