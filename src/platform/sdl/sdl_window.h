@@ -53,6 +53,7 @@ public:
     void SetFullScreen(bool fullScreen) override;
 
     int MenuBarHeight() const;
+    struct SDL_Window* Handle() const { return FWindow; }
 
 private:
     struct SDL_Window* FWindow = nullptr;

@@ -1,0 +1,59 @@
+#include "app/application.h"
+
+#include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_joystick.h"
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() { Finalize(); }
+
+bool TApplication::Initialize() {
+    if (!PlatformInit()) return false;
+    FPlatform = true;
+    InstallSdlAudio();
+    InstallSdlJoystick();
+    FWindow = std::make_unique<TSdlWindow>();
+    if (!FWindow->Open("ZarNock")) return false;
+    FForm = std::make_unique<TZarnockForm>(*FWindow);
+    FForm->DXDraw1.SetOutput(FWindow.get());
+    FForm->FormCreate();
+    InputForm = &FInputForm;
+    AboutForm = &FAboutForm;
+    if (FForm->Terminated) return false;
+    FForm->FormShow();
+    return true;
+}
+
+bool TApplication::ProcessMessages() {
+    return !TerminationRequested() && FWindow->PumpEvents(*this, FForm->DXInput1);
+}
+
+void TApplication::Run() {
+    while (ProcessMessages()) {
+        const uint64_t now = PlatformClockMicros();
+        if (FForm->DXTimer1.Tick(now, FWindow->Active())) continue;
+        if (!FWindow->Active() || !FForm->DXTimer1.Enabled) {
+            // No frames run: keep the window and its menu answering.
+            FWindow->Redraw();
+            PlatformSleepMicros(16000);
+        } else {
+            PlatformSleepMicros(FForm->DXTimer1.WaitMicros(PlatformClockMicros()));
+        }
+    }
+}
+
+void TApplication::Finalize() {
+    if (FForm) {
+        FForm->FormDestroy();
+        FForm.reset();
+    }
+    InputForm = nullptr;
+    AboutForm = nullptr;
+    FWindow.reset();
+    if (FPlatform) {
+        CloseSdlJoystick();
+        PlatformQuit();
+        FPlatform = false;
+    }
+}

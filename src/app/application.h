@@ -1,0 +1,40 @@
+// The application: the native window, the main window and the two dialogs, and the message loop.
+#pragma once
+#include <memory>
+
+#include "frame/zkmain.h"
+#include "frontend/dialogs.h"
+#include "platform/sdl/sdl_window.h"
+
+class TApplication : private TWindowEvents {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Starts the platform, opens the window and creates the main window and the dialogs.
+    // False when the program cannot run (no display, or the audio failed to start).
+    bool Initialize();
+    // Handles the pending events; false once the window is to close.
+    bool ProcessMessages();
+    // The message loop until the main window closes (or a termination signal arrives).
+    void Run();
+    // Ends the program: the main window's destroy path, then the platform.
+    void Finalize();
+
+    TSdlWindow& Window() { return *FWindow; }
+    TZarnockForm& Form() { return *FForm; }
+
+private:
+    std::unique_ptr<TSdlWindow> FWindow;
+    std::unique_ptr<TZarnockForm> FForm;
+    TInputForm FInputForm;
+    TAboutForm FAboutForm;
+    bool FPlatform = false;
+
+    void KeyDown(int vk, bool shift, bool ctrl, bool alt) override { FForm->FormKeyDown(vk, shift, ctrl, alt); }
+    void KeyPress(char key) override { FForm->FormKeyPress(key); }
+    void MouseMove(int x, int y) override { FForm->DXDraw1MouseMove(x, y); }
+    void MouseDown(int button) override { FForm->DXDraw1MouseDown(TMouseButton(button)); }
+    void MouseUp(int button) override { FForm->DXDraw1MouseUp(TMouseButton(button)); }
+    void Click() override { FForm->DXDraw1Click(); }
+};

@@ -1,0 +1,89 @@
+// The real program on SDL's dummy drivers and the test data set, stepped frame by frame and fed SDL events.
+#pragma once
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/application.h"
+#include "support/temp_dir.h"
+#include "testdata.h"
+
+class GameE2E : public ::testing::Test {
+protected:
+    std::unique_ptr<TempDir> Dir;
+    std::unique_ptr<TApplication> App;
+    bool Running = true;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Dir = std::make_unique<TempDir>(true);
+        WriteTestData(Dir->File("data"));
+        ResetMainWindowGlobals();
+        App = std::make_unique<TApplication>();
+        ASSERT_TRUE(App->Initialize());
+    }
+
+    void TearDown() override {
+        if (App) App->Finalize();
+        App.reset();
+        Dir.reset();
+    }
+
+    // One frame: the pending events, then the frame timer's event. False once the window has closed.
+    bool Frame() {
+        if (!Running) return false;
+        Running = App->ProcessMessages();
+        if (Running) App->Form().DXTimer1Timer();
+        // The frame's own close request (quit) ends the loop before the next frame.
+        if (App->Window().CloseRequested()) Running = false;
+        return Running;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n && Frame(); ++i) {}
+    }
+
+    static void Key(SDL_Scancode sc, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = sc;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(sc);
+        SDL_PushEvent(&e);
+    }
+    // A key pressed for one frame and released in the next.
+    void Tap(SDL_Scancode sc) {
+        Key(sc, true);
+        Frame();
+        Key(sc, false);
+        Frame();
+    }
+    // The window position of a picture pixel.
+    void ToWindow(int px, int py, int& wx, int& wy) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(App->Window().Handle(), &w, &h);
+        const int top = App->Window().MenuBarHeight();
+        wx = (px * w + w / 2) / 640;
+        wy = top + (py * (h - top) + (h - top) / 2) / 480;
+    }
+    void MoveTo(int px, int py) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        ToWindow(px, py, e.motion.x, e.motion.y);
+        SDL_PushEvent(&e);
+    }
+    // A left click at a picture pixel, in one frame.
+    void ClickAt(int px, int py) {
+        MoveTo(px, py);
+        for (bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+            ToWindow(px, py, e.button.x, e.button.y);
+            SDL_PushEvent(&e);
+        }
+    }
+    TDirectDrawSurface& Screen() { return App->Form().DXDraw1.Surface; }
+};
