@@ -1,7 +1,209 @@
 #include "engine/sprite_set.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "engine/data_access.h"
+
 TDirectDrawSurface* ScratchSurface = nullptr;
 TDirectDrawSurface* IntroCanvas = nullptr;
+
+void TSpriteFile::ToBytes(uint8_t (&Bytes)[SpriteFileSize]) const {
+    std::memcpy(Bytes, Signature, 4);
+    Bytes[4] = Mirrored;
+    Bytes[5] = Flash;
+    for (int i = 0; i < SpriteImageRecords; ++i) {
+        const TSpriteImage& r = Images[i];
+        uint8_t* p = Bytes + 6 + SpriteImageSize * i;
+        SetShortName(p, r.Name);
+        SetI32(p + 17, r.PatternWidth);
+        SetI32(p + 21, r.PatternHeight);
+        SetI32(p + 25, r.FrameCount);
+        SetI32(p + 29, r.FrameDelay);
+        p[33] = r.SystemMemory;
+        p[34] = r.Transparent;
+        SetI32(p + 35, r.TransparentColor);
+    }
+}
+
+void TSpriteFile::FromBytes(const uint8_t (&Bytes)[SpriteFileSize]) {
+    std::memcpy(Signature, Bytes, 4);
+    Mirrored = Bytes[4];
+    Flash = Bytes[5];
+    for (int i = 0; i < SpriteImageRecords; ++i) {
+        TSpriteImage& r = Images[i];
+        const uint8_t* p = Bytes + 6 + SpriteImageSize * i;
+        GetShortName(p, r.Name);
+        r.PatternWidth = GetI32(p + 17);
+        r.PatternHeight = GetI32(p + 21);
+        r.FrameCount = GetI32(p + 25);
+        r.FrameDelay = GetI32(p + 29);
+        r.SystemMemory = p[33];
+        r.Transparent = p[34];
+        r.TransparentColor = GetI32(p + 35);
+    }
+}
+
+int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int RecordCount,
+                     const std::function<TImageRecord(int)>& Record) {
+    if (RecordCount <= 0) return 0;
+    int a = 0;
+    TImageRecord rec = Record(0);
+    for (;;) {
+        TPictureCollectionItem& item = List.Add();
+        std::vector<uint8_t> buffer;
+        if (SafeDataName(rec.Name) && !LoadDataFile(DataPath + rec.Name, buffer, 0)) {
+            item.Picture.LoadFromMemory(buffer.data(), buffer.size());
+            item.Name = rec.Name;
+            item.PatternWidth = rec.PatternWidth;
+            item.PatternHeight = rec.PatternHeight;
+            item.SystemMemory = rec.SystemMemory;
+            item.Transparent = rec.Transparent;
+            item.TransparentColor = rec.TransparentColor;
+            item.Restore();
+            if (LoadProgress) LoadProgress(DataFileSize);
+        }
+        ++a;
+        if (a >= RecordCount) break;
+        rec = Record(a);
+        if (rec.Name == "nil") break;
+    }
+    return a;
+}
+
+TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, const TDIB& Picture) {
+    TPictureCollectionItem& item = List.Add();
+    item.Name = From.Name;
+    item.PatternWidth = From.PatternWidth;
+    item.PatternHeight = From.PatternHeight;
+    item.SystemMemory = From.SystemMemory;
+    item.Transparent = From.Transparent;
+    item.TransparentColor = From.TransparentColor;
+    item.Picture = Picture;
+    item.Restore();
+    return item;
+}
+
+void FlashTint(TDIB& Picture) {
+    if (!Picture.HasPalette()) return;
+    auto& palette = Picture.Palette();
+    for (size_t i = 1; i < palette.size() && i < 256; ++i) {
+        TPaletteEntry& e = palette[i];
+        if (e.Red == 255 && e.Green == 0 && e.Blue == 255) continue;
+        e.Red = uint8_t(std::min(255, e.Red + 120));
+        e.Green = uint8_t(std::min(255, e.Green + 30));
+        e.Blue = uint8_t(std::max(0, e.Blue - 50));
+    }
+}
+
+TVSprite::TVSprite(TDXDraw* DXDraw) : TSpriteFile{}, DXDraw(DXDraw) {
+    std::memcpy(Signature, "QTSF", 4);
+    Mirrored = 0;
+    Flash = 0;
+    for (TSpriteImage& rec : Images) {
+        rec.Name.Assign("nil");
+        rec.FrameCount = 1;
+        rec.FrameDelay = 1;
+    }
+}
+
+bool TVSprite::LoadFromFile(const std::string& DataPath, const std::string& FileName) {
+    // A short file replaces only the leading bytes of the file image.
+    uint8_t bytes[SpriteFileSize];
+    ToBytes(bytes);
+    const bool read = LoadFileInto(DataPath + FileName, bytes);
+    FromBytes(bytes);
+    LoadImages(DataPath);
+    return read;
+}
+
+void TVSprite::LoadImages(const std::string& DataPath) {
+    for (TDXImageList& list : Lists) list.Clear();
+    LoadImageRecords(Lists[0], DataPath, SpriteImageRecords, [this](int a) {
+        const TSpriteImage& r = Images[a];
+        return TImageRecord{r.Name.Str(), r.PatternWidth, r.PatternHeight, r.SystemMemory != 0, r.Transparent != 0,
+                            uint32_t(r.TransparentColor)};
+    });
+    if (Flash) {
+        for (int i = 0; i < Lists[0].Count(); ++i) {
+            TDIB tinted = Lists[0][i].Picture;
+            FlashTint(tinted);
+            AddImageCopy(Lists[1], Lists[0][i], tinted);
+        }
+    }
+    if (Mirrored) {
+        for (int i = 0; i < Lists[0].Count(); ++i) {
+            TDIB mirrored = Lists[0][i].Picture;
+            mirrored.Mirror();
+            AddImageCopy(Lists[2], Lists[0][i], mirrored);
+        }
+    }
+    if (Flash && Mirrored) {
+        for (int i = 0; i < Lists[1].Count(); ++i) {
+            TDIB mirrored = Lists[1][i].Picture;
+            mirrored.Mirror();
+            AddImageCopy(Lists[3], Lists[1][i], mirrored);
+        }
+    }
+}
+
+void TVSprite::Place(int32_t X, int32_t Y, int32_t Variant, int32_t Image, int32_t Frame) {
+    this->X = X;
+    this->Y = Y;
+    this->Variant = Variant;
+    this->Image = Image;
+    this->Frame = Frame;
+}
+
+void TVSprite::Draw() {
+    TDirectDrawSurface* target = DrawToCanvas ? IntroCanvas : (DXDraw ? &DXDraw->Surface : nullptr);
+    if (!target || Variant < 0 || Variant > 3) return;
+    const TPictureCollectionItem* item = Lists[Variant].Item(Image);
+    if (!item || Frame < 0 || Frame >= item->PatternCount()) return;
+    const int pw = item->Width(), ph = item->Height();
+    const TRect dest = Bounds(X, Y, pw, ph);
+    if (item->SystemMemory) {
+        if (!ScratchSurface) return;
+        item->Draw(*ScratchSurface, 0, 0, Frame, false);
+        const TRect src = Bounds(0, 0, pw, ph);
+        if (Alpha == 255)
+            target->Draw(X, Y, src, *ScratchSurface, item->Transparent);
+        else
+            target->DrawAlpha(dest, src, *ScratchSurface, item->Transparent, Alpha);
+    } else if (Alpha == 255) {
+        item->Draw(*target, X, Y, Frame);
+    } else {
+        item->DrawAlpha(*target, dest, Frame, Alpha);
+    }
+}
+
+TPictureCollectionItem* TVSprite::Item(int Image, int Variant) {
+    if (Variant < 0 || Variant > 3) return nullptr;
+    return Lists[Variant].Item(Image);
+}
+
+int TVSprite::ImageWidth(int Image, int Variant) const {
+    if (Variant < 0 || Variant > 3) return 0;
+    const TPictureCollectionItem* item = Lists[Variant].Item(Image);
+    return item ? item->Width() : 0;
+}
+
+int TVSprite::ImageHeight(int Image, int Variant) const {
+    if (Variant < 0 || Variant > 3) return 0;
+    const TPictureCollectionItem* item = Lists[Variant].Item(Image);
+    return item ? item->Height() : 0;
+}
+
+int32_t TVSprite::FrameCountOf(int Image) const {
+    if (Image < 0 || Image >= SpriteImageRecords) return 1;
+    return std::max<int32_t>(1, Images[Image].FrameCount);
+}
+
+int32_t TVSprite::FrameDelayOf(int Image) const {
+    if (Image < 0 || Image >= SpriteImageRecords) return 1;
+    return std::max<int32_t>(1, Images[Image].FrameDelay);
+}
 
 void CreateScratchSurfaces(TDXDraw& DXDraw) {
     FreeScratchSurfaces();

@@ -1,50 +1,39 @@
 // Sprite sets and the two screen-sized scratch surfaces.
 #pragma once
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/file_record.h"
 #include "platform/dx_draw.h"
 #include "platform/image_list.h"
 
-static_assert(std::endian::native == std::endian::little, "the data files are read in place");
-
-// A name field of the data files: a length byte, then up to 16 characters.
-#pragma pack(push, 1)
-struct TShortName {
-    uint8_t Length;
-    char Chars[16];
-
-    std::string Str() const;
-    void Assign(const std::string& Text);  // cut to 16 characters
-    bool Is(const char* Text) const { return Str() == Text; }
-};
-
-// One image record of a ".spr" file.
+// One image record of a ".spr" file (39 bytes in the file).
 struct TSpriteImage {
     TShortName Name;
-    int32_t PatternWidth;
-    int32_t PatternHeight;
-    int32_t FrameCount;
-    int32_t FrameDelay;
-    uint8_t SystemMemory;
-    uint8_t Transparent;
-    int32_t TransparentColor;
+    int32_t PatternWidth = 0;
+    int32_t PatternHeight = 0;
+    int32_t FrameCount = 0;
+    int32_t FrameDelay = 0;
+    uint8_t SystemMemory = 0;
+    uint8_t Transparent = 0;
+    int32_t TransparentColor = 0;  // 0x00BBGGRR
 };
-#pragma pack(pop)
-static_assert(sizeof(TShortName) == 17 && sizeof(TSpriteImage) == 39);
 
 constexpr int SpriteImageRecords = 33;
+constexpr size_t SpriteImageSize = 39;
+constexpr size_t SpriteFileSize = 1293;
 
-// The whole ".spr" file.
+// The ".spr" file: signature at 0, the two flags at 4 and 5, image record i at 6 + 39 i.
 struct TSpriteFile {
-    char Signature[4];
-    uint8_t Mirrored;
-    uint8_t Flash;
+    char Signature[4] = {};
+    uint8_t Mirrored = 0;
+    uint8_t Flash = 0;
     TSpriteImage Images[SpriteImageRecords];
+
+    void ToBytes(uint8_t (&Bytes)[SpriteFileSize]) const;
+    void FromBytes(const uint8_t (&Bytes)[SpriteFileSize]);
 };
-static_assert(sizeof(TSpriteFile) == 1293);
 
 // What the shared bitmap loop needs of one record of a sprite or tile-set file.
 struct TImageRecord {
