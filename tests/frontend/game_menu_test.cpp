@@ -37,8 +37,9 @@ TEST_F(GameMenuTest, WithoutMenuSetTheScreensRunWithoutPictures) {
     Menu.Handle_Info();
     for (int y = 0; y < 480; y += 7)
         for (int x = 0; x < 640; x += 7)
-            if (!(x >= 166 && x < 466 && ((y >= 230 && y < 245) || (y >= 300 && y < 315))))
+            if (!(x >= 166 && x < 466 && ((y >= 230 && y < 245) || (y >= 300 && y < 315)))) {
                 ASSERT_EQ(Px(x, y), 0) << x << "," << y << ": only the volume bars are drawn";
+            }
     EXPECT_EQ(Px(166, 230), Pix(RGBColor(255, 255, 255)));
 }
 
@@ -74,12 +75,6 @@ TEST_F(GameMenuTest, BackdropTilesOverTheDisplayControlFromItsOffset) {
     EXPECT_EQ(Px(0, 384), 0);
 }
 
-// Runs the logo until it returns 200 and reports the call that did.
-struct TLogoRun {
-    int DoneCall = 0;
-    int YAt95 = 0, XAtEnd = 0;
-};
-
 TEST_F(GameMenuTest, LogoRisesMovesInAndRestsUntilCall471WithOrWithoutPictures) {
     for (const bool withSet : {true, false}) {
         SCOPED_TRACE(withSet ? "with menu.spr" : "without menu.spr");
@@ -90,11 +85,21 @@ TEST_F(GameMenuTest, LogoRisesMovesInAndRestsUntilCall471WithOrWithoutPictures) 
         for (int call = 1; call <= 600 && !done; ++call) {
             const int r = Menu.Handle_Logo();
             if (call == 95) y95 = LogoY;
-            if (call == 94) EXPECT_EQ(LogoY, 104);
-            if (call == 95 + 176) EXPECT_EQ(LogoX, 288);
-            if (call == 95 + 175) EXPECT_EQ(LogoX, 290);
-            if (r == 200) done = call;
-            else EXPECT_LT(r, 200) << call;
+            if (call == 94) {
+                EXPECT_EQ(LogoY, 104);
+            }
+            if (call == 95 + 175) {
+                EXPECT_EQ(LogoX, 290);
+            }
+            if (call == 95 + 176) {
+                EXPECT_EQ(LogoX, 288);
+                EXPECT_EQ(r, 0) << "the rest begins on the next call";
+            }
+            if (r == 200) {
+                done = call;
+            } else {
+                EXPECT_LT(r, 200) << call;
+            }
         }
         EXPECT_EQ(done, 471);
         EXPECT_EQ(y95, 100);
@@ -113,8 +118,10 @@ TEST_F(GameMenuTest, LogoDrawsOnWhiteAndAnimatesImage11) {
             EXPECT_EQ(Px(0, 0), white);
             EXPECT_EQ(Px(639, 479), white);
         }
-        if (call == 96) EXPECT_EQ(Px(160, 100), Pix(Logo10Color)) << "image 10 at (160, LogoY)";
-        if (call == 96) EXPECT_EQ(Px(159, 100), white);
+        if (call == 96) {
+            EXPECT_EQ(Px(160, 100), Pix(Logo10Color)) << "image 10 at (160, LogoY)";
+            EXPECT_EQ(Px(159, 100), white);
+        }
         if (call >= 290) {
             // Image 11 rests at (288, 240); which frame shows?
             int frame = -1;
