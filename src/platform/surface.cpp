@@ -96,6 +96,20 @@ static void ScaledBlit(TDirectDrawSurface& dst, const TRect& destRect, const TRe
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
     TRect clip = destRect;
     if (!ClipTo(clip, dst.Width(), dst.Height())) return;
+    if (dw == sw && dh == sh) {
+        // Unscaled: one source pixel per destination pixel, no division per pixel.
+        const int ox = srcRect.Left - destRect.Left, oy = srcRect.Top - destRect.Top;
+        clip.Left = std::max(clip.Left, -ox);
+        clip.Top = std::max(clip.Top, -oy);
+        clip.Right = std::min(clip.Right, src.Width() - ox);
+        clip.Bottom = std::min(clip.Bottom, src.Height() - oy);
+        for (int y = clip.Top; y < clip.Bottom; ++y) {
+            const uint16_t* srow = src.Bits() + size_t(y + oy) * src.Width() + ox;
+            uint16_t* drow = dst.Bits() + size_t(y) * dst.Width();
+            for (int x = clip.Left; x < clip.Right; ++x) put(drow[x], srow[x]);
+        }
+        return;
+    }
     for (int y = clip.Top; y < clip.Bottom; ++y) {
         const int sy = srcRect.Top + int((int64_t(y - destRect.Top) * sh) / dh);
         if (sy < 0 || sy >= src.Height()) continue;
