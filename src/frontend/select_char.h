@@ -1,19 +1,47 @@
-// The character-select screen.
+// The character-select screen shown between the main menu and the first level.
 #pragma once
+#include <cstdint>
 #include <string>
 
 class TDXDraw;
+class TVSprite;
+class TBitmapFont;
+
+// The screen's animation state, set to the start of the slide-in by LoadSprites.
+namespace SelectScreen {
+extern int32_t TileX;        // 640: x of the first background tile of each row
+extern int32_t TileSpeed;    // 16: pixels the background moves left a frame; 1 once it has slid in
+extern int32_t BarY;         // 480: y of the bar
+extern int32_t ButtonX;      // 640: x of images 9 and 11
+extern int32_t PanelsY;      // -192: y of the character panels
+extern int32_t StripOffset;  // -192: x offset of the scrolling strip
+extern int32_t Choice;       // 0: highlighted character, 0 or 1
+extern bool Ready;           // the screen is in place and the choice can be confirmed
+// Cut from the set's "menufont.bmp"; the screen draws no text with it.
+extern TBitmapFont* SelectFont;
+}  // namespace SelectScreen
 
 class TSelectChar {
 public:
     explicit TSelectChar(TDXDraw* DXDraw);
     virtual ~TSelectChar();
-    // Draws the screen; the chosen character, or -1.
+    TSelectChar(const TSelectChar&) = delete;
+    TSelectChar& operator=(const TSelectChar&) = delete;
+
+    // Draws one frame; the highlighted character once the screen is in place, -1 before.
     virtual int Process();
+    // Highlights the other character.
     virtual void ToggleChoice();
+    // Loads "select.spr" and starts the slide-in with character 0 highlighted.
     virtual void LoadSprites(const std::string& DataPath);
     virtual void FreeSprites();
 
+    // "select.spr"; none while freed.
+    TVSprite* Sprite = nullptr;
+
 protected:
     TDXDraw* DXDraw;
+
+private:
+    void DrawImage(int Image, int X, int Y);
 };
