@@ -1,0 +1,59 @@
+#include "game/drone.h"
+
+#include "engine/sprite_set.h"
+
+TDrone::TDrone(TDXDraw* DXDraw) : DXDraw(DXDraw) {}
+
+TDrone::~TDrone() { FreeSprites(); }
+
+void TDrone::LoadSprites(const std::string& DataPath) {
+    Sprite = std::make_unique<TVSprite>(DXDraw);
+    Sprite->LoadFromFile(DataPath, "drone.spr");
+    Reset();
+}
+
+void TDrone::Reset() {
+    Facing = 0;
+    X = 0;
+    Y = 0;
+    CharWidth = 0;
+    CharHeight = 0;
+    FrameTimer = 0;
+    Frame = 0;
+    Bob = 0;
+    BobTimer = 0;
+    BobStep = 1;
+}
+
+void TDrone::FreeSprites() { Sprite.reset(); }
+
+void TDrone::Process() {
+    const int32_t frameDelay = Sprite ? Sprite->FrameDelayOf(0) : 1;
+    const int32_t frameCount = Sprite ? Sprite->FrameCountOf(0) : 1;
+    // Centred on the picture actually drawn (0 by 0 when the set has no image).
+    const int32_t pw = Sprite ? Sprite->ImageWidth(0) : 0;
+    const int32_t ph = Sprite ? Sprite->ImageHeight(0) : 0;
+    if (FrameTimer >= frameDelay) {
+        FrameTimer = 0;
+        ++Frame;
+    }
+    if (Frame >= frameCount) {
+        Frame = 0;
+        BobStep = -BobStep;
+    }
+    X -= pw / 2;
+    Y -= ph / 2;
+    ++BobTimer;
+    if (BobTimer >= 2) {
+        Bob += BobStep;
+        BobTimer = 0;
+    }
+    if (Sprite) {
+        if (Facing == 1)
+            Sprite->Place(X + CharWidth / 2, Y - CharHeight + Bob, 2, 0, Frame);
+        else
+            Sprite->Place(X - CharWidth / 2, Y - CharHeight + Bob, 0, 0, Frame);
+        Sprite->Draw();
+    }
+    ++FrameTimer;
+}
