@@ -36,11 +36,11 @@ TSprImageSpec Image(const std::string& name, int pw = 0, int ph = 0, int frames 
 
 void WriteFrontEndData(const std::string& dir) {
     // 0: the selection arrow, four frames of a pulsing triangle.
-    TCanvas arrow(4 * 24, 24, Magenta);
+    TCanvas arrow(4 * 32, 32, Magenta);
     for (int f = 0; f < 4; ++f)
-        for (int y = 0; y < 24; ++y) {
-            const int len = 12 - std::abs(12 - y);
-            arrow.FillRect(f * 24 + f, y, len + 4, 1, f % 2 ? Gold : Rgb(255, 120, 0));
+        for (int y = 8; y < 32; ++y) {
+            const int len = 12 - std::abs(20 - y);
+            arrow.FillRect(f * 32 + 2 * f, y, len + 4, 1, f % 2 ? Gold : Rgb(255, 120, 0));
         }
     WriteDataFile(dir, "arrow.bmp", arrow.Bmp());
 
@@ -105,7 +105,7 @@ void WriteFrontEndData(const std::string& dir) {
     WriteDataFile(dir, "emblem.bmp", emblem.Bmp());
 
     TSprSpec menu;
-    menu.Images = {Image("arrow.bmp", 24, 24, 4, 8, true),
+    menu.Images = {Image("arrow.bmp", 32, 32, 4, 8, true),
                    Image("backtile.bmp"),
                    Image("menuback.bmp"),
                    Image("infopage.bmp"),

@@ -6,11 +6,39 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "support/temp_dir.h"
 
 namespace {
+
+std::vector<uint8_t> Int32s(std::initializer_list<int32_t> values) {
+    std::vector<uint8_t> out;
+    for (int32_t v : values)
+        for (int i = 0; i < 4; ++i) out.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+    return out;
+}
+
+// The files a first start writes: the default settings and bindings, ten entries "Rex Vantero" with 1000.
+std::vector<uint8_t> DefaultSettingsFile() {
+    return Int32s({0, 50, 12, 0, 0, 1, 2, 3, 5, 7, 4, 6, 8, 9, 0, 38, 40, 37, 39, 32, 13, 98, 99, 100, 101, 0});
+}
+std::vector<uint8_t> DefaultHiScoreFile() {
+    std::vector<uint8_t> out;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "Rex Vantero";
+        out.push_back(uint8_t(name.size()));
+        out.insert(out.end(), name.begin(), name.end());
+        out.resize(out.size() + 32 - name.size(), 0);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const std::vector<uint8_t> score = Int32s({1000});
+        out.insert(out.end(), score.begin(), score.end());
+    }
+    return out;
+}
 
 pid_t StartGame(const std::string& dir) {
     const pid_t pid = fork();
@@ -49,9 +77,9 @@ TEST(Process, EndsCleanlyWithinASecondOfATerminationSignal) {
         ASSERT_NE(status, -1) << "still running a second after the signal";
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
-        // The destroy path wrote the game's files.
-        EXPECT_TRUE(dir.Exists("zarnock.cnf"));
-        EXPECT_TRUE(dir.Exists("zarnock.hof"));
+        // The destroy path wrote the game's files, with their default bytes.
+        EXPECT_EQ(dir.Read("zarnock.cnf"), DefaultSettingsFile());
+        EXPECT_EQ(dir.Read("zarnock.hof"), DefaultHiScoreFile());
     }
 }
 
