@@ -134,4 +134,5 @@ void WriteTestData(const std::string& dir) {
     std::filesystem::create_directories(dir);
     WriteFrontEndData(dir);
     WriteAudioData(dir);
+    WriteSelectData(dir);
 }
