@@ -46,6 +46,7 @@ void WriteDataFile(const std::string& dir, const std::string& name, const std::v
 void WriteFrontEndData(const std::string& dir);
 void WriteAudioData(const std::string& dir);
 void WriteSelectData(const std::string& dir);
+void WriteWeaponData(const std::string& dir);
 
 // The whole set into Dir (created when missing).
 void WriteTestData(const std::string& dir);

@@ -135,4 +135,5 @@ void WriteTestData(const std::string& dir) {
     WriteFrontEndData(dir);
     WriteAudioData(dir);
     WriteSelectData(dir);
+    WriteWeaponData(dir);
 }
