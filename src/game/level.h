@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_host.h"
+
 class TDXDraw;
 class TVSprite;
 class TBitmapFont;
@@ -154,6 +156,8 @@ public:
     int32_t ScrollX = 0, ScrollY = 0;
     // The map's vertical scroll step right after loading.
     int32_t DefaultScrollSpeedY = 0;
+    // Sets the pointer shown over the display (given by the main window; unset: nothing happens).
+    std::function<void(TPointerShape)> SetPointer;
 
     // The load-progress handler: adds Bytes and draws and presents the loading bar.
     virtual void ShowLoadProgress(int32_t Bytes);
@@ -231,6 +235,7 @@ extern const int32_t LevelOrder[13];
 
 // Test hook: sees the level's steps ("create Worm", "load Worm", "process Worm", "free Worm" ...).
 void SetLevelTrace(std::function<void(const std::string&)> Trace);
+void TraceLevelStep(const char* What, const char* Name = nullptr);
 
 // Objects every level shares, created by the level object.
 extern TItemSpawner* ItemSpawner;

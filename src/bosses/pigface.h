@@ -1,0 +1,37 @@
+// The pig-face boss of level 1.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class TDXDraw;
+class TExplode;
+class TJewel;
+class TWeapon;
+
+// The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
+// death), the live health copied in every frame; Reset gives false and 1.
+namespace boss1a {
+extern bool BossActive;
+extern int32_t BossHealth;
+}  // namespace boss1a
+
+class TPigface {
+public:
+    TPigface(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
+    ~TPigface();
+    TPigface(const TPigface&) = delete;
+    TPigface& operator=(const TPigface&) = delete;
+
+    TDXDraw* DXDraw;
+    TExplode* Explode;
+    TJewel* Jewel;
+    // Stored by the level after construction.
+    TWeapon* Weapon = nullptr;
+
+    // Loads the sprite sets and resets the object.
+    void LoadSprites(const std::string& DataPath);
+    void Reset();
+    void Spawn(int32_t X, int32_t Y);
+    void Process(int32_t ScrollX, int32_t ScrollY);
+    void FreeSprites();
+};

@@ -1,0 +1,37 @@
+// The snake-head boss of level 2.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class TDXDraw;
+class TExplode;
+class TJewel;
+class TWeapon;
+
+// The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
+// death), the live health copied in every frame; Reset gives false and 1.
+namespace boss1b {
+extern bool BossActive;
+extern int32_t BossHealth;
+}  // namespace boss1b
+
+class TSnakehead {
+public:
+    TSnakehead(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
+    ~TSnakehead();
+    TSnakehead(const TSnakehead&) = delete;
+    TSnakehead& operator=(const TSnakehead&) = delete;
+
+    TDXDraw* DXDraw;
+    TExplode* Explode;
+    TJewel* Jewel;
+    // Stored by the level after construction.
+    TWeapon* Weapon = nullptr;
+
+    // Loads the sprite sets and resets the object.
+    void LoadSprites(const std::string& DataPath);
+    void Reset();
+    void Spawn(int32_t X, int32_t Y);
+    void Process(int32_t ScrollX, int32_t ScrollY);
+    void FreeSprites();
+};

@@ -1,0 +1,39 @@
+// The tracked boss of level 8.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class TDXDraw;
+class TEHomingMissile;
+class TExplode;
+class TJewel;
+class TWeapon;
+
+// The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
+// death), the live health copied in every frame; Reset gives false and 1.
+namespace boss4 {
+extern bool BossActive;
+extern int32_t BossHealth;
+}  // namespace boss4
+
+class TBossTracks {
+public:
+    TBossTracks(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
+    ~TBossTracks();
+    TBossTracks(const TBossTracks&) = delete;
+    TBossTracks& operator=(const TBossTracks&) = delete;
+
+    TDXDraw* DXDraw;
+    TExplode* Explode;
+    TJewel* Jewel;
+    // Stored by the level after construction.
+    TWeapon* Weapon = nullptr;
+    TEHomingMissile* EHomingMissile = nullptr;  // the missiles it launches
+
+    // Loads the sprite sets and resets the object.
+    void LoadSprites(const std::string& DataPath);
+    void Reset();
+    void Spawn(int32_t X, int32_t Y);
+    void Process(int32_t ScrollX, int32_t ScrollY);
+    void FreeSprites();
+};

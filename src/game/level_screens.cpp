@@ -1,0 +1,10 @@
+// The in-level screens: level banner, pause, death and continue, high-score name entry.
+#include "game/level.h"
+
+void TLevel::DrawLevelBanner() { BannerActive = false; }
+void TLevel::Handle_Pause() { Paused = false; }
+void TLevel::Handle_Death() {}
+void TLevel::Handle_HiScoreEntry() {
+    EnteringName = false;
+    ExitLevel = true;
+}

@@ -1,0 +1,5 @@
+// The spawn zones each level registers.
+#include "game/item_spawner.h"
+#include "game/level.h"
+
+void TLevel::SetupSpawnZones() {}
