@@ -47,6 +47,7 @@ void WriteFrontEndData(const std::string& dir);
 void WriteAudioData(const std::string& dir);
 void WriteSelectData(const std::string& dir);
 void WriteWeaponData(const std::string& dir);
+void WriteLevelData(const std::string& dir);
 
 // The whole set into Dir (created when missing).
 void WriteTestData(const std::string& dir);

@@ -136,4 +136,5 @@ void WriteTestData(const std::string& dir) {
     WriteAudioData(dir);
     WriteSelectData(dir);
     WriteWeaponData(dir);
+    WriteLevelData(dir);
 }
