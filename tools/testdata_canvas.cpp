@@ -137,4 +137,5 @@ void WriteTestData(const std::string& dir) {
     WriteSelectData(dir);
     WriteWeaponData(dir);
     WriteLevelData(dir);
+    WritePickupsData(dir);
 }
