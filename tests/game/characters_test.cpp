@@ -1,0 +1,623 @@
+#include "game/characters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/collision_map.h"
+#include "engine/geometry.h"
+#include "engine/input_actions.h"
+#include "engine/tile_map.h"
+#include "game/explode.h"
+#include "game/player.h"
+#include "platform/dx_draw.h"
+#include "platform/surface.h"
+#include "support/bmp_writer.h"
+#include "support/col_writer.h"
+#include "support/spr_writer.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace CharacterInput;
+
+constexpr uint32_t BodyColor = RGBColor(30, 90, 220);
+constexpr uint32_t FlameColor = RGBColor(250, 150, 0);
+constexpr uint32_t Key = RGBColor(255, 0, 255);
+
+// Body frames: the top half solid, the bottom half colour key, so a flame drawn behind shows below.
+std::vector<uint8_t> BodyBmp(int w, int h, int frames) {
+    std::vector<uint8_t> px(size_t(w) * frames * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w * frames; ++x) px[size_t(y) * w * frames + x] = y < h / 2 ? 1 : 0;
+    return WriteBmp8(w * frames, h, px, {Key, BodyColor});
+}
+
+std::vector<uint8_t> SolidBmp(int w, int h, uint32_t color) {
+    return WriteBmp8(w, h, std::vector<uint8_t>(size_t(w) * h, 0), {color});
+}
+
+template <class C>
+struct Traits;
+
+// Chip: 128 x 128 frames; the jump plays 3 frames, the hurt pose 3 frames of 3, the death pose 13
+// 2 frames of 4.
+template <>
+struct Traits<TChip> {
+    static constexpr int PW = 128, PH = 128;
+    static constexpr int InsetRight = 32, InsetLeft = 48, Narrow = 80;
+    static constexpr int HurtFrames = 3, HurtDelay = 3, DeathFrames = 2, DeathDelay = 4;
+    static void Write(const TempDir& dir) {
+        dir.Write("chip.bmp", BodyBmp(PW, PH, 4));
+        TSprSpec spr;
+        spr.Mirrored = true;
+        for (int i = 0; i < 16; ++i) {
+            TSprImageSpec im{"chip.bmp", PW, PH, 4, 2, false, true, Key};
+            if (i == 3) im.FrameCount = 3;
+            if (i == 12) im.FrameCount = HurtFrames, im.FrameDelay = HurtDelay;
+            if (i == 13) im.FrameCount = DeathFrames, im.FrameDelay = DeathDelay;
+            spr.Images.push_back(im);
+        }
+        dir.Write("chip.spr", WriteSpr(spr));
+    }
+};
+
+// The kid: 160 x 140 frames and a 2-frame hover flame (image 10) of delay 3.
+template <>
+struct Traits<TMainKid> {
+    static constexpr int PW = 160, PH = 140;
+    static constexpr int InsetRight = 58, InsetLeft = 62, Narrow = 120;
+    static constexpr int FlameFrames = 2, FlameDelay = 3;
+    static void Write(const TempDir& dir) {
+        dir.Write("kid.bmp", BodyBmp(PW, PH, 4));
+        dir.Write("flame.bmp", SolidBmp(PW * FlameFrames, PH, FlameColor));
+        TSprSpec spr;
+        spr.Mirrored = true;
+        for (int i = 0; i < 11; ++i) spr.Images.push_back({"kid.bmp", PW, PH, 4, 2, false, true, Key});
+        spr.Images[10] = {"flame.bmp", PW, PH, FlameFrames, FlameDelay, false, true, Key};
+        dir.Write("mk3000.spr", WriteSpr(spr));
+    }
+};
+
+// A character on its own: sprites in a scratch directory, the shared state it touches reset.
+template <class C>
+class CharacterTest : public ::testing::Test {
+protected:
+    using T = Traits<C>;
+    TempDir Dir;
+    TDXDraw Draw;
+    C Body{&Draw};
+    std::vector<int> Sounds;
+    int32_t ScrollX = 0, ScrollY = 0, RightLimit = 100000;
+
+    CharacterTest() {
+        T::Write(Dir);
+        ResetInput();
+        RandomState = 0;
+        Player = TPlayerState{};
+        Player.Health = 3000;
+        Player.CanAdvance = true;
+        ScrollLocked = false;
+        ScrollLockX = 0;
+        SetCollisionMap({});
+        SetAudioObserver([this](const char* what, int index, int) {
+            if (std::strcmp(what, "sound") == 0) Sounds.push_back(index);
+        });
+        Body.LoadSprites(Dir.Path() + "/");
+    }
+    ~CharacterTest() override {
+        SetAudioObserver(nullptr);
+        ResetInput();
+        SetCollisionMap({});
+        ScrollLocked = false;
+        ScrollLockX = 0;
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) Body.Process(ScrollX, ScrollY, RightLimit, 0);
+    }
+    // Puts the feet at map (FeetX, FeetY) and lets the first frame land it.
+    void StandAt(int32_t FeetX, int32_t FeetY) {
+        Body.X = FeetX - T::PW / 2;
+        Body.Y = FeetY;
+        Step();
+        ASSERT_TRUE(Body.OnGround);
+    }
+    int32_t FeetX() const { return Body.X + T::PW / 2; }
+    void Hold(int action, bool down = true) { InputPressed[action] = down ? 1 : 0; }
+    void PressJump() {
+        InputPressed[Jump] = 1;
+        InputJustPressed[Jump] = 1;
+    }
+};
+
+using Characters = ::testing::Types<TChip, TMainKid>;
+class CharacterNames {
+public:
+    template <class C>
+    static std::string GetName(int) {
+        return std::is_same_v<C, TChip> ? "Chip" : "MainKid";
+    }
+};
+TYPED_TEST_SUITE(CharacterTest, Characters, CharacterNames);
+
+constexpr int Floor = 500;
+
+TYPED_TEST(CharacterTest, JumpRisesThirtyNineFramesAndLandsInFrameSixtySix) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    this->StandAt(300, Floor);
+    this->PressJump();
+    int topFrame = 0, landFrame = 0, highest = 0;
+    for (int frame = 1; frame <= 100 && !landFrame; ++frame) {
+        this->Step();
+        if (frame == 1) EXPECT_EQ(InputJustPressed[Jump], 0) << "the jump uses the press";
+        if (!topFrame && this->Body.Falling) topFrame = frame;
+        highest = std::min(highest, this->Body.JumpOffset);
+        if (this->Body.OnGround) landFrame = frame;
+    }
+    EXPECT_EQ(topFrame, 39);
+    EXPECT_EQ(highest, -129);
+    EXPECT_EQ(landFrame, 66);
+    EXPECT_EQ(this->Body.Y, Floor);
+    EXPECT_EQ(this->Body.JumpOffset, 0);
+
+    // Jump still held: no second jump.
+    this->Step(30);
+    EXPECT_TRUE(this->Body.OnGround);
+    EXPECT_EQ(this->Body.JumpOffset, 0);
+}
+
+TYPED_TEST(CharacterTest, WalkingOffAPlatformEdgeFallsFromRest) {
+    // A platform ending at x 400 over a floor at 700.
+    SetCollisionMap({{0, Floor, 400, 20, 2}, {0, 700, 2000, 100, 1}});
+    this->StandAt(380, Floor);
+    this->Hold(Right);
+    int frames = 0;
+    while (this->Body.OnGround && frames < 50) this->Step(), ++frames;
+    ASSERT_FALSE(this->Body.OnGround);
+    EXPECT_GT(this->FeetX(), 400);
+    EXPECT_TRUE(this->Body.Falling);
+    EXPECT_EQ(this->Body.VSpeed, 0);
+    EXPECT_EQ(this->Body.JumpOffset, 0);
+    EXPECT_EQ(this->Body.JumpTicks, 0);
+
+    this->Hold(Right, false);
+    this->Step();
+    EXPECT_EQ(this->Body.JumpOffset, 0) << "the fall starts at rest";
+    for (int i = 0; i < 100 && !this->Body.OnGround; ++i) this->Step();
+    EXPECT_TRUE(this->Body.OnGround);
+    EXPECT_EQ(this->Body.Y, 700);
+    EXPECT_EQ(this->Body.JumpOffset, 0);
+}
+
+TYPED_TEST(CharacterTest, JumpPassesUpThroughAPlatformAndLandsOnIt) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}, {200, 420, 300, 20, 2}});
+    this->StandAt(300, Floor);
+    this->PressJump();
+    for (int i = 0; i < 100 && !(this->Body.OnGround && this->Body.Y == 420); ++i) this->Step();
+    EXPECT_TRUE(this->Body.OnGround);
+    EXPECT_EQ(this->Body.Y, 420);
+    EXPECT_EQ(this->FeetX(), 300);
+}
+
+// Slopes between two platforms, walked both ways; the feet follow the surface 1 px inside it. The
+// low platform reaches 16 px under the slope's low end, which the feet dip past on the way.
+struct SlopeCase {
+    const char* Name;
+    int32_t Kind;
+    int32_t StartFeetX, StartY;
+    int Direction;  // Left or Right
+    int32_t EndY;
+};
+
+TYPED_TEST(CharacterTest, SlopesAreClimbedAndDescended) {
+    const SlopeCase cases[] = {
+        {"up a rising slope", 4, 960, 500, Right, 400},
+        {"down a rising slope", 4, 1140, 400, Left, 500},
+        {"down a falling slope", 3, 960, 400, Right, 500},
+        {"up a falling slope", 3, 1140, 500, Left, 400},
+    };
+    for (const SlopeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The slope from x 1000 to 1100 between y 400 and 500.
+        const TCollisionBox slope{1000, 400, 100, 100, c.Kind};
+        if (c.Kind == 4)
+            SetCollisionMap({{0, 500, 1016, 20, 2}, slope, {1100, 400, 1000, 20, 2}});
+        else
+            SetCollisionMap({{1084, 500, 1016, 20, 2}, slope, {0, 400, 1000, 20, 2}});
+        this->Body.LoadSprites(this->Dir.Path() + "/");
+        this->StandAt(c.StartFeetX, c.StartY);
+        this->Hold(c.Direction);
+        bool onSurface = true;
+        int slopeFrames = 0;
+        for (int i = 0; i < 100; ++i) {
+            this->Step();
+            const int32_t fx = this->Body.ScreenX;  // the feet of this frame's collision test
+            if (fx >= 1020 && fx <= 1080) {
+                ++slopeFrames;
+                const int32_t surface = c.Kind == 4 ? 500 - (fx - 1000) : 400 + (fx - 1000);
+                onSurface = onSurface && this->Body.OnGround && this->Body.Y == surface + 1;
+            }
+        }
+        this->Hold(c.Direction, false);
+        EXPECT_EQ(slopeFrames, 31);
+        EXPECT_TRUE(onSurface);
+        EXPECT_TRUE(this->Body.OnGround);
+        EXPECT_EQ(this->Body.Y, c.EndY);
+        EXPECT_EQ(this->FeetX(), c.StartFeetX + (c.Direction == Right ? 200 : -200));
+    }
+}
+
+TYPED_TEST(CharacterTest, WalkingStopsAtTheMapEndsAndTheScrollLock) {
+    SetCollisionMap({{0, Floor, 5000, 20, 2}});
+    const int half = TestFixture::T::PW / 2;
+
+    // The map's left end: the centre stops 34 px in.
+    this->StandAt(60, Floor);
+    this->Hold(Left);
+    this->Step(40);
+    EXPECT_EQ(this->FeetX(), 34);
+
+    // The scroll lock holds the centre the same way.
+    this->StandAt(700, Floor);
+    ScrollLocked = true;
+    ScrollLockX = 600;
+    this->Step(60);
+    EXPECT_EQ(this->FeetX(), 634);
+    ScrollLocked = false;
+    this->Hold(Left, false);
+
+    // The right limit: 32 px inside it at most.
+    this->RightLimit = 1000;
+    this->StandAt(900, Floor);
+    this->Hold(Right);
+    this->Step(60);
+    EXPECT_EQ(this->FeetX(), 966);
+    EXPECT_EQ(this->Body.X, 966 - half);
+
+    // A hostage left behind: right does nothing, left still walks; with leave to advance both
+    // held cancel out.
+    this->RightLimit = 100000;
+    Player.CanAdvance = false;
+    this->StandAt(500, Floor);
+    this->Step(10);
+    EXPECT_EQ(this->FeetX(), 500);
+    this->Hold(Left);
+    this->Step(10);
+    EXPECT_EQ(this->FeetX(), 480);
+    Player.CanAdvance = true;
+    this->Step(10);
+    EXPECT_EQ(this->FeetX(), 480);
+}
+
+TYPED_TEST(CharacterTest, HitBoxFollowsTheFacingAndTheJump) {
+    using T = typename TestFixture::T;
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    this->StandAt(300, Floor);
+    const int32_t x = this->Body.X;
+    EXPECT_EQ(Player.PlayerX, x + T::InsetRight);
+    EXPECT_EQ(Player.PlayerY, Floor - T::PH + 24);
+    EXPECT_EQ(Player.PlayerW, T::PW - T::Narrow);
+    EXPECT_EQ(Player.PlayerH, T::PH - 32);
+
+    this->Hold(Left);
+    this->Step();
+    this->Hold(Left, false);
+    EXPECT_EQ(this->Body.Facing, 1);
+    EXPECT_EQ(Player.PlayerX, this->Body.X + T::InsetLeft);
+
+    this->PressJump();
+    this->Step(10);
+    EXPECT_LT(this->Body.JumpOffset, 0);
+    EXPECT_EQ(Player.PlayerY, Floor + this->Body.JumpOffset - T::PH + 24);
+}
+
+TYPED_TEST(CharacterTest, EveryHitShakesTheDrawnBodyForEightFrames) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    this->StandAt(300, Floor);
+    Player.Hurt = true;
+    this->Step();
+    EXPECT_FALSE(Player.Hurt);
+    int shaken = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int32_t dx = this->Body.Sprite->X - this->Body.X;
+        const int32_t dy = this->Body.Sprite->Y - (Floor - TestFixture::T::PH + 8);
+        EXPECT_TRUE(dx >= 0 && dx <= 4 && dy >= 0 && dy <= 4);
+        if (i < 7) EXPECT_EQ(this->Body.Shake, 7 - i);
+        shaken += this->Body.Shake > 0;
+        this->Step();
+    }
+    EXPECT_EQ(this->Body.Shake, 0);
+    EXPECT_EQ(this->Body.Sprite->X, this->Body.X);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chip's hurt pose and death
+
+using ChipTest = CharacterTest<TChip>;
+
+int Count(const std::vector<int>& v, int x) { return int(std::count(v.begin(), v.end(), x)); }
+
+TEST_F(ChipTest, HurtPoseAndSoundComeOnceInSixtyFramesOnTheGround) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    const int32_t x0 = Body.X;
+    Player.Hurt = true;
+    Step();
+    EXPECT_EQ(Sounds, std::vector<int>{10});
+    EXPECT_TRUE(Body.Hurting);
+    EXPECT_EQ(Body.Anim, 12);
+    // The pose plays once (3 frames of 3), drifting back 1 px a frame, then the input pose returns.
+    int hurtFrames = 1;
+    while (Body.Hurting && hurtFrames < 50) Step(), ++hurtFrames;
+    EXPECT_EQ(hurtFrames, Traits<TChip>::HurtFrames * Traits<TChip>::HurtDelay);
+    EXPECT_EQ(Body.X, x0 - hurtFrames);
+    Step();
+    EXPECT_EQ(Body.Anim, 0);
+
+    // A second hit 30 frames after the first only shakes.
+    Step(30 - hurtFrames - 1);
+    Player.Hurt = true;
+    Step();
+    EXPECT_EQ(Body.Shake, 7);
+    EXPECT_FALSE(Body.Hurting);
+    EXPECT_NE(Body.Anim, 12);
+    EXPECT_EQ(Count(Sounds, 10), 1);
+
+    // Once the cooldown has run out the next hit hurts again.
+    Step(40);
+    Player.Hurt = true;
+    Step();
+    EXPECT_EQ(Count(Sounds, 10), 2);
+    EXPECT_EQ(Body.Anim, 12);
+}
+
+TEST_F(ChipTest, AHitInTheAirOnlyShakes) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    PressJump();
+    Step(5);
+    Player.Hurt = true;
+    Step();
+    EXPECT_EQ(Body.Shake, 7);
+    EXPECT_FALSE(Body.Hurting);
+    EXPECT_TRUE(Sounds.empty());
+}
+
+TEST_F(ChipTest, HealthRunningOutInTheAirDiesAfterLanding) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    PressJump();
+    Step(20);
+    Player.Health = 0;
+    Player.Hurt = true;
+    Step(10);
+    EXPECT_FALSE(Body.Dying) << "still in the air";
+    while (!Body.OnGround) Step();
+    EXPECT_FALSE(Body.Dying);
+    Step();
+    EXPECT_TRUE(Body.Dying);
+    EXPECT_EQ(Body.Anim, 12);
+    EXPECT_FALSE(Player.Hurt);
+
+    // Pose 12 plays, then pose 13 with sound 11 once, then the body lies still.
+    Hold(Right);
+    PressJump();
+    const int32_t x0 = Body.X;
+    int frames = 0;
+    while (Body.Anim == 12 && frames < 50) Step(), ++frames;
+    EXPECT_EQ(frames, Traits<TChip>::HurtFrames * Traits<TChip>::HurtDelay - 1);
+    EXPECT_EQ(Body.Anim, 13);
+    EXPECT_EQ(Count(Sounds, 11), 1);
+    while (!Body.Dead && frames < 100) Step(), ++frames;
+    EXPECT_TRUE(Body.Dead);
+    EXPECT_EQ(Body.Frame, Traits<TChip>::DeathFrames - 1);
+    EXPECT_EQ(Body.X, x0 - frames) << "drifts back, never walks";
+    Step(30);
+    EXPECT_EQ(Body.X, x0 - frames);
+    EXPECT_EQ(Body.Anim, 13);
+    EXPECT_EQ(Body.Frame, Traits<TChip>::DeathFrames - 1);
+    EXPECT_TRUE(Body.OnGround) << "no jump while dead";
+    EXPECT_EQ(Count(Sounds, 11), 1);
+    Hold(Right, false);
+    InputJustPressed[Jump] = 0;
+
+    // A continue brings it back; the death sound plays again only when the continue re-arms it.
+    for (bool rearm : {true, false}) {
+        SCOPED_TRACE(rearm ? "re-armed" : "not re-armed");
+        Player.Health = 3000;
+        if (rearm) Body.DeathSoundArmed = true;
+        Step();
+        EXPECT_FALSE(Body.Dead);
+        EXPECT_FALSE(Body.Dying);
+        EXPECT_EQ(Body.Anim, 0);
+        Sounds.clear();
+        Player.Health = 0;
+        Step(40);
+        EXPECT_TRUE(Body.Dead);
+        EXPECT_EQ(Count(Sounds, 11), rearm ? 1 : 0);
+    }
+}
+
+TEST_F(ChipTest, DeathEndsTheHurtPose) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    Player.Hurt = true;
+    Step();
+    ASSERT_TRUE(Body.Hurting);
+    Player.Health = -5;
+    Step();
+    EXPECT_FALSE(Body.Hurting);
+    EXPECT_TRUE(Body.Dying);
+    EXPECT_EQ(Body.Shake, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The kid's hover and death
+
+using KidTest = CharacterTest<TMainKid>;
+
+TEST_F(KidTest, HoverHoldsTheTopOfTheJumpFor240Frames) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    PressJump();
+    Step(10);
+    InputJustPressed[Jump] = 1;
+    Step();
+    EXPECT_TRUE(Body.Hover);
+    EXPECT_EQ(InputJustPressed[Jump], 0);
+    int held = 0, frames = 0;
+    while (!Body.Falling && frames < 400) {
+        const bool hovering = Body.Hover;
+        Step(), ++frames;
+        held += hovering && Body.JumpOffset == -130;
+    }
+    EXPECT_EQ(held, 240);
+    EXPECT_FALSE(Body.Hover);
+    for (int i = 0; i < 200 && !Body.OnGround; ++i) Step();
+    EXPECT_TRUE(Body.OnGround);
+    EXPECT_EQ(Body.Y, Floor);
+}
+
+TEST_F(KidTest, SecondPressEndsTheHoverAndPressesInTheFallDoNothing) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    PressJump();
+    Step(5);
+    InputJustPressed[Jump] = 1;
+    Step(50);
+    ASSERT_TRUE(Body.Hover);
+    EXPECT_EQ(Body.JumpOffset, -130);
+    InputJustPressed[Jump] = 1;
+    Step();
+    EXPECT_FALSE(Body.Hover);
+    EXPECT_EQ(Body.HoverTicks, 0);
+    EXPECT_TRUE(Body.Falling);
+    InputJustPressed[Jump] = 1;
+    Step();
+    EXPECT_FALSE(Body.Hover);
+    EXPECT_EQ(InputJustPressed[Jump], 1) << "a press in the fall is left for others";
+}
+
+TEST_F(KidTest, TouchingASolidBoxEndsTheHover) {
+    // A wall whose lower part is at hover height, to the right of the take-off.
+    SetCollisionMap({{0, Floor, 5000, 100, 1}, {400, 300, 200, 120, 1}});
+    StandAt(300, Floor);
+    PressJump();
+    Step(5);
+    InputJustPressed[Jump] = 1;
+    Step(40);
+    ASSERT_TRUE(Body.Hover);
+    Hold(Right);
+    int frames = 0;
+    while (Body.Hover && frames < 100) Step(), ++frames;
+    EXPECT_FALSE(Body.Hover);
+    EXPECT_LT(FeetX(), 400) << "pushed back out of the wall";
+    Hold(Right, false);
+    for (int i = 0; i < 200 && !Body.OnGround; ++i) Step();
+    EXPECT_EQ(Body.Y, Floor);
+}
+
+TEST_F(KidTest, HoverFlameIsDrawnBehindTheBody) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    PressJump();
+    Step(5);
+    InputJustPressed[Jump] = 1;
+    Step(40);
+    ASSERT_TRUE(Body.Hover);
+    Draw.Surface.Fill(0);
+    Step();
+    // The body's top half covers the flame; its keyed bottom half lets it through.
+    const int32_t left = Body.Sprite->X, top = Body.Sprite->Y;
+    EXPECT_EQ(Draw.Surface.Pixel(left + 10, top + 10), ColorToPixel(BodyColor));
+    EXPECT_EQ(Draw.Surface.Pixel(left + 10, top + Traits<TMainKid>::PH - 10), ColorToPixel(FlameColor));
+    // The flame animates by image 10's delay and count.
+    EXPECT_GE(Body.HoverFrame, 0);
+    EXPECT_LT(Body.HoverFrame, Traits<TMainKid>::FlameFrames);
+
+    InputJustPressed[Jump] = 1;
+    Step();
+    Draw.Surface.Fill(0);
+    Step();
+    EXPECT_EQ(Body.HoverFrame, 0);
+    EXPECT_EQ(Draw.Surface.Pixel(Body.Sprite->X + 10, Body.Sprite->Y + Traits<TMainKid>::PH - 10), 0);
+}
+
+TEST_F(KidTest, HitsOnlyShake) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    Player.Hurt = true;
+    Step();
+    EXPECT_FALSE(Player.Hurt);
+    EXPECT_EQ(Body.Shake, 7);
+    EXPECT_EQ(Body.Anim, 8);
+    EXPECT_TRUE(Sounds.empty());
+}
+
+TEST_F(KidTest, DyingOnTheGroundBurstsThenBurnsEvery24Frames) {
+    TExplode explode(&Draw);
+    Body.Explode = &explode;
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    PressJump();
+    Step(20);
+    Player.Health = 0;
+    Step();
+    EXPECT_TRUE(Body.Dying) << "the kid dies in the air too";
+    EXPECT_TRUE(Sounds.empty()) << "no bursts in the air";
+    Hold(Left);
+    const int32_t x0 = Body.X;
+    while (!Body.OnGround) Step();
+    EXPECT_EQ(Body.X, x0) << "no walking while dying";
+    Sounds.clear();
+    Step();
+    // A medium burst, then a small burning one (its own sound silenced).
+    EXPECT_EQ(Sounds, (std::vector<int>{4, 22}));
+    EXPECT_EQ(Body.Anim, 8);
+    EXPECT_EQ(Body.DeathTicks, 1);
+    Step(23);
+    EXPECT_EQ(Sounds.size(), 2u);
+    Step();
+    EXPECT_EQ(Sounds, (std::vector<int>{4, 22, 22}));
+    EXPECT_EQ(Body.X, x0);
+
+    Player.Health = 3500;
+    Step();
+    EXPECT_FALSE(Body.Dying);
+    EXPECT_EQ(Body.DeathTicks, 0);
+}
+
+TEST_F(KidTest, SlopeLandingCatchesAHoverOverASlope) {
+    // A rising slope whose surface lies just below the hover height, right of the take-off.
+    SetCollisionMap({{0, Floor, 5000, 100, 1}, {400, 370, 200, 130, 4}});
+    for (bool slopeLanding : {true, false}) {
+        SCOPED_TRACE(slopeLanding ? "slope landing" : "no slope landing");
+        Body.LoadSprites(Dir.Path() + "/");
+        Body.SlopeLanding = slopeLanding;
+        StandAt(420, Floor);
+        PressJump();
+        Step(5);
+        InputJustPressed[Jump] = 1;
+        Step(40);
+        ASSERT_TRUE(Body.Hover);
+        Hold(Right);
+        for (int i = 0; i < 100 && Body.Hover; ++i) Step();
+        Hold(Right, false);
+        if (slopeLanding) {
+            EXPECT_FALSE(Body.Hover);
+            EXPECT_TRUE(Body.OnGround);
+            EXPECT_TRUE(Body.Falling);
+            EXPECT_LT(Body.Y, Floor);
+        } else {
+            EXPECT_TRUE(Body.Hover) << "hovers on over the slope";
+        }
+    }
+}
+
+}  // namespace
