@@ -138,4 +138,5 @@ void WriteTestData(const std::string& dir) {
     WriteWeaponData(dir);
     WriteLevelData(dir);
     WritePickupsData(dir);
+    WriteCharactersData(dir);
 }
