@@ -1,0 +1,83 @@
+// Level 1 of the test data set played for some seconds: the chosen character walks right and jumps
+// and never sinks through the floor.
+#include <algorithm>
+#include <string>
+
+#include "e2e_fixture.h"
+#include "frontend/game_menu.h"
+#include "frontend/select_char.h"
+#include "game/characters.h"
+#include "game/level.h"
+#include "game/player.h"
+
+namespace {
+
+// The floor line of level 1 in the test data set.
+constexpr int32_t FloorY = 500;
+
+class CharactersE2E : public GameE2E {
+protected:
+    void SetUp() override {
+        ResetGameMenuGlobals();
+        GameE2E::SetUp();
+    }
+
+    // From the logo to the first frame of level 1 with the given character.
+    void StartLevelOne(int Character) {
+        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
+            if (ScreenState == 0 || ScreenState == 1) Tap(SDL_SCANCODE_ESCAPE);
+            else Frame();
+        }
+        ASSERT_EQ(ScreenState, 2);
+        Frames(70);
+        Tap(SDL_SCANCODE_RETURN);
+        ASSERT_EQ(LevelNumber, 255);
+        Frames(160);
+        if (Character == 1) {
+            ClickAt(100, 150);
+            Frames(2);
+        }
+        Tap(SDL_SCANCODE_RETURN);
+        ASSERT_EQ(LevelNumber, 1);
+        ASSERT_EQ(SelectedCharacter, Character);
+    }
+
+    template <class C>
+    void WalkAndJump(C& Body) {
+        const int32_t startX = Body.X;
+        int32_t deepest = -100000, landings = 0;
+        bool wasOnGround = Body.OnGround;
+        Key(SDL_SCANCODE_RIGHT, true);
+        for (int frame = 0; frame < 600; ++frame) {
+            // Jump about once a second.
+            if (frame % 60 == 0) Key(SDL_SCANCODE_SPACE, true);
+            if (frame % 60 == 2) Key(SDL_SCANCODE_SPACE, false);
+            Frame();
+            deepest = std::max(deepest, Body.Y + Body.JumpOffset);
+            if (Body.OnGround && !wasOnGround) ++landings;
+            wasOnGround = Body.OnGround;
+        }
+        Key(SDL_SCANCODE_RIGHT, false);
+        Frames(300);
+        EXPECT_EQ(LevelNumber, 1);
+        EXPECT_LE(deepest, FloorY) << "the feet stay on or above the floor";
+        EXPECT_GE(landings, 5);
+        EXPECT_TRUE(Body.OnGround);
+        EXPECT_LE(Body.Y, FloorY);
+        EXPECT_GT(Body.X, startX + 200) << "walked right";
+    }
+};
+
+TEST_F(CharactersE2E, ChipWalksAndJumpsOnTheFloor) {
+    StartLevelOne(0);
+    ASSERT_NE(Chip, nullptr);
+    WalkAndJump(*Chip);
+}
+
+TEST_F(CharactersE2E, TheKidWalksAndJumpsOnTheFloor) {
+    StartLevelOne(1);
+    ASSERT_NE(MainKid, nullptr);
+    WalkAndJump(*MainKid);
+}
+
+}  // namespace
