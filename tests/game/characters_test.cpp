@@ -87,7 +87,7 @@ struct Traits<TMainKid> {
 // A character on its own: sprites in a scratch directory, the shared state it touches reset.
 template <class C>
 class CharacterTest : public ::testing::Test {
-protected:
+public:
     using T = Traits<C>;
     TempDir Dir;
     TDXDraw Draw;
@@ -336,10 +336,113 @@ TYPED_TEST(CharacterTest, EveryHitShakesTheDrawnBodyForEightFrames) {
     EXPECT_EQ(this->Body.Sprite->X, this->Body.X);
 }
 
+using ChipTest = CharacterTest<TChip>;
+using KidTest = CharacterTest<TMainKid>;
+
+TYPED_TEST(CharacterTest, AMissingSpriteSetNeitherCrashesNorDraws) {
+    using T = typename TestFixture::T;
+    TempDir empty;
+    this->Body.LoadSprites(empty.Path() + "/");
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    this->Body.X = 300;
+    this->Body.Y = Floor;
+    this->Draw.Surface.Fill(0);
+    this->Hold(Right);
+    this->PressJump();
+    this->Step(100);
+    EXPECT_TRUE(this->Body.OnGround);
+    EXPECT_EQ(this->Body.Y, Floor);
+    EXPECT_EQ(Player.PlayerW, -T::Narrow) << "a size of 0 by 0";
+    for (int y = 0; y < 480; y += 7)
+        for (int x = 0; x < 640; x += 7) ASSERT_EQ(this->Draw.Surface.Pixel(x, y), 0);
+}
+
+// Poses from the input, on the ground and in the air.
+struct PoseCase {
+    bool Air;
+    const char* Keys;  // u d l r f
+    int32_t Anim;
+    int Facing;
+    bool StartLeft = false;
+};
+
+template <class C>
+void CheckPoses(CharacterTest<C>& t, const std::vector<PoseCase>& cases) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    for (const PoseCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Air ? "air " : "ground ") + c.Keys + (c.StartLeft ? " from facing left" : ""));
+        ResetInput();
+        t.Body.LoadSprites(t.Dir.Path() + "/");
+        t.StandAt(1000, Floor);
+        if (c.StartLeft) {
+            InputPressed[Left] = 1;
+            t.Step();
+            InputPressed[Left] = 0;
+        }
+        if (c.Air) {
+            InputJustPressed[Jump] = 1;
+            t.Step(3);
+        }
+        const std::string keys = c.Keys;
+        InputPressed[Up] = keys.find('u') != std::string::npos;
+        InputPressed[Down] = keys.find('d') != std::string::npos;
+        InputPressed[Left] = keys.find('l') != std::string::npos;
+        InputPressed[Right] = keys.find('r') != std::string::npos;
+        InputPressed[Fire] = keys.find('f') != std::string::npos;
+        t.Step();
+        EXPECT_EQ(t.Body.Anim, c.Anim);
+        EXPECT_EQ(t.Body.Facing, c.Facing);
+    }
+    ResetInput();
+}
+
+TEST_F(ChipTest, PosesFollowTheInput) {
+    CheckPoses(*this, {
+        {false, "", 0, 0}, {false, "", 0, 1, true}, {false, "f", 1, 0}, {false, "uf", 2, 0},
+        {false, "r", 9, 0}, {false, "rf", 11, 0}, {false, "urf", 10, 0}, {false, "l", 9, 1},
+        {false, "ulf", 10, 1}, {false, "lr", 9, 0}, {false, "d", 14, 0}, {false, "df", 15, 1, true},
+        {false, "dl", 9, 1},
+        {true, "", 3, 0}, {true, "l", 3, 1}, {true, "f", 5, 0}, {true, "uf", 4, 0}, {true, "df", 6, 1, true},
+        {true, "urf", 7, 0}, {true, "ulf", 7, 1}, {true, "drf", 8, 0}, {true, "dlf", 8, 1},
+        {true, "rf", 5, 0}, {true, "lf", 5, 1},
+    });
+}
+
+TEST_F(KidTest, PosesFollowTheInput) {
+    CheckPoses(*this, {
+        {false, "", 8, 0}, {false, "", 8, 1, true}, {false, "f", 0, 0}, {false, "uf", 1, 0},
+        {false, "r", 2, 0}, {false, "rf", 3, 0}, {false, "urf", 4, 0}, {false, "lf", 3, 1},
+        {false, "d", 8, 0}, {false, "df", 0, 0},
+        {true, "", 9, 0}, {true, "l", 9, 1}, {true, "f", 5, 0}, {true, "uf", 6, 0}, {true, "df", 7, 1, true},
+        {true, "ulf", 6, 1}, {true, "drf", 7, 0}, {true, "lf", 5, 1},
+    });
+}
+
+TEST_F(ChipTest, TurningInTheAirWithoutFireKeepsThePoseRunning) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    PressJump();
+    Step(5);
+    ASSERT_EQ(Body.Anim, 3);
+    const int32_t frame = Body.Frame, timer = Body.FrameTimer;
+    ASSERT_GT(frame, 0);
+    Hold(Left);
+    Step();
+    EXPECT_EQ(Body.Facing, 1);
+    EXPECT_EQ(Body.Anim, 3);
+    EXPECT_GE(Body.Frame * 100 + Body.FrameTimer, frame * 100 + timer) << "not restarted";
+    // The jump pose plays once and holds its last frame.
+    Step(20);
+    EXPECT_EQ(Body.Frame, 2);
+    // Firing while turning restarts with the firing pose.
+    Hold(Fire);
+    Step();
+    EXPECT_EQ(Body.Anim, 5);
+    EXPECT_EQ(Body.Frame, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Chip's hurt pose and death
-
-using ChipTest = CharacterTest<TChip>;
 
 int Count(const std::vector<int>& v, int x) { return int(std::count(v.begin(), v.end(), x)); }
 
@@ -459,8 +562,6 @@ TEST_F(ChipTest, DeathEndsTheHurtPose) {
 
 // ---------------------------------------------------------------------------------------------
 // The kid's hover and death
-
-using KidTest = CharacterTest<TMainKid>;
 
 TEST_F(KidTest, HoverHoldsTheTopOfTheJumpFor240Frames) {
     SetCollisionMap({{0, Floor, 5000, 100, 1}});
