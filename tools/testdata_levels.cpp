@@ -162,7 +162,7 @@ const TTheme Themes[] = {
 };
 
 // Images of a level's tile set, in record order after the background.
-enum { TileBack, TileTop, TileFill, TilePlatform, TileHill, TileDeco, TileStart, TileBoss, TileCount };
+enum { TileBack, TileTop, TileFill, TilePlatform, TileHill, TileDeco, TileStart, TileBoss, TileWall };
 
 void WriteThemeTiles(const std::string& dir, const TTheme& t) {
     TCanvas top(320, 32, t.FillA);
@@ -174,6 +174,14 @@ void WriteThemeTiles(const std::string& dir, const TTheme& t) {
     for (int y = 0; y < 128; y += 32)
         for (int x = (y / 32) % 2 * 40; x < 320; x += 80) fill.FillRect(x, y + 2, 76, 28, t.FillB);
     WriteDataFile(dir, t.Name + "fill.bmp", Bmp8(fill));
+
+    // A wall for levels without a background picture.
+    TCanvas wall(320, 128, Mix(t.FillB, Black, 1, 2));
+    for (int y = 0; y < 128; y += 16)
+        for (int x = (y / 16) % 2 * 16; x < 320; x += 32) wall.FillRect(x, y + 1, 30, 14, Mix(t.FillA, Black, 1, 2));
+    wall.FillRect(140, 30, 40, 56, Rgb(255, 220, 120));
+    wall.FrameRect(140, 30, 40, 56, Mix(t.FillB, Black, 1, 3), 3);
+    WriteDataFile(dir, t.Name + "wall.bmp", Bmp8(wall));
 
     TCanvas plat(192, 24, Magenta);
     plat.FillRect(0, 0, 192, 16, t.FillA);
@@ -254,10 +262,12 @@ struct TLevelLayout {
     std::vector<std::pair<int, int>> Platforms;  // left and top of 192-wide platforms
     std::vector<std::pair<int, int>> Decks;      // spans of a deck of platforms at DeckY
     int DeckY;
+    bool Walls;     // a wall behind everything (the level hides its background picture)
+    bool SeaBelow;  // the background shows only its sky: the sea is drawn behind the map
     int BossX;  // where the boss sign stands
 };
 
-void WriteBackground(const std::string& dir, int level, const TTheme& t) {
+void WriteBackground(const std::string& dir, int level, const TTheme& t, bool seaBelow) {
     TCanvas c(640, 480);
     Bands(c, 0, 480, t.SkyTop, t.SkyBottom, 24);
     // Far silhouettes that tile with the picture's mirror.
@@ -267,12 +277,13 @@ void WriteBackground(const std::string& dir, int level, const TTheme& t) {
     }
     const std::string label = "LEVEL " + std::to_string(level);
     c.Text(24, 24, label, Mix(t.SkyTop, White, 2, 3), 3);
+    if (seaBelow) c.FillRect(0, 160, 640, 320, Magenta);
     WriteDataFile(dir, "lvbg" + std::to_string(level) + ".bmp", Bmp8(c));
 }
 
 void WriteLevel(const std::string& dir, int level, const TLevelLayout& l) {
     const TTheme& t = Themes[l.Theme];
-    WriteBackground(dir, level, t);
+    WriteBackground(dir, level, t, l.SeaBelow);
     auto tile = [](const std::string& name, bool keyed) {
         TTileSpec s;
         s.Name = name;
@@ -281,9 +292,10 @@ void WriteLevel(const std::string& dir, int level, const TLevelLayout& l) {
         return s;
     };
     const std::vector<TTileSpec> tiles = {
-        tile("lvbg" + std::to_string(level) + ".bmp", false), tile(t.Name + "top.bmp", false),
+        tile("lvbg" + std::to_string(level) + ".bmp", l.SeaBelow), tile(t.Name + "top.bmp", false),
         tile(t.Name + "fill.bmp", false), tile(t.Name + "plat.bmp", true), tile(t.Name + "hill.bmp", true),
-        tile(t.Name + "deco.bmp", true), tile("lvstart.bmp", true), tile("lvboss.bmp", true)};
+        tile(t.Name + "deco.bmp", true), tile("lvstart.bmp", true), tile("lvboss.bmp", true),
+        tile(t.Name + "wall.bmp", false)};
     WriteDataFile(dir, l.Map + ".til", WriteTileSet(tiles));
 
     TMapSpec map;
@@ -299,15 +311,21 @@ void WriteLevel(const std::string& dir, int level, const TLevelLayout& l) {
         map.Objects.push_back(o);
     };
     // Scenery first, so the ground is drawn over its feet.
+    if (l.Walls)
+        for (int y = l.FloorY - 128; y > -128; y -= 128)
+            for (int x = 0; x < l.Width; x += 320) object(x, y, TileWall);
     for (int x = 500; x < l.Width - 300; x += 900) object(x, l.FloorY - 160, TileDeco);
     object(40, l.FloorY - 80, TileStart);
     object(l.BossX, l.FloorY - 80, TileBoss);
 
     const int floorBottom = l.FloorDepth > 0 ? l.FloorY + l.FloorDepth : l.Height;
-    boxes.push_back({0, l.FloorY, l.Width, floorBottom - l.FloorY, 1});
+    // The floor reaches past both ends of the map, so no edge of it pushes a character back.
+    boxes.push_back({-320, l.FloorY, l.Width + 640, floorBottom - l.FloorY, 1});
     for (int x = 0; x < l.Width; x += 320) {
         object(x, l.FloorY, TileTop);
-        for (int y = l.FloorY + 32; y < floorBottom; y += 128) object(x, y, TileFill);
+        // A deck over the sea is only its top.
+        if (!l.SeaBelow)
+            for (int y = l.FloorY + 32; y < floorBottom; y += 128) object(x, y, TileFill);
     }
     for (int x : l.Hills) {
         object(x, l.FloorY - 64, TileHill);
@@ -320,7 +338,9 @@ void WriteLevel(const std::string& dir, int level, const TLevelLayout& l) {
         boxes.push_back({x, y, 192, 16, 2});
     }
     for (const auto& [from, to] : l.Decks) {
-        for (int x = from; x < to; x += 192) object(x, l.DeckY, TilePlatform);
+        // Train cars under the roofs.
+        for (int x = from; x < to; x += 320) object(std::min(x, to - 320), l.DeckY + 16, TileFill);
+        for (int x = from; x < to; x += 192) object(std::min(x, to - 192), l.DeckY, TilePlatform);
         boxes.push_back({from, l.DeckY, to - from, 16, 2});
     }
     if (map.Objects.size() > 501) throw std::runtime_error(l.Map + ": too many map objects");
@@ -359,6 +379,8 @@ std::vector<TLevelLayout> Layouts() {
         l.Hills = HillsEvery(900, 1700, w);
         l.Platforms = PlatformsEvery(1400, 1700, w, floorY);
         l.DeckY = 0;
+        l.Walls = false;
+        l.SeaBelow = false;
         l.BossX = bossX;
         ls.push_back(l);
         return &ls.back();
@@ -384,9 +406,10 @@ std::vector<TLevelLayout> Layouts() {
         TLevelLayout* l = add("level9", 3, 8040, 1280, 320, 7100);
         l->FloorDepth = 64;
         l->Hills.clear();
+        l->SeaBelow = true;
     }
     add("level10", 4, 8320, 1000, 440, 7400);
-    add("level11", 5, 7640, 1120, 540, 6000);
+    add("level11", 5, 7640, 1120, 540, 6000)->Walls = true;
     add("level12", 6, 8640, 1080, 520, 7300);
     return ls;
 }
