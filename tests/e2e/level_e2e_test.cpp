@@ -1,0 +1,113 @@
+// A game on the test data set through the real frame loop: level 1 runs, is left back to the front end,
+// a beaten boss leads to the next level, and the last level's boss to the ending.
+#include <string>
+#include <vector>
+
+#include "bosses/final_boss.h"
+#include "bosses/pigface.h"
+#include "e2e_fixture.h"
+#include "engine/audio.h"
+#include "frontend/game_menu.h"
+#include "game/level.h"
+#include "game/panel.h"
+#include "game/player.h"
+
+namespace {
+
+class LevelE2E : public GameE2E {
+protected:
+    std::vector<int> Music;
+
+    void SetUp() override {
+        ResetGameMenuGlobals();
+        GameE2E::SetUp();
+        SetAudioObserver([this](const char* what, int index, int) {
+            if (std::string(what) == "music") Music.push_back(index);
+        });
+    }
+    void TearDown() override {
+        SetAudioObserver(nullptr);
+        GameE2E::TearDown();
+        boss1a::BossActive = boss8::BossActive = false;
+    }
+
+    // From the logo through the character select into the level checked in the Levels menu.
+    void StartGame(int LevelIndex = 0) {
+        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
+            if (ScreenState == 0 || ScreenState == 1)
+                Tap(SDL_SCANCODE_ESCAPE);
+            else
+                Frame();
+        }
+        ASSERT_EQ(ScreenState, 2);
+        App->Form().LevelClick(LevelIndex);
+        Frames(70);
+        Tap(SDL_SCANCODE_RETURN);
+        ASSERT_EQ(LevelNumber, 255);
+        Frames(160);
+        Tap(SDL_SCANCODE_RETURN);
+        ASSERT_EQ(LevelNumber, LevelIndex + 1);
+        ASSERT_EQ(Level->LevelNo, LevelIndex + 1);
+    }
+};
+
+TEST_F(LevelE2E, LevelOneRunsAndIsLeftForTheFrontEnd) {
+    StartGame();
+    EXPECT_EQ(Panel->StageName, "The Forest - PigFace");
+    ASSERT_FALSE(Music.empty());
+    EXPECT_EQ(Music.back(), 7);
+    EXPECT_NE(Pigface, nullptr);
+    Frames(400);
+    ASSERT_EQ(LevelNumber, 1);
+    EXPECT_GE(Level->FrameNo, 390);
+    EXPECT_FALSE(Level->BannerActive);
+    EXPECT_GT(Player.Health, 0);
+
+    Level->ExitLevel = true;
+    Frame();
+    EXPECT_EQ(LevelNumber, 0);
+    EXPECT_EQ(Level->LevelNo, -1);
+    EXPECT_EQ(Pigface, nullptr);
+    EXPECT_EQ(Level->Maps, nullptr);
+    EXPECT_EQ(Music.back(), 3) << "the menu music";
+    Frames(100);
+    EXPECT_EQ(LevelNumber, 0);
+    EXPECT_TRUE(Running);
+}
+
+TEST_F(LevelE2E, BeatenBossLoadsTheNextLevel) {
+    StartGame();
+    Frames(10);
+    Player.Score = 1234;
+    boss1a::BossActive = true;
+    boss1a::BossHealth = 0;
+    Frames(330);
+    ASSERT_EQ(LevelNumber, 2);
+    EXPECT_EQ(Level->LevelNo, 2);
+    EXPECT_EQ(Panel->StageName, "The Forest - SnakeHead");
+    EXPECT_EQ(Pigface, nullptr);
+    EXPECT_NE(Snakehead, nullptr);
+    EXPECT_EQ(Player.Score, 1234) << "the player carries over";
+    Frames(30);
+    EXPECT_EQ(LevelNumber, 2);
+}
+
+TEST_F(LevelE2E, LastBossBeatenRunsTheEnding) {
+    StartGame(11);
+    Frames(10);
+    Player.Score = 0;
+    boss8::BossActive = true;
+    boss8::BossHealth = 0;
+    bool ending = false;
+    for (int i = 0; i < 330 && !ending; ++i) {
+        Frame();
+        ending = ScreenState == 7;
+    }
+    EXPECT_TRUE(ending);
+    EXPECT_EQ(LevelNumber, 0);
+    EXPECT_EQ(Music.back(), 5) << "the ending's music";
+    EXPECT_EQ(Level->LevelNo, -1);
+    EXPECT_FALSE(Level->GameFinished);
+}
+
+}  // namespace
