@@ -4,7 +4,9 @@
 void TLevel::DrawLevelBanner() { BannerActive = false; }
 void TLevel::Handle_Pause() { Paused = false; }
 void TLevel::Handle_Death() {}
+// Takes the default name at once.
 void TLevel::Handle_HiScoreEntry() {
-    EnteringName = false;
+    if (!PlayerName.empty()) PlayerName.pop_back();
     ExitLevel = true;
+    EnteringName = false;
 }
