@@ -139,6 +139,8 @@ void TZarnockForm::FormCreate() {
     SelectChar = Factories.SelectChar(&DXDraw1);
     Level = Factories.Level(&DXDraw1);
     Level->DataPath = DataPath;
+    // The level sets the pointer over the display as the window's own handlers do.
+    Level->SetPointer = [this](TPointerShape shape) { Host.SetPointer(shape); };
     Intro = Factories.Intro(&DXDraw1);
     FCreated = true;
     GameMenu->LoadSettings();

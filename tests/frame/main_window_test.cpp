@@ -18,6 +18,9 @@ TEST_F(FrameTest, FormCreateRunsInItsOrder) {
     EXPECT_EQ(Window.Width, 640);
     EXPECT_EQ(Window.Height, 480);
     EXPECT_FALSE(Window.Menu->Items[3]->Visible);  // Levels hidden at start
+    ASSERT_TRUE(Lvl->SetPointer);
+    Lvl->SetPointer(TPointerShape::crNone);
+    EXPECT_EQ(Window.Pointer, TPointerShape::crNone);
 }
 
 TEST_F(FrameTest, AnArchiveInTheWorkingDirectoryIsTheDataSource) {
