@@ -1,5 +1,7 @@
 #include "game/scenery.h"
 
+#include "engine/sprite_set.h"
+
 TSubway::TSubway(TDXDraw* DXDraw) : DXDraw(DXDraw) {}
 TSubway::~TSubway() { FreeSprites(); }
 void TSubway::LoadSprites(const std::string&) { Reset(); }
@@ -18,6 +20,6 @@ TApache::TApache(TDXDraw* DXDraw) : DXDraw(DXDraw) {}
 TApache::~TApache() { FreeSprites(); }
 void TApache::LoadSprites(const std::string&) { Reset(); }
 void TApache::Reset() {}
-void TApache::Spawn(int32_t, int32_t) {}
+void TApache::Spawn(int32_t, int32_t, int32_t) {}
 void TApache::Process(int32_t, int32_t) {}
 void TApache::FreeSprites() {}
