@@ -1,0 +1,91 @@
+// Playing level 1 through the real frame loop: fire, drone missiles, the head-up display, jewels, hostages.
+#include <algorithm>
+
+#include "e2e_fixture.h"
+#include "frontend/game_menu.h"
+#include "frontend/select_char.h"
+#include "game/drone.h"
+#include "game/hostages.h"
+#include "game/jewels.h"
+#include "game/level.h"
+#include "game/panel.h"
+#include "game/player.h"
+#include "game/weapons.h"
+
+namespace {
+
+class PlayE2E : public GameE2E, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ResetGameMenuGlobals();
+        GameE2E::SetUp();
+    }
+
+    // From the logo through the main menu and the select screen into level 1 with the character.
+    void StartLevelOne(int character) {
+        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
+            if (ScreenState == 0 || ScreenState == 1) Tap(SDL_SCANCODE_ESCAPE);
+            else Frame();
+        }
+        ASSERT_EQ(ScreenState, 2);
+        Frames(70);
+        Tap(SDL_SCANCODE_RETURN);
+        ASSERT_EQ(LevelNumber, 255);
+        Frames(160);
+        if (character == 1) {
+            ClickAt(100, 150);  // the portrait toggles the character
+            Frames(2);
+        }
+        ASSERT_EQ(SelectedCharacter, character);
+        Tap(SDL_SCANCODE_RETURN);
+        ASSERT_EQ(LevelNumber, 1);
+        ASSERT_EQ(Player.Character, character);
+        Frames(120);  // the banner and the camera settle
+    }
+
+    // The middle of the player's box in map pixels.
+    static int PlayerMidX() { return Player.PlayerX + Player.PlayerW / 2; }
+    static int PlayerMidY() { return Player.PlayerY + Player.PlayerH / 2; }
+};
+
+TEST_P(PlayE2E, FireSendsShotsAndDroneMissilesAndTheDisplayFollows) {
+    StartLevelOne(GetParam());
+    const int32_t ammo = Player.DroneAmmo;
+    int mostShots = 0, mostMissiles = 0;
+    Key(SDL_SCANCODE_RETURN, true);
+    for (int i = 0; i < 90; ++i) {
+        Frame();
+        mostShots = std::max(mostShots, int(Weapon->ShotCount));
+        mostMissiles = std::max(mostMissiles, int(Weapon->MissileCount));
+    }
+    Key(SDL_SCANCODE_RETURN, false);
+    Frame();
+    EXPECT_GT(mostShots, 1);
+    EXPECT_GT(mostMissiles, 0);
+    EXPECT_LT(Player.DroneAmmo, ammo);
+    // The head-up display shows the values of this frame.
+    EXPECT_EQ(Panel->DroneAmmo, Player.DroneAmmo);
+    EXPECT_EQ(Panel->Score, Player.Score);
+    EXPECT_EQ(Panel->Health, Player.Health);
+}
+
+TEST_P(PlayE2E, JewelsAndHostagesAreCollected) {
+    StartLevelOne(GetParam());
+    const int32_t score = Player.Score;
+    Jewel->Spawn(PlayerMidX(), PlayerMidY(), 2);
+    for (int i = 0; i < 120 && Player.Jewels[2] == 0; ++i) Frame();
+    EXPECT_EQ(Player.Jewels[2], 1);
+    EXPECT_GT(Player.Score, score);
+
+    const int32_t before = Player.Score;
+    Penguin->Spawn(Player.PlayerX, Player.PlayerY);
+    for (int i = 0; i < 120 && !Penguin->Slots[0].Freed; ++i) Frame();
+    EXPECT_EQ(Penguin->Slots[0].Freed, 1);
+    EXPECT_EQ(Player.Score, before + 1000);
+    Frame();
+    EXPECT_EQ(Panel->Score, Player.Score);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCharacters, PlayE2E, ::testing::Values(0, 1));
+
+}  // namespace
