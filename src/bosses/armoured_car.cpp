@@ -13,6 +13,6 @@ void TBossAPC::Reset() {
     boss6::BossActive = false;
     boss6::BossHealth = 1;
 }
-void TBossAPC::Spawn(int32_t, int32_t) {}
+void TBossAPC::Spawn(int32_t, int32_t, int32_t) {}
 void TBossAPC::Process(int32_t, int32_t) {}
 void TBossAPC::FreeSprites() {}

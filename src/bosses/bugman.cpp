@@ -13,6 +13,6 @@ void TBugman::Reset() {
     boss2b::BossActive = false;
     boss2b::BossHealth = 1;
 }
-void TBugman::Spawn(int32_t, int32_t) {}
+void TBugman::Spawn(int32_t, int32_t, int32_t) {}
 void TBugman::Process(int32_t, int32_t) {}
 void TBugman::FreeSprites() {}

@@ -15,6 +15,6 @@ void TBirdBreath::Reset() {
     boss8::BossActive = false;
     boss8::BossHealth = 1;
 }
-void TBirdBreath::Spawn(int32_t, int32_t) {}
+void TBirdBreath::Spawn(int32_t, int32_t, int32_t) {}
 void TBirdBreath::Process(int32_t, int32_t) {}
 void TBirdBreath::FreeSprites() {}

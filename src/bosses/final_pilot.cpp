@@ -5,7 +5,7 @@ TFBpilot::TFBpilot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TFBpilot::~TFBpilot() { FreeSprites(); }
 void TFBpilot::LoadSprites(const std::string&) { Reset(); }
 void TFBpilot::Reset() {}
-void TFBpilot::Spawn(int32_t, int32_t) {}
+void TFBpilot::Spawn(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void TFBpilot::Process(int32_t, int32_t) {}
 void TFBpilot::FreeSprites() {}
 
@@ -14,6 +14,6 @@ TLaserbeak::TLaserbeak(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TLaserbeak::~TLaserbeak() { FreeSprites(); }
 void TLaserbeak::LoadSprites(const std::string&) { Reset(); }
 void TLaserbeak::Reset() {}
-void TLaserbeak::Spawn(int32_t, int32_t) {}
+void TLaserbeak::Spawn(int32_t, int32_t, int32_t) {}
 void TLaserbeak::Process(int32_t, int32_t) {}
 void TLaserbeak::FreeSprites() {}

@@ -15,7 +15,7 @@ void TBoss2::Reset() {
     boss2::BossActive = false;
     boss2::BossHealth = 1;
 }
-void TBoss2::Spawn(int32_t, int32_t) {}
+void TBoss2::Spawn(int32_t, int32_t, int32_t) {}
 void TBoss2::Process(int32_t, int32_t) {}
 void TBoss2::FreeSprites() {}
 
@@ -24,6 +24,6 @@ TFrogman::TFrogman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TFrogman::~TFrogman() { FreeSprites(); }
 void TFrogman::LoadSprites(const std::string&) { Reset(); }
 void TFrogman::Reset() {}
-void TFrogman::Spawn(int32_t, int32_t) {}
+void TFrogman::Spawn(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void TFrogman::Process(int32_t, int32_t) {}
 void TFrogman::FreeSprites() {}

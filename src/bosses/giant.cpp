@@ -13,6 +13,6 @@ void TBrutus::Reset() {
     boss7::BossActive = false;
     boss7::BossHealth = 1;
 }
-void TBrutus::Spawn(int32_t, int32_t) {}
+void TBrutus::Spawn(int32_t, int32_t, int32_t) {}
 void TBrutus::Process(int32_t, int32_t) {}
 void TBrutus::FreeSprites() {}

@@ -13,6 +13,6 @@ void TMinotaur::Reset() {
     boss2a::BossActive = false;
     boss2a::BossHealth = 1;
 }
-void TMinotaur::Spawn(int32_t, int32_t) {}
+void TMinotaur::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TMinotaur::Process(int32_t, int32_t) {}
 void TMinotaur::FreeSprites() {}

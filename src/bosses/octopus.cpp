@@ -13,6 +13,6 @@ void TOcto::Reset() {
     boss5::BossActive = false;
     boss5::BossHealth = 1;
 }
-void TOcto::Spawn(int32_t, int32_t) {}
+void TOcto::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TOcto::Process(int32_t, int32_t) {}
 void TOcto::FreeSprites() {}

@@ -13,6 +13,6 @@ void TPigface::Reset() {
     boss1a::BossActive = false;
     boss1a::BossHealth = 1;
 }
-void TPigface::Spawn(int32_t, int32_t) {}
+void TPigface::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TPigface::Process(int32_t, int32_t) {}
 void TPigface::FreeSprites() {}

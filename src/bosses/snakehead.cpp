@@ -13,6 +13,6 @@ void TSnakehead::Reset() {
     boss1b::BossActive = false;
     boss1b::BossHealth = 1;
 }
-void TSnakehead::Spawn(int32_t, int32_t) {}
+void TSnakehead::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TSnakehead::Process(int32_t, int32_t) {}
 void TSnakehead::FreeSprites() {}

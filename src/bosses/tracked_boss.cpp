@@ -13,6 +13,6 @@ void TBossTracks::Reset() {
     boss4::BossActive = false;
     boss4::BossHealth = 1;
 }
-void TBossTracks::Spawn(int32_t, int32_t) {}
+void TBossTracks::Spawn(int32_t, int32_t, int32_t) {}
 void TBossTracks::Process(int32_t, int32_t) {}
 void TBossTracks::FreeSprites() {}

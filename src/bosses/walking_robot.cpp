@@ -8,6 +8,6 @@ void TBoss1::Reset() {
     Active = false;
     HitPoints = 0;
 }
-void TBoss1::Spawn(int32_t, int32_t) {}
+void TBoss1::Spawn(int32_t, int32_t, int32_t) {}
 void TBoss1::Process() {}
 void TBoss1::FreeSprites() {}

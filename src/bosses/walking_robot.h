@@ -26,7 +26,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     // Reads the scroll position the map published.
     void Process();
     void FreeSprites();

@@ -13,6 +13,6 @@ void TWCrawler::Reset() {
     boss3::BossActive = false;
     boss3::BossHealth = 1;
 }
-void TWCrawler::Spawn(int32_t, int32_t) {}
+void TWCrawler::Spawn(int32_t, int32_t, int32_t) {}
 void TWCrawler::Process(int32_t, int32_t) {}
 void TWCrawler::FreeSprites() {}

@@ -4,6 +4,6 @@ TEHomingMissile::TEHomingMissile(TDXDraw* DXDraw, TExplode* Explode) : DXDraw(DX
 TEHomingMissile::~TEHomingMissile() { FreeSprites(); }
 void TEHomingMissile::LoadSprites(const std::string&) { Reset(); }
 void TEHomingMissile::Reset() {}
-void TEHomingMissile::Spawn(int32_t, int32_t) {}
+void TEHomingMissile::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TEHomingMissile::Process(int32_t, int32_t) {}
 void TEHomingMissile::FreeSprites() {}

@@ -5,7 +5,7 @@ TWheelie::TWheelie(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TWheelie::~TWheelie() { FreeSprites(); }
 void TWheelie::LoadSprites(const std::string&) { Reset(); }
 void TWheelie::Reset() {}
-void TWheelie::Spawn(int32_t, int32_t) {}
+void TWheelie::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TWheelie::Process(int32_t, int32_t) {}
 void TWheelie::FreeSprites() {}
 
@@ -14,7 +14,7 @@ TMinebot::TMinebot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TMinebot::~TMinebot() { FreeSprites(); }
 void TMinebot::LoadSprites(const std::string&) { Reset(); }
 void TMinebot::Reset() {}
-void TMinebot::Spawn(int32_t, int32_t) {}
+void TMinebot::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TMinebot::Process(int32_t, int32_t) {}
 void TMinebot::FreeSprites() {}
 
@@ -23,6 +23,6 @@ THman::THman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 THman::~THman() { FreeSprites(); }
 void THman::LoadSprites(const std::string&) { Reset(); }
 void THman::Reset() {}
-void THman::Spawn(int32_t, int32_t) {}
+void THman::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void THman::Process(int32_t, int32_t) {}
 void THman::FreeSprites() {}

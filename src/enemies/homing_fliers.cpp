@@ -5,7 +5,7 @@ TChaser::TChaser(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TChaser::~TChaser() { FreeSprites(); }
 void TChaser::LoadSprites(const std::string&) { Reset(); }
 void TChaser::Reset() {}
-void TChaser::Spawn(int32_t, int32_t) {}
+void TChaser::Spawn(int32_t, int32_t, int32_t) {}
 void TChaser::Process(int32_t, int32_t) {}
 void TChaser::FreeSprites() {}
 
@@ -14,7 +14,7 @@ TDfly::TDfly(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TDfly::~TDfly() { FreeSprites(); }
 void TDfly::LoadSprites(const std::string&) { Reset(); }
 void TDfly::Reset() {}
-void TDfly::Spawn(int32_t, int32_t) {}
+void TDfly::Spawn(int32_t, int32_t, int32_t) {}
 void TDfly::Process(int32_t, int32_t) {}
 void TDfly::FreeSprites() {}
 
@@ -23,7 +23,7 @@ TBatMech::TBatMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TBatMech::~TBatMech() { FreeSprites(); }
 void TBatMech::LoadSprites(const std::string&) { Reset(); }
 void TBatMech::Reset() {}
-void TBatMech::Spawn(int32_t, int32_t) {}
+void TBatMech::Spawn(int32_t, int32_t, int32_t) {}
 void TBatMech::Process(int32_t, int32_t) {}
 void TBatMech::FreeSprites() {}
 
@@ -32,7 +32,7 @@ TEyeBall::TEyeBall(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TEyeBall::~TEyeBall() { FreeSprites(); }
 void TEyeBall::LoadSprites(const std::string&) { Reset(); }
 void TEyeBall::Reset() {}
-void TEyeBall::Spawn(int32_t, int32_t) {}
+void TEyeBall::Spawn(int32_t, int32_t, int32_t) {}
 void TEyeBall::Process(int32_t, int32_t) {}
 void TEyeBall::FreeSprites() {}
 
@@ -41,7 +41,7 @@ TBigFaceBot::TBigFaceBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TBigFaceBot::~TBigFaceBot() { FreeSprites(); }
 void TBigFaceBot::LoadSprites(const std::string&) { Reset(); }
 void TBigFaceBot::Reset() {}
-void TBigFaceBot::Spawn(int32_t, int32_t) {}
+void TBigFaceBot::Spawn(int32_t, int32_t, int32_t) {}
 void TBigFaceBot::Process(int32_t, int32_t) {}
 void TBigFaceBot::FreeSprites() {}
 
@@ -50,7 +50,7 @@ TBgbot::TBgbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TBgbot::~TBgbot() { FreeSprites(); }
 void TBgbot::LoadSprites(const std::string&) { Reset(); }
 void TBgbot::Reset() {}
-void TBgbot::Spawn(int32_t, int32_t) {}
+void TBgbot::Spawn(int32_t, int32_t, int32_t) {}
 void TBgbot::Process(int32_t, int32_t) {}
 void TBgbot::FreeSprites() {}
 
@@ -59,7 +59,7 @@ TStinger::TStinger(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TStinger::~TStinger() { FreeSprites(); }
 void TStinger::LoadSprites(const std::string&) { Reset(); }
 void TStinger::Reset() {}
-void TStinger::Spawn(int32_t, int32_t) {}
+void TStinger::Spawn(int32_t, int32_t, int32_t) {}
 void TStinger::Process(int32_t, int32_t) {}
 void TStinger::FreeSprites() {}
 
@@ -68,7 +68,7 @@ THornetMech::THornetMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 THornetMech::~THornetMech() { FreeSprites(); }
 void THornetMech::LoadSprites(const std::string&) { Reset(); }
 void THornetMech::Reset() {}
-void THornetMech::Spawn(int32_t, int32_t) {}
+void THornetMech::Spawn(int32_t, int32_t, int32_t) {}
 void THornetMech::Process(int32_t, int32_t) {}
 void THornetMech::FreeSprites() {}
 
@@ -77,6 +77,6 @@ TCrabMech::TCrabMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TCrabMech::~TCrabMech() { FreeSprites(); }
 void TCrabMech::LoadSprites(const std::string&) { Reset(); }
 void TCrabMech::Reset() {}
-void TCrabMech::Spawn(int32_t, int32_t) {}
+void TCrabMech::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TCrabMech::Process(int32_t, int32_t) {}
 void TCrabMech::FreeSprites() {}

@@ -24,7 +24,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };
@@ -45,7 +45,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };
@@ -66,7 +66,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };
@@ -87,7 +87,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };
@@ -108,7 +108,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };
@@ -129,7 +129,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };
@@ -150,7 +150,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };
@@ -171,7 +171,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };
@@ -192,7 +192,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Direction, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };

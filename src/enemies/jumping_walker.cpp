@@ -5,6 +5,6 @@ TMinion::TMinion(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TMinion::~TMinion() { FreeSprites(); }
 void TMinion::LoadSprites(const std::string&) { Reset(); }
 void TMinion::Reset() {}
-void TMinion::Spawn(int32_t, int32_t) {}
+void TMinion::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TMinion::Process(int32_t, int32_t) {}
 void TMinion::FreeSprites() {}

@@ -5,7 +5,7 @@ THive::THive(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 THive::~THive() { FreeSprites(); }
 void THive::LoadSprites(const std::string&) { Reset(); }
 void THive::Reset() {}
-void THive::Spawn(int32_t, int32_t) {}
+void THive::Spawn(int32_t, int32_t, int32_t) {}
 void THive::Process(int32_t, int32_t) {}
 void THive::FreeSprites() {}
 
@@ -14,7 +14,7 @@ TGBlob::TGBlob(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TGBlob::~TGBlob() { FreeSprites(); }
 void TGBlob::LoadSprites(const std::string&) { Reset(); }
 void TGBlob::Reset() {}
-void TGBlob::Spawn(int32_t, int32_t) {}
+void TGBlob::Spawn(int32_t, int32_t, int32_t) {}
 void TGBlob::Process(int32_t, int32_t) {}
 void TGBlob::FreeSprites() {}
 
@@ -23,6 +23,6 @@ TNaubot::TNaubot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TNaubot::~TNaubot() { FreeSprites(); }
 void TNaubot::LoadSprites(const std::string&) { Reset(); }
 void TNaubot::Reset() {}
-void TNaubot::Spawn(int32_t, int32_t) {}
+void TNaubot::Spawn(int32_t, int32_t, int32_t) {}
 void TNaubot::Process(int32_t, int32_t) {}
 void TNaubot::FreeSprites() {}

@@ -26,7 +26,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };
@@ -47,7 +47,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };
@@ -68,7 +68,7 @@ public:
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
     void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
     void FreeSprites();
 };

@@ -5,7 +5,7 @@ TRhinoman2::TRhinoman2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TRhinoman2::~TRhinoman2() { FreeSprites(); }
 void TRhinoman2::LoadSprites(const std::string&) { Reset(); }
 void TRhinoman2::Reset() {}
-void TRhinoman2::Spawn(int32_t, int32_t) {}
+void TRhinoman2::Spawn(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void TRhinoman2::Process(int32_t, int32_t) {}
 void TRhinoman2::FreeSprites() {}
 
@@ -14,6 +14,6 @@ TSeaCrab::TSeaCrab(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TSeaCrab::~TSeaCrab() { FreeSprites(); }
 void TSeaCrab::LoadSprites(const std::string&) { Reset(); }
 void TSeaCrab::Reset() {}
-void TSeaCrab::Spawn(int32_t, int32_t) {}
+void TSeaCrab::Spawn(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void TSeaCrab::Process(int32_t, int32_t) {}
 void TSeaCrab::FreeSprites() {}

@@ -5,7 +5,7 @@ TApeMan::TApeMan(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TApeMan::~TApeMan() { FreeSprites(); }
 void TApeMan::LoadSprites(const std::string&) { Reset(); }
 void TApeMan::Reset() {}
-void TApeMan::Spawn(int32_t, int32_t) {}
+void TApeMan::Spawn(int32_t, int32_t, int32_t) {}
 void TApeMan::Process(int32_t, int32_t) {}
 void TApeMan::FreeSprites() {}
 
@@ -14,7 +14,7 @@ TApeMan2::TApeMan2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TApeMan2::~TApeMan2() { FreeSprites(); }
 void TApeMan2::LoadSprites(const std::string&) { Reset(); }
 void TApeMan2::Reset() {}
-void TApeMan2::Spawn(int32_t, int32_t) {}
+void TApeMan2::Spawn(int32_t, int32_t, int32_t) {}
 void TApeMan2::Process(int32_t, int32_t) {}
 void TApeMan2::FreeSprites() {}
 
@@ -23,6 +23,6 @@ TFman::TFman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TFman::~TFman() { FreeSprites(); }
 void TFman::LoadSprites(const std::string&) { Reset(); }
 void TFman::Reset() {}
-void TFman::Spawn(int32_t, int32_t) {}
+void TFman::Spawn(int32_t, int32_t, int32_t) {}
 void TFman::Process(int32_t, int32_t) {}
 void TFman::FreeSprites() {}

@@ -5,7 +5,7 @@ TWheelGunner::TWheelGunner(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TWheelGunner::~TWheelGunner() { FreeSprites(); }
 void TWheelGunner::LoadSprites(const std::string&) { Reset(); }
 void TWheelGunner::Reset() {}
-void TWheelGunner::Spawn(int32_t, int32_t) {}
+void TWheelGunner::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TWheelGunner::Process(int32_t, int32_t) {}
 void TWheelGunner::FreeSprites() {}
 
@@ -14,7 +14,7 @@ TBuggy::TBuggy(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TBuggy::~TBuggy() { FreeSprites(); }
 void TBuggy::LoadSprites(const std::string&) { Reset(); }
 void TBuggy::Reset() {}
-void TBuggy::Spawn(int32_t, int32_t) {}
+void TBuggy::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TBuggy::Process(int32_t, int32_t) {}
 void TBuggy::FreeSprites() {}
 
@@ -23,7 +23,7 @@ TBigMech::TBigMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TBigMech::~TBigMech() { FreeSprites(); }
 void TBigMech::LoadSprites(const std::string&) { Reset(); }
 void TBigMech::Reset() {}
-void TBigMech::Spawn(int32_t, int32_t) {}
+void TBigMech::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TBigMech::Process(int32_t, int32_t) {}
 void TBigMech::FreeSprites() {}
 
@@ -32,7 +32,7 @@ TTrans::TTrans(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TTrans::~TTrans() { FreeSprites(); }
 void TTrans::LoadSprites(const std::string&) { Reset(); }
 void TTrans::Reset() {}
-void TTrans::Spawn(int32_t, int32_t) {}
+void TTrans::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TTrans::Process(int32_t, int32_t) {}
 void TTrans::FreeSprites() {}
 
@@ -41,6 +41,6 @@ TBigRocket::TBigRocket(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TBigRocket::~TBigRocket() { FreeSprites(); }
 void TBigRocket::LoadSprites(const std::string&) { Reset(); }
 void TBigRocket::Reset() {}
-void TBigRocket::Spawn(int32_t, int32_t) {}
+void TBigRocket::Spawn(int32_t, int32_t, int32_t, int32_t) {}
 void TBigRocket::Process(int32_t, int32_t) {}
 void TBigRocket::FreeSprites() {}

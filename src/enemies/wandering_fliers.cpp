@@ -5,7 +5,7 @@ TFacebot::TFacebot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TFacebot::~TFacebot() { FreeSprites(); }
 void TFacebot::LoadSprites(const std::string&) { Reset(); }
 void TFacebot::Reset() {}
-void TFacebot::Spawn(int32_t, int32_t) {}
+void TFacebot::Spawn(int32_t, int32_t, int32_t) {}
 void TFacebot::Process(int32_t, int32_t) {}
 void TFacebot::FreeSprites() {}
 
@@ -14,7 +14,7 @@ TDroneML::TDroneML(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TDroneML::~TDroneML() { FreeSprites(); }
 void TDroneML::LoadSprites(const std::string&) { Reset(); }
 void TDroneML::Reset() {}
-void TDroneML::Spawn(int32_t, int32_t) {}
+void TDroneML::Spawn(int32_t, int32_t, int32_t) {}
 void TDroneML::Process(int32_t, int32_t) {}
 void TDroneML::FreeSprites() {}
 
@@ -23,7 +23,7 @@ TBlobpod::TBlobpod(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TBlobpod::~TBlobpod() { FreeSprites(); }
 void TBlobpod::LoadSprites(const std::string&) { Reset(); }
 void TBlobpod::Reset() {}
-void TBlobpod::Spawn(int32_t, int32_t) {}
+void TBlobpod::Spawn(int32_t, int32_t, int32_t) {}
 void TBlobpod::Process(int32_t, int32_t) {}
 void TBlobpod::FreeSprites() {}
 
@@ -32,7 +32,7 @@ TCFlyMech::TCFlyMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TCFlyMech::~TCFlyMech() { FreeSprites(); }
 void TCFlyMech::LoadSprites(const std::string&) { Reset(); }
 void TCFlyMech::Reset() {}
-void TCFlyMech::Spawn(int32_t, int32_t) {}
+void TCFlyMech::Spawn(int32_t, int32_t, int32_t) {}
 void TCFlyMech::Process(int32_t, int32_t) {}
 void TCFlyMech::FreeSprites() {}
 
@@ -41,6 +41,6 @@ TGbotcarrier::TGbotcarrier(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
 TGbotcarrier::~TGbotcarrier() { FreeSprites(); }
 void TGbotcarrier::LoadSprites(const std::string&) { Reset(); }
 void TGbotcarrier::Reset() {}
-void TGbotcarrier::Spawn(int32_t, int32_t) {}
+void TGbotcarrier::Spawn(int32_t, int32_t, int32_t) {}
 void TGbotcarrier::Process(int32_t, int32_t) {}
 void TGbotcarrier::FreeSprites() {}
