@@ -50,6 +50,7 @@ void WriteWeaponData(const std::string& dir);
 void WriteLevelData(const std::string& dir);
 void WritePickupsData(const std::string& dir);
 void WriteCharactersData(const std::string& dir);
+void WriteSceneryData(const std::string& dir);
 
 // The whole set into Dir (created when missing).
 void WriteTestData(const std::string& dir);

@@ -139,4 +139,5 @@ void WriteTestData(const std::string& dir) {
     WriteLevelData(dir);
     WritePickupsData(dir);
     WriteCharactersData(dir);
+    WriteSceneryData(dir);
 }
