@@ -1,93 +1,82 @@
-// Straight walkers: ground enemies that walk across the level at a steady speed.
+// Straight walkers: ground enemies that walk across the level at a steady speed and leave at its edge.
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "enemies/enemy_common.h"
 
 class TDXDraw;
 class TExplode;
 class TJewel;
 class TWeapon;
 
-class TWorm {
+// The core record with a Reverse flag: the instance walks right and is drawn mirrored.
+struct TReversibleSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    bool Reverse = false;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t Speed = 0;
+};
+
+// Crawls left, moving only in the later frames of its animation ("worm.spr").
+class TWorm : public TEnemyPool<TEnemySlot, 16> {
 public:
     TWorm(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TWorm();
     TWorm(const TWorm&) = delete;
     TWorm& operator=(const TWorm&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TRhinoman {
+// Walks left, or right and mirrored when spawned reversed ("rhinoman.spr").
+class TRhinoman : public TEnemyPool<TReversibleSlot, 10> {
 public:
     TRhinoman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TRhinoman();
     TRhinoman(const TRhinoman&) = delete;
     TRhinoman& operator=(const TRhinoman&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, bool Reverse);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TTriMech {
+// Walks like the rhino man and fires a fan of three shots at the end of every animation cycle
+// ("trimech.spr").
+class TTriMech : public TEnemyPool<TReversibleSlot, 10> {
 public:
     TTriMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TTriMech();
     TTriMech(const TTriMech&) = delete;
     TTriMech& operator=(const TTriMech&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, bool Reverse);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TMini {
+// A small vehicle moving left that shakes when hit; its hit box follows the parity of its frame
+// ("mini.spr").
+class TMini : public TEnemyPool<TEnemySlot, 16> {
 public:
     TMini(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TMini();
     TMini(const TMini&) = delete;
     TMini& operator=(const TMini&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
-    void Spawn(int32_t X, int32_t Y);
+    void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
