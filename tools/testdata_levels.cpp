@@ -319,8 +319,11 @@ void WriteLevel(const std::string& dir, int level, const TLevelLayout& l) {
     object(l.BossX, l.FloorY - 80, TileBoss);
 
     const int floorBottom = l.FloorDepth > 0 ? l.FloorY + l.FloorDepth : l.Height;
-    // The floor reaches past both ends of the map, so no edge of it pushes a character back.
-    boxes.push_back({-320, l.FloorY, l.Width + 640, floorBottom - l.FloorY, 1});
+    // The floor reaches past both ends of the map, so no edge of it pushes a character back. Its top is a
+    // platform strip listed before the mounds: a later slope box holding the same point decides, so feet
+    // walking along the floor into a mound meet its slope and climb it. The solid body lies below the strip.
+    constexpr int FloorStrip = 20;
+    boxes.push_back({-320, l.FloorY, l.Width + 640, FloorStrip, 2});
     for (int x = 0; x < l.Width; x += 320) {
         object(x, l.FloorY, TileTop);
         // A deck over the sea is only its top.
@@ -333,6 +336,8 @@ void WriteLevel(const std::string& dir, int level, const TLevelLayout& l) {
         boxes.push_back({x + 384, l.FloorY - 64, 128, 64, 3});
         boxes.push_back({x + 128, l.FloorY - 64, 256, 16, 2});
     }
+    if (floorBottom > l.FloorY + FloorStrip)
+        boxes.push_back({-320, l.FloorY + FloorStrip, l.Width + 640, floorBottom - l.FloorY - FloorStrip, 1});
     for (const auto& [x, y] : l.Platforms) {
         object(x, y, TilePlatform);
         boxes.push_back({x, y, 192, 16, 2});

@@ -42,6 +42,23 @@ protected:
         ASSERT_EQ(SelectedCharacter, Character);
     }
 
+    // Walking right along the floor over the first mound of level 1 (x 900 to 1412, 64 px high): the feet climb
+    // its rising slope, cross its top and come down the falling slope to the floor again.
+    template <class C>
+    void WalkOverTheFirstMound(C& Body) {
+        int32_t highest = FloorY;
+        Key(SDL_SCANCODE_RIGHT, true);
+        for (int frame = 0; frame < 1500 && Body.X < 1700; ++frame) {
+            Frame();
+            if (Body.X > 900 && Body.X < 1412) highest = std::min(highest, Body.Y);
+        }
+        Key(SDL_SCANCODE_RIGHT, false);
+        Frames(60);
+        EXPECT_GE(Body.X, 1500) << "walked past the mound";
+        EXPECT_LE(highest, FloorY - 60) << "climbed onto the mound";
+        EXPECT_EQ(Body.Y, FloorY) << "back on the floor";
+    }
+
     template <class C>
     void WalkAndJump(C& Body) {
         const int32_t startX = Body.X;
@@ -67,6 +84,16 @@ protected:
         EXPECT_GT(Body.X, startX + 200) << "walked right";
     }
 };
+
+TEST_F(CharactersE2E, ChipWalksOverAMound) {
+    StartLevelOne(0);
+    WalkOverTheFirstMound(*Chip);
+}
+
+TEST_F(CharactersE2E, TheKidWalksOverAMound) {
+    StartLevelOne(1);
+    WalkOverTheFirstMound(*MainKid);
+}
 
 TEST_F(CharactersE2E, ChipWalksAndJumpsOnTheFloor) {
     StartLevelOne(0);
