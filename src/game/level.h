@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/surface.h"
 #include "platform/window_host.h"
 
 class TDXDraw;
@@ -219,6 +220,9 @@ private:
     void DrawBossBar(int32_t Health);
     void DrawHealthBar();
     void DrawPointer();
+    // The in-level screens' text in the level's font, and their pointer.
+    void ScreenText(int X, int Y, const std::string& Text);
+    void DrawMenuPointer();
 };
 
 // Start values of the player, written by every ResetLevelState.
@@ -230,6 +234,12 @@ extern int32_t CrosshairBlink;
 // Frames toward the next player shot while fire is held; shared by both characters, never reset
 // (defined with the player processing).
 extern int32_t ShotTimer;
+// Click boxes of the in-level screens (left, top, right, bottom), written by each screen before use.
+extern TRect YesBox, NoBox;
+// Wave phase of the game-over letters: 0 at program start, never reset.
+extern int32_t GameOverPhase;
+// The game-over text, 15 letters.
+extern const char GameOverText[];
 // The level for each requested level number (the identity).
 extern const int32_t LevelOrder[13];
 
