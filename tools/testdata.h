@@ -51,6 +51,7 @@ void WriteLevelData(const std::string& dir);
 void WritePickupsData(const std::string& dir);
 void WriteCharactersData(const std::string& dir);
 void WriteSceneryData(const std::string& dir);
+void WriteBonusData(const std::string& dir);
 
 // The whole set into Dir (created when missing).
 void WriteTestData(const std::string& dir);

@@ -140,4 +140,5 @@ void WriteTestData(const std::string& dir) {
     WritePickupsData(dir);
     WriteCharactersData(dir);
     WriteSceneryData(dir);
+    WriteBonusData(dir);
 }

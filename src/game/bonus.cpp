@@ -1,23 +1,319 @@
 #include "game/bonus.h"
 
+#include "engine/audio.h"
+#include "engine/geometry.h"
 #include "engine/sprite_set.h"
+#include "game/explode.h"
+#include "game/player.h"
+#include "game/weapons.h"
+
+namespace {
+
+constexpr int32_t CarrierPoints = 500;
+constexpr int32_t CarrierHitPoints = 100;
+constexpr int32_t JewelsForCarrier = 5;
+
+constexpr int32_t BonusPoints = 200;
+constexpr int32_t BonusLife = 1000;
+constexpr int32_t HitsPerKindChange = 5;
+constexpr int32_t HealthBonus = 1200;
+constexpr int32_t DroneBonus = 1000;
+constexpr int32_t KindCount = 7;
+
+// Pattern size, frame count and delay of one image; a missing set or image gives 0 by 0, 1 and 1.
+struct TImageInfo {
+    int32_t Width = 0, Height = 0, NumFrames = 1, FrameDelay = 1;
+};
+
+TImageInfo ImageInfo(const TVSprite* Sprite, int32_t Image) {
+    TImageInfo info;
+    if (!Sprite) return info;
+    info.Width = Sprite->ImageWidth(Image);
+    info.Height = Sprite->ImageHeight(Image);
+    info.NumFrames = Sprite->FrameCountOf(Image);
+    info.FrameDelay = Sprite->FrameDelayOf(Image);
+    return info;
+}
+
+// The looping animation of one record.
+template <class Slot>
+void Animate(Slot& s) {
+    ++s.FrameTimer;
+    if (s.FrameTimer >= s.FrameDelay) {
+        s.FrameTimer = 0;
+        ++s.Frame;
+    }
+    if (s.Frame >= s.NumFrames) s.Frame = 0;
+}
+
+// The spark of a hit at (X, Y) less up to 50 px each way; the vertical offset is drawn first.
+void Spark(TExplode* Explode, int32_t X, int32_t Y) {
+    const int32_t a = Random(50);
+    const int32_t b = Random(50);
+    if (Explode) Explode->AddExplosion(X - b, Y - a, 0, 0, 5, 0, nullptr, 0);
+}
+
+// A hit jolts the position by up to 3 px each way.
+void HitShake(int32_t& X, int32_t& Y) {
+    X += Random(4);
+    Y += Random(4);
+    X -= Random(4);
+    Y -= Random(4);
+}
+
+bool JewelsComplete() {
+    for (int32_t n : Player.Jewels)
+        if (n != JewelsForCarrier) return false;
+    return true;
+}
+
+}  // namespace
+
+// ---- the carrier ----
 
 TDropBot::TDropBot(TDXDraw* DXDraw, TExplode* Explode) : DXDraw(DXDraw), Explode(Explode) {}
+
 TDropBot::~TDropBot() { FreeSprites(); }
-void TDropBot::LoadSprites(const std::string&) { Reset(); }
-void TDropBot::Reset() {}
-void TDropBot::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TDropBot::Process(int32_t, int32_t) {}
+
+void TDropBot::LoadSprites(const std::string& DataPath) {
+    Sprite = std::make_unique<TVSprite>(DXDraw);
+    Sprite->LoadFromFile(DataPath, "dropbot.spr");
+    DebrisSprite = std::make_unique<TVSprite>(DXDraw);
+    DebrisSprite->LoadFromFile(DataPath, "dropbotd.spr");
+    Reset();
+}
+
+void TDropBot::Reset() {
+    Slot = TDropBotSlot{};
+    for (int32_t& w : WaveTable) w = -1;
+    WavePeriod = 0;
+    WavePeriod = BuildWave(640, 20, WaveTable, 0.03, 800);
+}
+
 void TDropBot::FreeSprites() {
     Sprite.reset();
     DebrisSprite.reset();
 }
 
+void TDropBot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
+    if (Slot.Active || !JewelsComplete()) return;
+    TDropBotSlot& s = Slot;
+    s = TDropBotSlot{};
+    s.Active = true;
+    s.Points = CarrierPoints;
+    s.HitPoints = CarrierHitPoints;
+    s.X = X;
+    s.Y = Y;
+    s.Speed = Speed;
+    s.Damage = Damage;
+    const int32_t phase = Random(1000);
+    s.Phase = phase;
+    const TImageInfo info = ImageInfo(Sprite.get(), 0);
+    s.Width = info.Width;
+    s.Height = info.Height;
+    s.NumFrames = info.NumFrames;
+    s.FrameDelay = info.FrameDelay;
+    // The full set of jewels is spent on it.
+    for (int32_t& n : Player.Jewels) n = 0;
+}
+
+void TDropBot::Process(int32_t ScrollX, int32_t ScrollY) {
+    TDropBotSlot& s = Slot;
+    if (!s.Active) return;
+
+    const int32_t sway = WaveValue(s.Phase, WavePeriod, WaveTable);
+    const int32_t bx = s.X + 8, by = s.Y + sway + 12, bw = s.Width - 32, bh = s.Height - 22;
+
+    if (BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, bx, by, bw, bh) == 1) {
+        Player.Hurt = true;
+        Player.Health -= s.Damage;
+    }
+
+    if (Weapon) {
+        // One pass more than there are live shots; a removed shot's place is not tested again here.
+        const int32_t shots = Weapon->ShotCount;
+        for (int32_t t = 0; t <= shots && t < ShotEntries; ++t) {
+            if (Weapon->ShotCount == 0) break;
+            const TShot& shot = Weapon->Shots[t];
+            if (!shot.Active ||
+                BoxHit(shot.X + 4, shot.Y + 4, shot.Width - 8, shot.Height - 8, bx, by, bw, bh) != 1)
+                continue;
+            Spark(Explode, shot.X, shot.Y);
+            s.Variant = 1;
+            s.FlashTimer = 4;
+            s.HitPoints -= shot.Damage;
+            HitShake(s.X, s.Y);
+            Weapon->RemoveShot(t);
+        }
+        for (int32_t j = 0; j < MissileEntries; ++j) {
+            if (Weapon->MissileCount == 0) break;
+            TMissile& m = Weapon->Missiles[j];
+            if (!m.Active || BoxHit(m.X + 12, m.Y + 12, m.Width - 24, m.Height - 24, bx, by, bw, bh) != 1)
+                continue;
+            Spark(Explode, m.X, m.Y);
+            if (Explode) Explode->Burst(m.X - 25, m.Y - 30, 0);
+            s.Variant = 1;
+            s.FlashTimer = 16;
+            s.HitPoints -= m.Damage;
+            HitShake(s.X, s.Y);
+            m.Active = false;
+            --Weapon->MissileCount;
+        }
+    }
+
+    if (Sprite) {
+        Sprite->Place(s.X - ScrollX, s.Y + sway - ScrollY, s.Variant, 0, s.Frame);
+        Sprite->Draw();
+    }
+    if (s.FlashTimer > 0) --s.FlashTimer;
+    if (s.FlashTimer == 0) s.Variant = 0;
+
+    if (s.X < ScrollX - s.Width) {
+        // Flown off to the left: the jewels spent on it are lost.
+        s.Active = false;
+    } else if (s.HitPoints <= 0) {
+        s.Active = false;
+        Player.Score += s.Points;
+        if (Explode) {
+            Explode->AddExplosion(s.X, s.Y + sway, -2, 6, -1, 0, DebrisSprite.get(), 0);
+            Explode->AddExplosion(s.X, s.Y + sway, 2, 6, -1, 0, DebrisSprite.get(), 1);
+            Explode->Burst(s.X - 32, s.Y + sway - 32, 1);
+        }
+        const int32_t kind = Random(KindCount);
+        if (Bonus) Bonus->Spawn(s.X, s.Y, kind);
+    }
+
+    s.Phase -= s.Speed;
+    s.X -= s.Speed;
+    Animate(s);
+}
+
+// ---- the bonuses ----
+
 TBonus::TBonus(TDXDraw* DXDraw, TExplode* Explode) : DXDraw(DXDraw), Explode(Explode) {}
+
 TBonus::~TBonus() { FreeSprites(); }
-void TBonus::LoadSprites(const std::string&) { Reset(); }
-void TBonus::Reset() {}
-void TBonus::Spawn(int32_t, int32_t, int32_t) {}
-int32_t TBonus::AdjustKind(int32_t Kind, int32_t) const { return Kind; }
-void TBonus::Process(int32_t, int32_t) {}
+
+void TBonus::LoadSprites(const std::string& DataPath) {
+    Sprite = std::make_unique<TVSprite>(DXDraw);
+    Sprite->LoadFromFile(DataPath, "bonus.spr");
+    Reset();
+}
+
+void TBonus::Reset() {
+    for (TBonusSlot& s : Slots) s = TBonusSlot{};
+    Count = 0;
+    for (int32_t& w : WaveTable) w = -1;
+    WavePeriod = 0;
+    WavePeriod = BuildWave(640, 15, WaveTable, 0.06, 800);
+}
+
 void TBonus::FreeSprites() { Sprite.reset(); }
+
+int32_t TBonus::AdjustKind(int32_t Kind, int32_t WeaponType) const {
+    // Each test sees the kind as the earlier ones left it.
+    if (Kind == 2 && WeaponType == 0) Kind = 3;
+    if (Kind == 3 && WeaponType == 1) Kind = 4;
+    if (Kind == 4 && WeaponType == 2) Kind = 5;
+    if (Kind == 5 && WeaponType == 3) Kind = 6;
+    if ((Kind == 6 && WeaponType == 4) || Kind >= KindCount) Kind = 0;
+    return Kind;
+}
+
+void TBonus::Spawn(int32_t X, int32_t Y, int32_t Kind) {
+    if (Count > MaxBonuses - 1) return;
+    TBonusSlot* slot = nullptr;
+    for (TBonusSlot& s : Slots)
+        if (!s.Active) {
+            slot = &s;
+            break;
+        }
+    if (!slot) return;
+    ++Count;
+    TBonusSlot& s = *slot;
+    s = TBonusSlot{};
+    s.Active = true;
+    s.HitCount = 0;
+    s.Life = BonusLife;
+    s.Points = BonusPoints;
+    s.Kind = AdjustKind(Kind, Player.WeaponType);
+    s.X = X;
+    s.Y = Y;
+    const int32_t phase = Random(1000);
+    s.Phase = phase;
+    const TImageInfo info = ImageInfo(Sprite.get(), s.Kind);
+    s.Width = info.Width;
+    s.Height = info.Height;
+    s.NumFrames = info.NumFrames;
+    s.FrameDelay = info.FrameDelay;
+}
+
+void TBonus::Process(int32_t ScrollX, int32_t ScrollY) {
+    if (Count == 0) return;
+    for (TBonusSlot& s : Slots) {
+        if (!s.Active) continue;
+        const int32_t sway = WaveValue(s.Phase, WavePeriod, WaveTable);
+        const int32_t bx = s.X + sway + 6, by = s.Y + 6, bw = s.Width - 12, bh = s.Height - 12;
+
+        if (BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, bx, by, bw, bh) == 1) {
+            const bool kid = Player.Character == 1;
+            int sound = 14;
+            if (s.Kind == 0) {
+                Player.Health += HealthBonus;
+                sound = kid ? 13 : 9;
+            } else if (s.Kind == 1) {
+                Player.DroneAmmo += DroneBonus;
+                sound = kid ? 12 : 8;
+            } else if (s.Kind >= 2 && s.Kind < KindCount) {
+                Player.WeaponType = s.Kind - 2;
+            }
+            s.Active = false;
+            --Count;
+            Player.Score += s.Points;
+            PlaySound(sound, 0);
+            // The rest of the bonuses wait for the next frame.
+            return;
+        }
+
+        if (Weapon) {
+            const int32_t shots = Weapon->ShotCount;
+            for (int32_t t = 0; t <= shots && t < ShotEntries; ++t) {
+                if (Weapon->ShotCount == 0) break;
+                const TShot& shot = Weapon->Shots[t];
+                if (!shot.Active ||
+                    BoxHit(shot.X + 4, shot.Y + 4, shot.Width - 8, shot.Height - 8, bx, by, bw, bh) != 1)
+                    continue;
+                Spark(Explode, shot.X, shot.Y);
+                HitShake(s.X, s.Y);
+                Weapon->RemoveShot(t);
+                if (++s.HitCount >= HitsPerKindChange) {
+                    // Shooting it walks it on to the next kind.
+                    s.HitCount = 0;
+                    s.Kind = AdjustKind(s.Kind + 1, Player.WeaponType);
+                    const TImageInfo info = ImageInfo(Sprite.get(), s.Kind);
+                    s.Width = info.Width;
+                    s.Height = info.Height;
+                    s.NumFrames = info.NumFrames;
+                    s.FrameDelay = info.FrameDelay;
+                    s.Frame = 0;
+                    s.FrameTimer = 0;
+                }
+            }
+        }
+
+        if (Sprite) {
+            Sprite->Place(s.X + sway - ScrollX, s.Y - ScrollY, 0, s.Kind, s.Frame);
+            Sprite->Draw();
+        }
+        if (s.Life > 0) --s.Life;
+        --s.Phase;
+        if (s.Life <= 0) {
+            --s.Y;
+            if (s.Y < ScrollY - s.Height) {
+                s.Active = false;
+                --Count;
+            }
+        }
+        Animate(s);
+    }
+}
