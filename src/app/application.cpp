@@ -15,18 +15,25 @@ bool TApplication::Initialize() {
     InstallSdlJoystick();
     FWindow = std::make_unique<TSdlWindow>();
     if (!FWindow->Open("ZarNock")) return false;
+    FDialogs = std::make_unique<TSdlDialogs>(FWindow->Handle(), FInputForm, FAboutForm);
+    FWindow->RenderOverlay = [this] { FDialogs->Render(); };
+    FWindow->OverlayInput = &FInputForm.DXInput;
     FForm = std::make_unique<TZarnockForm>(*FWindow);
     FForm->DXDraw1.SetOutput(FWindow.get());
     FForm->FormCreate();
     InputForm = &FInputForm;
     AboutForm = &FAboutForm;
+    FInputForm.GameInput = &FForm->DXInput1;
     if (FForm->Terminated) return false;
     FForm->FormShow();
     return true;
 }
 
 bool TApplication::ProcessMessages() {
-    return !TerminationRequested() && FWindow->PumpEvents(*this, FForm->DXInput1);
+    if (TerminationRequested() || !FWindow->PumpEvents(*this, FForm->DXInput1)) return false;
+    // The input-settings dialog's timer fires between frames.
+    FInputForm.Idle(PlatformClockMicros());
+    return true;
 }
 
 void TApplication::Run() {
@@ -50,6 +57,12 @@ void TApplication::Finalize() {
     }
     InputForm = nullptr;
     AboutForm = nullptr;
+    FInputForm.GameInput = nullptr;
+    if (FWindow) {
+        FWindow->RenderOverlay = nullptr;
+        FWindow->OverlayInput = nullptr;
+    }
+    FDialogs.reset();
     FWindow.reset();
     if (FPlatform) {
         CloseSdlJoystick();

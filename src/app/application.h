@@ -4,6 +4,7 @@
 
 #include "frame/zkmain.h"
 #include "frontend/dialogs.h"
+#include "platform/sdl/sdl_dialogs.h"
 #include "platform/sdl/sdl_window.h"
 
 class TApplication : private TWindowEvents {
@@ -23,16 +24,25 @@ public:
 
     TSdlWindow& Window() { return *FWindow; }
     TZarnockForm& Form() { return *FForm; }
+    TSdlDialogs& Dialogs() { return *FDialogs; }
 
 private:
     std::unique_ptr<TSdlWindow> FWindow;
     std::unique_ptr<TZarnockForm> FForm;
     TInputForm FInputForm;
     TAboutForm FAboutForm;
+    std::unique_ptr<TSdlDialogs> FDialogs;
     bool FPlatform = false;
 
-    void KeyDown(int vk, bool shift, bool ctrl, bool alt) override { FForm->FormKeyDown(vk, shift, ctrl, alt); }
-    void KeyPress(char key) override { FForm->FormKeyPress(key); }
+    // Keys typed while a dialog has the focus are the dialog's: the main window's key handlers miss them.
+    bool DialogFocused() const { return FDialogs && FDialogs->HasFocus(); }
+
+    void KeyDown(int vk, bool shift, bool ctrl, bool alt) override {
+        if (!DialogFocused()) FForm->FormKeyDown(vk, shift, ctrl, alt);
+    }
+    void KeyPress(char key) override {
+        if (!DialogFocused()) FForm->FormKeyPress(key);
+    }
     void MouseMove(int x, int y) override { FForm->DXDraw1MouseMove(x, y); }
     void MouseDown(int button) override { FForm->DXDraw1MouseDown(TMouseButton(button)); }
     void MouseUp(int button) override { FForm->DXDraw1MouseUp(TMouseButton(button)); }

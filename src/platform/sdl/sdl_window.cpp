@@ -201,6 +201,7 @@ void TSdlWindow::Redraw() {
             for (TMenuItem* item : FMenu->Items) RenderMenu(*item, true);
             ImGui::EndMainMenuBar();
         }
+        if (RenderOverlay) RenderOverlay();
         ImGui::Render();
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     }
@@ -224,6 +225,7 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
                          e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     FActive = false;
                     input.ClearKeys();
+                    if (OverlayInput) OverlayInput->ClearKeys();
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                     FClose = true;
                 else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
@@ -237,7 +239,10 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
             case SDL_KEYUP: {
                 const int vk = VirtualKeyFromScancode(e.key.keysym.scancode);
                 const bool down = e.type == SDL_KEYDOWN;
-                if (vk > 0 && vk < 256) input.Keys[vk] = down && !keysCaptured;
+                if (vk > 0 && vk < 256) {
+                    input.Keys[vk] = down && !keysCaptured;
+                    if (OverlayInput) OverlayInput->Keys[vk] = down;
+                }
                 if (!down || keysCaptured) break;
                 const SDL_Keymod mod = SDL_Keymod(e.key.keysym.mod);
                 const bool alt = mod & KMOD_ALT, ctrl = mod & KMOD_CTRL, shift = mod & KMOD_SHIFT;

@@ -1,6 +1,7 @@
 // The game's native window: SDL window and renderer, the Dear ImGui menu bar, events, present.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/dx_draw.h"
@@ -53,6 +54,12 @@ public:
     void SetFullScreen(bool fullScreen) override;
 
     int MenuBarHeight() const;
+
+    // Drawn with ImGui over the picture and the menu bar on every redraw (the dialogs).
+    std::function<void()> RenderOverlay;
+    // A second input component that sees every key, whatever ImGui captures (the input-settings dialog's,
+    // which scans the keyboard while it has the focus).
+    TDXInput* OverlayInput = nullptr;
     struct SDL_Window* Handle() const { return FWindow; }
 
 private:
