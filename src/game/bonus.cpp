@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/geometry.h"
 #include "engine/sprite_set.h"
+#include "enemies/enemy_common.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -35,30 +36,13 @@ TImageInfo ImageInfo(const TVSprite* Sprite, int32_t Image) {
     return info;
 }
 
-// The looping animation of one record.
-template <class Slot>
-void Animate(Slot& s) {
-    ++s.FrameTimer;
-    if (s.FrameTimer >= s.FrameDelay) {
-        s.FrameTimer = 0;
-        ++s.Frame;
-    }
-    if (s.Frame >= s.NumFrames) s.Frame = 0;
-}
-
-// The spark of a hit at (X, Y) less up to 50 px each way; the vertical offset is drawn first.
-void Spark(TExplode* Explode, int32_t X, int32_t Y) {
-    const int32_t a = Random(50);
-    const int32_t b = Random(50);
-    if (Explode) Explode->AddExplosion(X - b, Y - a, 0, 0, 5, 0, nullptr, 0);
-}
-
-// A hit jolts the position by up to 3 px each way.
-void HitShake(int32_t& X, int32_t& Y) {
-    X += Random(4);
-    Y += Random(4);
-    X -= Random(4);
-    Y -= Random(4);
+// Size and animation of the bonus's kind image.
+void TakeKindImage(TBonusSlot& s, const TVSprite* Sprite) {
+    const TImageInfo info = ImageInfo(Sprite, s.Kind);
+    s.Width = info.Width;
+    s.Height = info.Height;
+    s.NumFrames = info.NumFrames;
+    s.FrameDelay = info.FrameDelay;
 }
 
 bool JewelsComplete() {
@@ -122,63 +106,22 @@ void TDropBot::Process(int32_t ScrollX, int32_t ScrollY) {
     if (!s.Active) return;
 
     const int32_t sway = WaveValue(s.Phase, WavePeriod, WaveTable);
-    const int32_t bx = s.X + 8, by = s.Y + sway + 12, bw = s.Width - 32, bh = s.Height - 22;
+    const TBox box{s.X + 8, s.Y + sway + 12, s.Width - 32, s.Height - 22};
+    TouchPlayer(box, s.Damage);
+    // Every hit shakes it; it takes no missile lock.
+    TakeHits(Weapon, Explode, s, box, 1, true);
+    DrawPattern(Sprite.get(), s.X - ScrollX, s.Y + sway - ScrollY, s.Variant, 0, s.Frame);
+    RunFlash(s, 0);
 
-    if (BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, bx, by, bw, bh) == 1) {
-        Player.Hurt = true;
-        Player.Health -= s.Damage;
-    }
-
-    if (Weapon) {
-        // One pass more than there are live shots; a removed shot's place is not tested again here.
-        const int32_t shots = Weapon->ShotCount;
-        for (int32_t t = 0; t <= shots && t < ShotEntries; ++t) {
-            if (Weapon->ShotCount == 0) break;
-            const TShot& shot = Weapon->Shots[t];
-            if (!shot.Active ||
-                BoxHit(shot.X + 4, shot.Y + 4, shot.Width - 8, shot.Height - 8, bx, by, bw, bh) != 1)
-                continue;
-            Spark(Explode, shot.X, shot.Y);
-            s.Variant = 1;
-            s.FlashTimer = 4;
-            s.HitPoints -= shot.Damage;
-            HitShake(s.X, s.Y);
-            Weapon->RemoveShot(t);
-        }
-        for (int32_t j = 0; j < MissileEntries; ++j) {
-            if (Weapon->MissileCount == 0) break;
-            TMissile& m = Weapon->Missiles[j];
-            if (!m.Active || BoxHit(m.X + 12, m.Y + 12, m.Width - 24, m.Height - 24, bx, by, bw, bh) != 1)
-                continue;
-            Spark(Explode, m.X, m.Y);
-            if (Explode) Explode->Burst(m.X - 25, m.Y - 30, 0);
-            s.Variant = 1;
-            s.FlashTimer = 16;
-            s.HitPoints -= m.Damage;
-            HitShake(s.X, s.Y);
-            m.Active = false;
-            --Weapon->MissileCount;
-        }
-    }
-
-    if (Sprite) {
-        Sprite->Place(s.X - ScrollX, s.Y + sway - ScrollY, s.Variant, 0, s.Frame);
-        Sprite->Draw();
-    }
-    if (s.FlashTimer > 0) --s.FlashTimer;
-    if (s.FlashTimer == 0) s.Variant = 0;
-
-    if (s.X < ScrollX - s.Width) {
+    if (LeftScreen(s.X, s.Width, ScrollX, false)) {
         // Flown off to the left: the jewels spent on it are lost.
         s.Active = false;
     } else if (s.HitPoints <= 0) {
         s.Active = false;
         Player.Score += s.Points;
-        if (Explode) {
-            Explode->AddExplosion(s.X, s.Y + sway, -2, 6, -1, 0, DebrisSprite.get(), 0);
-            Explode->AddExplosion(s.X, s.Y + sway, 2, 6, -1, 0, DebrisSprite.get(), 1);
-            Explode->Burst(s.X - 32, s.Y + sway - 32, 1);
-        }
+        FlingDebris(Explode, DebrisSprite.get(), s.X, s.Y + sway, -2, 6, 0);
+        FlingDebris(Explode, DebrisSprite.get(), s.X, s.Y + sway, 2, 6, 1);
+        BurstAt(Explode, s.X - 32, s.Y + sway - 32, 1);
         const int32_t kind = Random(KindCount);
         if (Bonus) Bonus->Spawn(s.X, s.Y, kind);
     }
@@ -241,11 +184,7 @@ void TBonus::Spawn(int32_t X, int32_t Y, int32_t Kind) {
     s.Y = Y;
     const int32_t phase = Random(1000);
     s.Phase = phase;
-    const TImageInfo info = ImageInfo(Sprite.get(), s.Kind);
-    s.Width = info.Width;
-    s.Height = info.Height;
-    s.NumFrames = info.NumFrames;
-    s.FrameDelay = info.FrameDelay;
+    TakeKindImage(s, Sprite.get());
 }
 
 void TBonus::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -253,9 +192,9 @@ void TBonus::Process(int32_t ScrollX, int32_t ScrollY) {
     for (TBonusSlot& s : Slots) {
         if (!s.Active) continue;
         const int32_t sway = WaveValue(s.Phase, WavePeriod, WaveTable);
-        const int32_t bx = s.X + sway + 6, by = s.Y + 6, bw = s.Width - 12, bh = s.Height - 12;
+        const TBox box{s.X + sway + 6, s.Y + 6, s.Width - 12, s.Height - 12};
 
-        if (BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, bx, by, bw, bh) == 1) {
+        if (BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, box.X, box.Y, box.W, box.H) == 1) {
             const bool kid = Player.Character == 1;
             int sound = 14;
             if (s.Kind == 0) {
@@ -275,36 +214,18 @@ void TBonus::Process(int32_t ScrollX, int32_t ScrollY) {
             return;
         }
 
-        if (Weapon) {
-            const int32_t shots = Weapon->ShotCount;
-            for (int32_t t = 0; t <= shots && t < ShotEntries; ++t) {
-                if (Weapon->ShotCount == 0) break;
-                const TShot& shot = Weapon->Shots[t];
-                if (!shot.Active ||
-                    BoxHit(shot.X + 4, shot.Y + 4, shot.Width - 8, shot.Height - 8, bx, by, bw, bh) != 1)
-                    continue;
-                Spark(Explode, shot.X, shot.Y);
-                HitShake(s.X, s.Y);
-                Weapon->RemoveShot(t);
-                if (++s.HitCount >= HitsPerKindChange) {
-                    // Shooting it walks it on to the next kind.
-                    s.HitCount = 0;
-                    s.Kind = AdjustKind(s.Kind + 1, Player.WeaponType);
-                    const TImageInfo info = ImageInfo(Sprite.get(), s.Kind);
-                    s.Width = info.Width;
-                    s.Height = info.Height;
-                    s.NumFrames = info.NumFrames;
-                    s.FrameDelay = info.FrameDelay;
-                    s.Frame = 0;
-                    s.FrameTimer = 0;
-                }
-            }
-        }
+        // Shots do no damage: every fifth hit walks it on to the next kind.
+        HitByShots(Weapon, Explode, box, [&](const THit&) {
+            HitShake(s.X, s.Y);
+            if (++s.HitCount < HitsPerKindChange) return;
+            s.HitCount = 0;
+            s.Kind = AdjustKind(s.Kind + 1, Player.WeaponType);
+            TakeKindImage(s, Sprite.get());
+            s.Frame = 0;
+            s.FrameTimer = 0;
+        });
 
-        if (Sprite) {
-            Sprite->Place(s.X + sway - ScrollX, s.Y - ScrollY, 0, s.Kind, s.Frame);
-            Sprite->Draw();
-        }
+        DrawPattern(Sprite.get(), s.X + sway - ScrollX, s.Y - ScrollY, 0, s.Kind, s.Frame);
         if (s.Life > 0) --s.Life;
         --s.Phase;
         if (s.Life <= 0) {

@@ -364,6 +364,10 @@ TEST_F(BonusTest, ShotDownTheCarrierScoresBurstsAndDropsABonusDrawnLast) {
     const int kind = Random(7);
     const int phase = Random(1000);
     const uint32_t replayed = RandomState;
+    // This seed tells the orders apart: a kind drawn before the debris would be another one.
+    RandomState = 2024;
+    Skip(8);
+    ASSERT_NE(Bonus->AdjustKind(Random(7), 3), Bonus->AdjustKind(kind, 3));
 
     const int x = 1200 + shake[0] - shake[2], y = 300 + shake[1] - shake[3];
     EXPECT_FALSE(DropBot->Slot.Active);
@@ -491,11 +495,11 @@ TEST_F(BonusTest, APickupLeavesTheLaterBonusesUntouchedForThatFrameOnly) {
     Clear();
     Bonus->Process(0, 0);
     EXPECT_FALSE(Bonus->Slots[0].Active);
-    for (const TBonusSlot* p : {&Bonus->Slots[1], &Bonus->Slots[2]}) {
-        const TBonusSlot& was = p == &Bonus->Slots[1] ? before1 : before2;
-        EXPECT_EQ(p->Phase, was.Phase);
-        EXPECT_EQ(p->Life, was.Life);
-        EXPECT_EQ(p->FrameTimer, was.FrameTimer);
+    for (int i : {1, 2}) {
+        const TBonusSlot& was = i == 1 ? before1 : before2;
+        EXPECT_EQ(Bonus->Slots[i].Phase, was.Phase) << i;
+        EXPECT_EQ(Bonus->Slots[i].Life, was.Life) << i;
+        EXPECT_EQ(Bonus->Slots[i].FrameTimer, was.FrameTimer) << i;
     }
     EXPECT_EQ(At(400 + BonusSway(1) + 1, 201), Background) << "not drawn in the pickup frame";
 
