@@ -52,6 +52,7 @@ void WritePickupsData(const std::string& dir);
 void WriteCharactersData(const std::string& dir);
 void WriteSceneryData(const std::string& dir);
 void WriteBonusData(const std::string& dir);
+void WriteWalkersData(const std::string& dir);
 
 // The whole set into Dir (created when missing).
 void WriteTestData(const std::string& dir);

@@ -141,4 +141,5 @@ void WriteTestData(const std::string& dir) {
     WriteCharactersData(dir);
     WriteSceneryData(dir);
     WriteBonusData(dir);
+    WriteWalkersData(dir);
 }
