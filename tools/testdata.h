@@ -50,6 +50,7 @@ void WriteWeaponData(const std::string& dir);
 void WriteLevelData(const std::string& dir);
 void WritePickupsData(const std::string& dir);
 void WriteCharactersData(const std::string& dir);
+void WriteIntroData(const std::string& dir);
 void WriteSceneryData(const std::string& dir);
 void WriteBonusData(const std::string& dir);
 void WriteWalkersData(const std::string& dir);

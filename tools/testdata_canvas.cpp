@@ -142,4 +142,5 @@ void WriteTestData(const std::string& dir) {
     WriteSceneryData(dir);
     WriteBonusData(dir);
     WriteWalkersData(dir);
+    WriteIntroData(dir);
 }
