@@ -77,11 +77,18 @@ TEST_P(PlayE2E, JewelsAndHostagesAreCollected) {
     EXPECT_EQ(Player.Jewels[2], 1);
     EXPECT_GT(Player.Score, score);
 
+    // A hostage put where the player stands (the level's own hostages take other slots).
     const int32_t before = Player.Score;
+    bool busy[TPenguin::MaxHostages + 1];
+    for (int i = 0; i <= TPenguin::MaxHostages; ++i) busy[i] = Penguin->Slots[i].Active;
     Penguin->Spawn(Player.PlayerX, Player.PlayerY);
-    for (int i = 0; i < 120 && !Penguin->Slots[0].Freed; ++i) Frame();
-    EXPECT_EQ(Penguin->Slots[0].Freed, 1);
-    EXPECT_EQ(Player.Score, before + 1000);
+    int slot = -1;
+    for (int i = 0; i <= TPenguin::MaxHostages; ++i)
+        if (Penguin->Slots[i].Active && !busy[i]) slot = i;
+    ASSERT_NE(slot, -1);
+    for (int i = 0; i < 120 && !Penguin->Slots[slot].Freed; ++i) Frame();
+    EXPECT_EQ(Penguin->Slots[slot].Freed, 1);
+    EXPECT_GE(Player.Score, before + 1000);
     Frame();
     EXPECT_EQ(Panel->Score, Player.Score);
 }

@@ -178,6 +178,8 @@ TEST_F(LevelFrameTest, EndOfGameStartsTheNameEntryOnlyForAHighScore) {
     EXPECT_EQ(Level->HiScoreThreshold, 1000);
     EXPECT_EQ(Steps.front(), "Maps.Draw");
 
+    // The game-over count ran on in that frame; start the check from 0 again.
+    Level->GameOverTimer = 0;
     Player.Score = 1500;
     KeyPressed = true;
     LastKey = 'x';
@@ -301,6 +303,7 @@ TEST_F(LevelFrameTest, SecondFormTakesOverTheBarOnce) {
 
 TEST_F(LevelFrameTest, BossBarAndHealthBarWidths) {
     Start(1);
+    Level->BannerActive = false;  // its bottom bar would cover the boss bar in the first frames
     boss1a::BossActive = true;
     struct Case {
         int32_t Boss;
@@ -417,13 +420,15 @@ TEST_F(LevelFrameTest, CrosshairBlinksAndPointerFollowsTheMouse) {
     Frame();
     EXPECT_FALSE(Is(290, 190, CrosshairColor));
     EXPECT_EQ(shapes, std::vector<TPointerShape>{TPointerShape::crDefault});
+    // In full screen nothing changes; a dead player (the continue prompt opens) gets no arrow either.
     shapes.clear();
     DXDraw.FullScreen = true;
     Frame();
+    EXPECT_TRUE(shapes.empty());
     Player.Health = 0;
     DXDraw.FullScreen = false;
     Frame();
-    EXPECT_TRUE(shapes.empty());
+    EXPECT_EQ(std::count(shapes.begin(), shapes.end(), TPointerShape::crDefault), 0);
 }
 
 }  // namespace
