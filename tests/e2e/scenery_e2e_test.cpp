@@ -1,12 +1,15 @@
-// The tunnel of level 7 and the sea of level 9 run in the real game on the test data set: picked in the
-// Levels menu, they move on the screen behind the map frame after frame.
+// The tunnel of level 7, the sea of level 9 and the helicopter of level 8 in the real game on the test data
+// set: picked in the Levels menu, the backdrops move behind the map frame after frame, and the spawn script
+// brings a helicopter that crosses the screen firing.
 #include <string>
 #include <vector>
 
 #include "e2e_fixture.h"
 #include "frontend/game_menu.h"
 #include "game/level.h"
+#include "game/player.h"
 #include "game/scenery.h"
+#include "game/weapons.h"
 
 namespace {
 
@@ -66,6 +69,35 @@ TEST_F(SceneryE2E, TheSeaRollsUnderTheBridgeOnLevel9) {
     const std::vector<uint16_t> before = Rows(400, 470);
     Frames(3);
     EXPECT_NE(Rows(400, 470), before) << "the near bands move";
+}
+
+TEST_F(SceneryE2E, AHelicopterCrossesLevel8AndRainsShots) {
+    StartGame(7);
+    ASSERT_NE(Apache, nullptr);
+    int waited = 0;
+    for (; waited < 1200 && Apache->Count == 0 && Level->LevelNo == 8; ++waited) Frame();
+    ASSERT_EQ(Apache->Count, 1) << "after " << waited << " frames";
+    const TApacheSlot& heli = Apache->Slots[0];
+    EXPECT_EQ(heli.Speed, 8);
+    EXPECT_LT(heli.Y, Player.PlayerY - 549);
+    // It processed once in the frame of its spawn; each later frame it fires in starts its count again.
+    // A new shot has made its first step by the end of the frame; those fired off the screen, as it comes
+    // in and goes out, are dropped at once.
+    int shots = 0, frames = 0, found = 0;
+    for (; frames < 200 && heli.Active; ++frames) {
+        Frame();
+        if (heli.FireTimer != 0) continue;
+        ++shots;
+        for (int i = 0; i < Weapon->EnemyShotCount; ++i) {
+            const TEnemyShot& s = Weapon->EnemyShots[i];
+            found += s.Image == 7 && s.X == heli.X + 200 - 16 && s.Y == heli.Y + 440 + 10;
+        }
+    }
+    EXPECT_FALSE(heli.Active) << "gone past the left edge";
+    EXPECT_GT(frames, 80) << "a screen and its width at 8 px a frame";
+    EXPECT_EQ(shots, (frames + 1) / 12);
+    EXPECT_GT(found, shots / 2);
+    EXPECT_LT(found, shots);
 }
 
 }  // namespace
