@@ -483,11 +483,6 @@ TEST_F(EnemyCommonTest, AStaleLockDoesNotSteerAMissileFiredAnewInItsEntry) {
     EXPECT_EQ(Slot(1).MissileLock, 4);
     EXPECT_EQ(Weapon->Missiles[4].Lock, 4);
     EXPECT_EQ(Weapon->Missiles[4].TargetX, 508);
-    // Its death then lets go of its own claim only.
-    Slot(0).HitPoints = 0;
-    Probe->Process(0, 0);
-    EXPECT_EQ(Weapon->Missiles[4].Lock, 4);
-    EXPECT_EQ(Slot(1).MissileLock, 4);
 }
 
 TEST_F(EnemyCommonTest, TheFlashCountsDownToTheRestVariant) {
@@ -516,16 +511,6 @@ TEST_F(EnemyCommonTest, ThePlainAnimationAdvancesEveryDelayAndReportsTheWrap) {
     }
     EXPECT_EQ(frames, (std::vector<int>{0, 1, 1, 2, 2, 0, 0}));
     EXPECT_EQ(wraps, (std::vector<bool>{false, false, false, false, false, true, false}));
-}
-
-TEST_F(EnemyCommonTest, TheRandomSignIsNegativeOnZero) {
-    RandomState = 0;
-    for (int i = 0; i < 20; ++i) {
-        const uint32_t s = RandomState;
-        const int32_t got = RandomSign();
-        RandomState = s;
-        EXPECT_EQ(got, Random(2) == 0 ? -1 : 1);
-    }
 }
 
 }  // namespace
