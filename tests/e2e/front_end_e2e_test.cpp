@@ -13,13 +13,9 @@ protected:
         ResetGameMenuGlobals();
         GameE2E::SetUp();
     }
-    // Runs frames until State is reached; false when it is not within Limit frames.
-    bool RunUntil(int state, int limit = 400) {
-        for (int i = 0; i < limit; ++i) {
-            if (ScreenState == state) return true;
-            if (!Frame()) return false;
-        }
-        return ScreenState == state;
+    // Esc skips the logo, then the intro.
+    void SkipToMainMenu() {
+        for (int i = 0; i < 20 && ScreenState != 2; ++i) Tap(SDL_SCANCODE_ESCAPE);
     }
     // Lets a screen's slide-in finish.
     void Settle() { Frames(70); }
@@ -35,11 +31,13 @@ protected:
 };
 
 TEST_F(FrontEndE2E, LogoMenuOptionsInformationScoresAndQuit) {
-    // The logo runs by itself until Esc skips it; the intro ends at once for now.
+    // The logo runs by itself until Esc skips it, and the intro until Esc skips that.
     Frames(10);
     EXPECT_EQ(ScreenState, 0);
     Tap(SDL_SCANCODE_ESCAPE);
-    ASSERT_TRUE(RunUntil(2));
+    EXPECT_EQ(ScreenState, 1);
+    SkipToMainMenu();
+    ASSERT_EQ(ScreenState, 2);
 
     // Main menu: down to the options, fire.
     Settle();
@@ -98,8 +96,8 @@ TEST_F(FrontEndE2E, LogoMenuOptionsInformationScoresAndQuit) {
 }
 
 TEST_F(FrontEndE2E, ClicksDriveTheMainMenu) {
-    Tap(SDL_SCANCODE_ESCAPE);
-    ASSERT_TRUE(RunUntil(2));
+    SkipToMainMenu();
+    ASSERT_EQ(ScreenState, 2);
     Settle();
     ClickAt(300, 385);  // the information entry
     Frame();
