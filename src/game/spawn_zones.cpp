@@ -9,7 +9,9 @@ namespace {
 
 using enum TZoneKind;
 
-// Boxes are camera X min, max, camera Y min, max; then the kind and its base period.
+// Each level's zones in the order they are registered; the scripts name a zone by its place in the
+// list (Z1 the first). A box is camera X min and max, camera Y min and max, edges included; then the
+// kind and its base period.
 constexpr TZoneDef Level1Zones[] = {
     {0, 6400, 0, 540, Once, 0},  // Z1
     {0, 6400, 0, 540, Once, 0},  // Z2
