@@ -31,16 +31,22 @@ std::vector<uint8_t> Bmp8(const TCanvas& c) {
     std::map<uint32_t, uint8_t> index;
     std::vector<uint32_t> palette;
     std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
+    uint32_t last = 0;
+    int lastIndex = -1;  // the pictures are flat colours: most pixels repeat the one before
     for (int y = 0; y < c.Height(); ++y)
         for (int x = 0; x < c.Width(); ++x) {
             const uint32_t col = c.At(x, y);
-            auto it = index.find(col);
-            if (it == index.end()) {
-                if (palette.size() == 256) return c.Bmp();
-                it = index.emplace(col, uint8_t(palette.size())).first;
-                palette.push_back(col);
+            if (lastIndex < 0 || col != last) {
+                auto it = index.find(col);
+                if (it == index.end()) {
+                    if (palette.size() == 256) return c.Bmp();
+                    it = index.emplace(col, uint8_t(palette.size())).first;
+                    palette.push_back(col);
+                }
+                last = col;
+                lastIndex = it->second;
             }
-            pixels[size_t(y) * c.Width() + x] = it->second;
+            pixels[size_t(y) * c.Width() + x] = uint8_t(lastIndex);
         }
     return WriteBmp8(c.Width(), c.Height(), pixels, palette, true);
 }
@@ -140,11 +146,11 @@ void WriteMeeting(const std::string& dir) {
     })));
 }
 
-// "meeting2.jpg": a plan on the wall coming into view, six patterns.
+// "meeting2.jpg": a plan on the wall coming into view, four patterns.
 void WriteMeeting2(const std::string& dir) {
-    WriteDataFile(dir, "meeting2.jpg", Jpeg(PictureStrip(240, 6, [](TCanvas& c, int top, int f) {
+    WriteDataFile(dir, "meeting2.jpg", Jpeg(PictureStrip(240, 4, [](TCanvas& c, int top, int f) {
         c.FillRect(0, top, 640, 240, Rgb(30, 40, 50));
-        const int w = 120 + f * 60, h = 60 + f * 26;
+        const int w = 120 + f * 100, h = 60 + f * 44;
         c.FillRect(320 - w / 2, top + 120 - h / 2, w, h, Rgb(220, 220, 200));
         c.FrameRect(320 - w / 2, top + 120 - h / 2, w, h, Rgb(90, 60, 30), 4);
         for (int k = 0; k <= f; ++k) c.Disc(320 - w / 3 + k * w / 8, top + 120, 6, Rgb(200, 30, 30));
@@ -152,13 +158,13 @@ void WriteMeeting2(const std::string& dir) {
     })));
 }
 
-// "meeting3.jpg": the two heroes ready to go, a light growing behind them, six patterns.
+// "meeting3.jpg": the two heroes ready to go, a light growing behind them, four patterns.
 void WriteMeeting3(const std::string& dir) {
-    WriteDataFile(dir, "meeting3.jpg", Jpeg(PictureStrip(240, 6, [](TCanvas& c, int top, int f) {
+    WriteDataFile(dir, "meeting3.jpg", Jpeg(PictureStrip(240, 4, [](TCanvas& c, int top, int f) {
         c.FillRect(0, top, 640, 240, Rgb(15, 20, 45));
-        c.Disc(320, top + 120, 30 + f * 18, Mix(Rgb(60, 60, 120), Rgb(255, 220, 120), f, 5));
-        Figure(c, 270, top + 225, Rgb(40, 120, 200), 2, f > 3 ? 10 : 0);
-        Figure(c, 370, top + 225, Rgb(60, 170, 60), 2, f > 3 ? 10 : 0);
+        c.Disc(320, top + 120, 30 + f * 28, Mix(Rgb(60, 60, 120), Rgb(255, 220, 120), f, 3));
+        Figure(c, 270, top + 225, Rgb(40, 120, 200), 2, f == 3 ? 10 : 0);
+        Figure(c, 370, top + 225, Rgb(60, 170, 60), 2, f == 3 ? 10 : 0);
         c.Text(20, top + 12, "READY", Gold, 2);
     })));
 }
@@ -184,15 +190,15 @@ void WriteIntroText(const std::string& dir) {
     WriteDataFile(dir, "introtext.bmp", Bmp8(c));
 }
 
-// "bdeath.jpg": the enemy base going up in flames, six 640 x 480 patterns (the flames flicker in a loop).
+// "bdeath.jpg": the enemy base going up in flames, four 640 x 480 patterns (the flames flicker in a loop).
 void WriteBaseDeath(const std::string& dir) {
-    WriteDataFile(dir, "bdeath.jpg", Jpeg(PictureStrip(480, 6, [](TCanvas& c, int top, int f) {
+    WriteDataFile(dir, "bdeath.jpg", Jpeg(PictureStrip(480, 4, [](TCanvas& c, int top, int f) {
         Bands(c, top, 480, Rgb(40, 10, 10), Rgb(140, 60, 20), 12);
         c.FillRect(0, top + 400, 640, 80, Rgb(40, 30, 25));
         c.FillRect(170, top + 250, 300, 150, Rgb(60, 60, 70));
         c.FillRect(250, top + 180, 60, 70, Rgb(60, 60, 70));
         for (int k = 0; k < 5; ++k) {
-            const int cx = 190 + k * 65, r = 30 + ((k * 3 + f) % 6) * 8;
+            const int cx = 190 + k * 65, r = 30 + ((k * 3 + f) % 4) * 12;
             c.Disc(cx, top + 250, r, Rgb(255, 120, 20));
             c.Disc(cx, top + 250, r / 2, Rgb(255, 230, 90));
         }
