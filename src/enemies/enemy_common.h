@@ -202,6 +202,19 @@ void FillSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Spe
     S.MissileLock = -1;
 }
 
+// The steps of a gun that sweeps its shots around itself: speed 6 along the sides of a square,
+// clockwise on the screen from straight down. The gun steps its index by one after each shot.
+struct TSweepStep {
+    int32_t DX, DY;
+};
+constexpr int SweepSteps = 16;
+inline constexpr TSweepStep SweepTable[SweepSteps] = {
+    {0, 6}, {-3, 6}, {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
+    {0, -6}, {3, -6}, {6, -6}, {6, -3}, {6, 0}, {6, 3}, {6, 6}, {3, 6},
+};
+// The index after Index: one on, back to 0 after the last step.
+constexpr int32_t NextSweep(int32_t Index) { return Index >= SweepSteps - 1 ? 0 : Index + 1; }
+
 // A kind's pool of Limit + 1 slots, at most Limit live, with its two sprite sets and the shared
 // objects it works with. The kinds derive from it and add their own Spawn and Process.
 template <class Slot, int Limit>
