@@ -235,9 +235,8 @@ void TIntro::KidnapScene() {
         IntroExplode->Quiet = true;
         IntroExplode->Burst(320, 230, 0);
     }
-    if (!KidnapMap) return;
-    if (IntroCanvas) KidnapMap->DrawTo(*IntroCanvas);
-    const int32_t sx = KidnapMap->ScrollX, sy = KidnapMap->ScrollY;
+    if (KidnapMap && IntroCanvas) KidnapMap->DrawTo(*IntroCanvas);
+    const int32_t sx = KidnapMap ? KidnapMap->ScrollX : 0, sy = KidnapMap ? KidnapMap->ScrollY : 0;
     if (IntroExplode) {
         if (IntroExplode->Sprite) IntroExplode->Sprite->DrawToCanvas = true;
         IntroExplode->Process(sx, sy);
@@ -264,7 +263,7 @@ void TIntro::KidnapScene() {
     CopyBand(220, 460, 120);
     if (Counter < 3620) {
         ShowText(4);
-    } else {
+    } else if (KidnapMap) {
         KidnapMap->ScrollRight();
         if (KidnapMap->ScrollX >= 400) ShowText(5);
     }
