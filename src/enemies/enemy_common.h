@@ -162,15 +162,23 @@ void BurstAt(TExplode* Explode, int32_t X, int32_t Y, int32_t Size);
 // One jewel of colour Random(5), drawn just before the jewel is dropped.
 void DropJewel(TJewel* Jewel, int32_t X, int32_t Y);
 
+// The timer half of the plain animation: every FrameDelay frames the frame steps on by one.
+// True in the frame in which it stepped (kinds that fire on reaching a frame test it here, before
+// the wrap).
+template <class Slot>
+bool StepFrame(Slot& S) {
+    S.FrameTimer += 1;
+    if (S.FrameTimer < S.FrameDelay) return false;
+    S.FrameTimer = 0;
+    S.Frame += 1;
+    return true;
+}
+
 // The plain animation: the frame advances every FrameDelay frames and wraps at NumFrames.
 // True in the frame in which it wrapped to 0.
 template <class Slot>
 bool Animate(Slot& S) {
-    S.FrameTimer += 1;
-    if (S.FrameTimer >= S.FrameDelay) {
-        S.FrameTimer = 0;
-        S.Frame += 1;
-    }
+    StepFrame(S);
     if (S.Frame >= S.NumFrames) {
         S.Frame = 0;
         return true;
