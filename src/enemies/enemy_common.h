@@ -187,8 +187,9 @@ bool Animate(Slot& S) {
 }
 
 // Fills the core fields of a slot being spawned: live, the kind's points and hit points, the
-// position, speed and damage given, size and animation from image 0 of Sprite (0 by 0 and one frame
-// of delay 1 when the set has no such image), no flash, no missile. Fields of the kind's own are left.
+// position, speed (where the record has one) and damage given, size and animation from image 0 of
+// Sprite (0 by 0 and one frame of delay 1 when the set has no such image), no flash, no missile.
+// Fields of the kind's own are left.
 template <class Slot>
 void FillSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Points,
               int32_t HitPoints, int32_t Variant = 0) {
@@ -200,7 +201,7 @@ void FillSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Spe
     S.X = X;
     S.Y = Y;
     S.Damage = Damage;
-    S.Speed = Speed;
+    if constexpr (requires { S.Speed; }) S.Speed = Speed;
     S.Width = Sprite ? Sprite->ImageWidth(0) : 0;
     S.Height = Sprite ? Sprite->ImageHeight(0) : 0;
     S.NumFrames = Sprite ? Sprite->FrameCountOf(0) : 1;
