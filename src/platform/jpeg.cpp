@@ -41,6 +41,12 @@ bool Decode(const unsigned char* data, unsigned long size, std::vector<uint32_t>
         jpeg_destroy_decompress(&info);
         return false;
     }
+    // A header may declare up to 65500 x 65500 pixels; refuse pictures far beyond anything the game shows
+    // rather than allocate gigabytes for them.
+    if (uint64_t(info.image_width) * info.image_height > MaxJpegPixels) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     width = int(info.output_width);

@@ -1,9 +1,13 @@
 // JPEG pictures decoded from memory.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/bitmap.h"
 #include "platform/surface.h"
+
+// The largest picture decoded: 64 million pixels (picture strips of the game are a few million).
+constexpr uint64_t MaxJpegPixels = 64ull << 20;
 
 // Decodes a baseline or progressive JPEG (colour or grey) into a true-colour picture.
 // False, with Picture emptied, when the data cannot be decoded.

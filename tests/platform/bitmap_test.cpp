@@ -217,4 +217,24 @@ TEST(Jpeg, UndecodableDataFailsWithoutEndingTheProgram) {
     EXPECT_FALSE(DecodeJpeg(nullptr, 0, dib));
 }
 
+// A header that declares 65000 x 65000 pixels is refused before anything is allocated for it.
+TEST(Jpeg, AHugeDeclaredPictureIsRefused) {
+    std::vector<uint8_t> bytes = WriteJpeg(8, 8, std::vector<uint32_t>(64, 0));
+    bool patched = false;
+    for (size_t i = 0; i + 8 < bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && (bytes[i + 1] == 0xC0 || bytes[i + 1] == 0xC2)) {  // start of frame
+            for (size_t k : {i + 5, i + 7}) {  // height, then width, big-endian
+                bytes[k] = 0xFD;
+                bytes[k + 1] = 0xE8;
+            }
+            patched = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(patched);
+    TDIB dib;
+    EXPECT_FALSE(DecodeJpeg(bytes.data(), bytes.size(), dib));
+    EXPECT_TRUE(dib.Empty());
+}
+
 }  // namespace
