@@ -1,29 +1,169 @@
-// The enemy homing missile: one pool per level that has launchers.
+// The enemy homing missile (one pool per level that has launchers), and the heading steering it
+// shares with the homing and wandering fliers: 32 headings, 0 to 31 clockwise from straight up, the
+// even ones being the codes of the direction table.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "enemies/enemy_common.h"
+
 class TDXDraw;
 class TExplode;
-class TJewel;
 class TWeapon;
 
-class TEHomingMissile {
+constexpr int32_t HeadingCount = 32;
+
+// One turn step from Direction toward Want the shorter way round, wrapped into 0..31.
+inline int32_t TurnHeading(int32_t Direction, int32_t Want) {
+    int32_t d = TurnToward(Direction, Want, HeadingCount);
+    if (d >= HeadingCount) d = 0;
+    if (d < 0) d = HeadingCount - 1;
+    return d;
+}
+
+// The heading from the centre of the slot's picture toward a box.
+template <class Slot>
+int32_t AimFromCentre(const Slot& S, int32_t X, int32_t Y, int32_t W, int32_t H) {
+    return AimDirection(S.X + S.Width / 2, S.Y + S.Height / 2, X, Y, W, H);
+}
+template <class Slot>
+int32_t AimAtPlayer(const Slot& S) {
+    return AimFromCentre(S, Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH);
+}
+
+// One step along the heading: an even heading loads its step from the direction table, an odd one
+// keeps the last; the position moves by DX div XDiv, DY div YDiv (truncating toward zero).
+template <class Slot>
+void StepHeading(Slot& S, int32_t XDiv, int32_t YDiv) {
+    DirVector(S.Direction, S.DX, S.DY);
+    S.X += S.DX / XDiv;
+    S.Y += S.DY / YDiv;
+}
+
+// The homing missile's steering: the launch heading is kept until the first aim at the player on the
+// 30th frame, then aimed again every 15 frames; one turn step a frame, the frame drawn is the
+// heading, and the step is half the table's.
+template <class Slot>
+void SteerAsMissile(Slot& S) {
+    S.Age += 1;
+    if (S.AimTimer >= 15 && S.Age >= 30) {
+        S.WantDirection = AimAtPlayer(S);
+        S.AimTimer = 0;
+    }
+    S.AimTimer += 1;
+    S.Direction = TurnHeading(S.Direction, S.WantDirection);
+    S.Frame = S.Direction;
+    StepHeading(S, 2, 2);
+}
+
+// Fills a slot being spawned: every field 0 but these: live, no missile held, the points, hit points,
+// position and damage given, size and animation from image 0 of Sprite.
+template <class Slot>
+void FillHeadingSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Damage, int32_t Points,
+                     int32_t HitPoints) {
+    S = Slot{};
+    S.Active = true;
+    S.MissileLock = -1;
+    S.Points = Points;
+    S.HitPoints = HitPoints;
+    S.Damage = Damage;
+    S.X = X;
+    S.Y = Y;
+    S.Width = Sprite ? Sprite->ImageWidth(0) : 0;
+    S.Height = Sprite ? Sprite->ImageHeight(0) : 0;
+    S.NumFrames = Sprite ? Sprite->FrameCountOf(0) : 1;
+    S.FrameDelay = Sprite ? Sprite->FrameDelayOf(0) : 1;
+}
+
+// The first steps of a flier's frame, for the kinds that never leave the screen: contact (a kind that
+// dies on contact loses its hit points), hits by shots and missiles with the hit shake, the picture
+// (image Image, frame Frame), the missile lock and the flash. When the hit points are gone the slot is
+// freed and scored, and true is returned: the caller then makes the kind's death effects.
+template <class Pool, class Slot>
+bool FlierFront(Pool& P, Slot& S, const TBox& Box, int32_t ScrollX, int32_t ScrollY, int32_t Image,
+                bool DiesOnContact = false) {
+    if (TouchPlayer(Box, S.Damage) && DiesOnContact) S.HitPoints = 0;
+    TakeHits(P.Weapon, P.Explode, S, Box, 1, true);
+    DrawPattern(P.Sprite.get(), S.X - ScrollX, S.Y - ScrollY, S.Variant, Image, S.Frame);
+    S.MissileLock = HoldMissile(P.Weapon, S.MissileLock, Box);
+    RunFlash(S, 0);
+    if (S.HitPoints > 0) return false;
+    KillSlot(P.Weapon, S, P.Count);
+    return true;
+}
+
+// The sign shared by the pieces of one death: it starts at +1 with the caller, and a draw of
+// Random(2) that gives 0 before a piece turns it to -1 for that piece and the ones after.
+inline void StickySign(int32_t& Sign) {
+    if (Random(2) == 0) Sign = -1;
+}
+
+// The death of a flier that flings one debris piece: image 0 from (X + DebrisX, Y + DebrisY) with
+// the step (s x Random(Spread), Random(Drop) + Lift), a burst, then its jewels.
+struct TOnePieceDeath {
+    int32_t DebrisX, DebrisY;
+    int32_t Spread, Drop, Lift;
+    int32_t BurstX, BurstY, BurstSize;
+    int32_t JewelCount;
+    struct {
+        int32_t X, Y;
+    } Jewels[5];
+};
+
+// The debris piece of such a death, drawn in the order sign, step across, step down.
+template <class Pool, class Slot>
+void FlingOnePiece(Pool& P, const Slot& S, const TOnePieceDeath& D) {
+    const int32_t sign = RandomSign();
+    const int32_t dx = Random(D.Spread);
+    const int32_t dy = Random(D.Drop);
+    FlingDebris(P.Explode, P.DebrisSprite.get(), S.X + D.DebrisX, S.Y + D.DebrisY, sign * dx, dy + D.Lift, 0);
+}
+template <class Pool, class Slot>
+void DropJewels(Pool& P, const Slot& S, const TOnePieceDeath& D) {
+    for (int32_t i = 0; i < D.JewelCount; ++i) DropJewel(P.Jewel, S.X + D.Jewels[i].X, S.Y + D.Jewels[i].Y);
+}
+// The piece, the burst, the jewels.
+template <class Pool, class Slot>
+void DieInOnePiece(Pool& P, const Slot& S, const TOnePieceDeath& D) {
+    FlingOnePiece(P, S, D);
+    BurstAt(P.Explode, S.X + D.BurstX, S.Y + D.BurstY, D.BurstSize);
+    DropJewels(P, S, D);
+}
+
+// The record of a missile (and of the crab mech, which steers like one).
+struct THomingMissileSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;  // taken from the player on contact
+    int32_t Variant = 0;  // 0 normal, 1 flash-tinted
+    int32_t FlashTimer = 0;
+    int32_t SmokeTimer = 0;  // frames since the last puff
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0;  // the heading
+    int32_t Direction = 0;
+    int32_t NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t WantDirection = 0;
+    int32_t AimTimer = 0;  // frames since the last aim
+    int32_t Age = 0;  // frames since launch
+    int32_t DX = 0, DY = 0;  // step of the last even heading
+};
+
+// Missiles fired at the player by enemies and bosses ("enemyhm.spr": frame h of image 0 shows
+// heading h). They home in, trail smoke, can be shot down for score and burst on the player.
+class TEHomingMissile : public TEnemyPool<THomingMissileSlot, 16> {
 public:
     TEHomingMissile(TDXDraw* DXDraw, TExplode* Explode);
     ~TEHomingMissile();
     TEHomingMissile(const TEHomingMissile&) = delete;
     TEHomingMissile& operator=(const TEHomingMissile&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
+    // Loads the sprite set and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
+    // A missile at (X, Y) on heading Direction that takes Damage off the player's health on contact.
+    // Ignored, with no flash and no sound, while 16 are live.
     void Spawn(int32_t X, int32_t Y, int32_t Direction, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
