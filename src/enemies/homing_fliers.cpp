@@ -1,82 +1,298 @@
 #include "enemies/homing_fliers.h"
 
-TChaser::TChaser(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+namespace {
+
+// Every kind's debris piece is image 0 flung from its corner, unless its Process says otherwise.
+constexpr TOnePieceDeath ChaserDeath{0, 0, 4, 5, 5, -4, -8, 0, 1, {{24, 16}}};
+constexpr TOnePieceDeath DflyDeath{0, 0, 3, 6, 6, -8, -16, 0, 1, {{16, 16}}};
+constexpr TOnePieceDeath BatMechDeath{0, 0, 4, 6, 6, 8, -16, 0, 1, {{32, 16}}};
+constexpr TOnePieceDeath EyeBallDeath{0, 0, 4, 6, 6, 16, -16, 0, 1, {{48, 16}}};
+// Five jewels in a zig-zag row.
+constexpr TOnePieceDeath BigFaceBotDeath{0, 0, 4, 6, 7, 32, 0, 1, 5, {{74, 32}, {82, 64}, {90, 32}, {98, 64}, {106, 32}}};
+constexpr TOnePieceDeath BgbotDeath{0, 0, 4, 6, 8, -16, -32, 1, 1, {{24, 8}}};
+constexpr TOnePieceDeath StingerDeath{0, 0, 4, 5, 5, -16, -24, 1, 1, {{24, 24}}};
+
+// Where the hornet mech's three debris images are flung from.
+struct TOffset {
+    int32_t X, Y;
+};
+constexpr TOffset HornetPieces[3] = {{0, 48}, {32, 0}, {32, 72}};
+
+// The plain animation; while a bot emerges it runs at half speed, and its wrap ends the phase.
+void AnimateChaser(TChaserSlot& S) {
+    const int32_t delay = S.Emerging ? 2 * S.FrameDelay : S.FrameDelay;
+    S.FrameTimer += 1;
+    if (S.FrameTimer >= delay) {
+        S.FrameTimer = 0;
+        S.Frame += 1;
+    }
+    if (S.Frame >= S.NumFrames) {
+        S.Frame = 0;
+        S.Emerging = false;
+    }
+}
+
+// Aims at the player once AimTimer has reached Every (never while a bot emerges; the timer still
+// counts), turns one step toward the aim, and moves.
+void HomeAtIntervals(TChaserSlot& S, int32_t Every, int32_t XDiv, int32_t YDiv) {
+    if (S.AimTimer >= Every && !S.Emerging) {
+        S.WantDirection = AimAtPlayer(S);
+        S.AimTimer = 0;
+    }
+    S.AimTimer += 1;
+    S.Direction = TurnHeading(S.Direction, S.WantDirection);
+    StepHeading(S, XDiv, YDiv);
+}
+
+// Turns one step toward the last frame's aim every TurnPeriod frames (then 4 to 9 frames at random),
+// aims at the player every frame, and moves.
+void HomeInTurns(TStingerSlot& S) {
+    S.TurnTimer += 1;
+    if (S.TurnTimer >= S.TurnPeriod) {
+        const int32_t period = Random(6) + 4;
+        S.TurnPeriod = period;
+        S.TurnTimer = 0;
+        S.Direction = TurnHeading(S.Direction, S.WantDirection);
+    }
+    S.WantDirection = AimAtPlayer(S);
+    StepHeading(S, 2, 2);
+}
+
+}  // namespace
+
+// ---- chaser ----
+
+TChaser::TChaser(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TChaser::~TChaser() { FreeSprites(); }
-void TChaser::LoadSprites(const std::string&) { Reset(); }
-void TChaser::Reset() {}
-void TChaser::Spawn(int32_t, int32_t, int32_t) {}
-void TChaser::Process(int32_t, int32_t) {}
-void TChaser::FreeSprites() {}
 
-TDfly::TDfly(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TChaser::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "chaser");
+    Reset();
+}
+
+void TChaser::Spawn(int32_t X, int32_t Y, int32_t Damage) {
+    if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 100, 40);
+}
+
+void TChaser::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TChaserSlot& S) {
+        if (FlierFront(*this, S, InsetBox(S, 16, 16, -32, -32), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, ChaserDeath);
+        AnimateChaser(S);
+        HomeAtIntervals(S, 30, 2, 2);
+    });
+}
+
+// ---- dragonfly ----
+
+TDfly::TDfly(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TDfly::~TDfly() { FreeSprites(); }
-void TDfly::LoadSprites(const std::string&) { Reset(); }
-void TDfly::Reset() {}
-void TDfly::Spawn(int32_t, int32_t, int32_t) {}
-void TDfly::Process(int32_t, int32_t) {}
-void TDfly::FreeSprites() {}
 
-TBatMech::TBatMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TDfly::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "dfly");
+    Reset();
+}
+
+void TDfly::Spawn(int32_t X, int32_t Y, int32_t Damage) {
+    if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 90, 30);
+}
+
+void TDfly::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TChaserSlot& S) {
+        if (FlierFront(*this, S, InsetBox(S, 16, 16, -32, -32), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, DflyDeath);
+        AnimateChaser(S);
+        HomeAtIntervals(S, 30, 2, 2);
+    });
+}
+
+// ---- bat mech ----
+
+TBatMech::TBatMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TBatMech::~TBatMech() { FreeSprites(); }
-void TBatMech::LoadSprites(const std::string&) { Reset(); }
-void TBatMech::Reset() {}
-void TBatMech::Spawn(int32_t, int32_t, int32_t) {}
-void TBatMech::Process(int32_t, int32_t) {}
-void TBatMech::FreeSprites() {}
 
-TEyeBall::TEyeBall(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TBatMech::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "batmech");
+    Reset();
+}
+
+void TBatMech::Spawn(int32_t X, int32_t Y, int32_t Damage) {
+    if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 90, 20);
+}
+
+void TBatMech::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TChaserSlot& S) {
+        if (FlierFront(*this, S, InsetBox(S, 40, 20, -80, -40), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, BatMechDeath);
+        AnimateChaser(S);
+        HomeAtIntervals(S, 60, 2, 2);
+    });
+}
+
+// ---- eyeball ----
+
+TEyeBall::TEyeBall(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TEyeBall::~TEyeBall() { FreeSprites(); }
-void TEyeBall::LoadSprites(const std::string&) { Reset(); }
-void TEyeBall::Reset() {}
-void TEyeBall::Spawn(int32_t, int32_t, int32_t) {}
-void TEyeBall::Process(int32_t, int32_t) {}
-void TEyeBall::FreeSprites() {}
 
-TBigFaceBot::TBigFaceBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TEyeBall::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "eyeball");
+    Reset();
+}
+
+void TEyeBall::Spawn(int32_t X, int32_t Y, int32_t Damage) {
+    if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 120, 40);
+}
+
+void TEyeBall::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TChaserSlot& S) {
+        if (FlierFront(*this, S, InsetBox(S, 40, 20, -80, -40), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, EyeBallDeath);
+        AnimateChaser(S);
+        HomeAtIntervals(S, 30, 4, 4);
+    });
+}
+
+// ---- big face bot ----
+
+TBigFaceBot::TBigFaceBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TBigFaceBot::~TBigFaceBot() { FreeSprites(); }
-void TBigFaceBot::LoadSprites(const std::string&) { Reset(); }
-void TBigFaceBot::Reset() {}
-void TBigFaceBot::Spawn(int32_t, int32_t, int32_t) {}
-void TBigFaceBot::Process(int32_t, int32_t) {}
-void TBigFaceBot::FreeSprites() {}
 
-TBgbot::TBgbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TBigFaceBot::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "bigfacebot");
+    Reset();
+}
+
+void TBigFaceBot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
+    if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 800, 200);
+}
+
+void TBigFaceBot::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TChaserSlot& S) {
+        if (FlierFront(*this, S, InsetBox(S, 64, 12, -128, -128), ScrollX, ScrollY, 0))
+            DieInOnePiece(*this, S, BigFaceBotDeath);
+        AnimateChaser(S);
+        HomeAtIntervals(S, 60, 2, 3);
+    });
+}
+
+// ---- bot ----
+
+TBgbot::TBgbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TBgbot::~TBgbot() { FreeSprites(); }
-void TBgbot::LoadSprites(const std::string&) { Reset(); }
-void TBgbot::Reset() {}
-void TBgbot::Spawn(int32_t, int32_t, int32_t) {}
-void TBgbot::Process(int32_t, int32_t) {}
-void TBgbot::FreeSprites() {}
 
-TStinger::TStinger(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TBgbot::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "bgbot");
+    Reset();
+}
+
+void TBgbot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
+    TChaserSlot* S = TakeSlot();
+    if (!S) return;
+    FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 120, 30);
+    // It drops out of the transporter, heading down.
+    S->Emerging = true;
+    S->Direction = 16;
+    S->WantDirection = 16;
+}
+
+void TBgbot::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TChaserSlot& S) {
+        const int32_t image = S.Emerging ? 1 : 0;
+        if (FlierFront(*this, S, InsetBox(S, 10, 16, -20, -32), ScrollX, ScrollY, image, true))
+            DieInOnePiece(*this, S, BgbotDeath);
+        AnimateChaser(S);
+        HomeAtIntervals(S, 30, 2, 2);
+    });
+}
+
+// ---- stinger ----
+
+TStinger::TStinger(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TStinger::~TStinger() { FreeSprites(); }
-void TStinger::LoadSprites(const std::string&) { Reset(); }
-void TStinger::Reset() {}
-void TStinger::Spawn(int32_t, int32_t, int32_t) {}
-void TStinger::Process(int32_t, int32_t) {}
-void TStinger::FreeSprites() {}
 
-THornetMech::THornetMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TStinger::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "stinger");
+    Reset();
+}
+
+void TStinger::Spawn(int32_t X, int32_t Y, int32_t Damage) {
+    TStingerSlot* S = TakeSlot();
+    if (!S) return;
+    FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 150, 50);
+    S->TurnPeriod = 4;
+}
+
+void TStinger::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TStingerSlot& S) {
+        if (FlierFront(*this, S, InsetBox(S, 24, 16, -48, -32), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, StingerDeath);
+        Animate(S);
+        HomeInTurns(S);
+    });
+}
+
+// ---- hornet mech ----
+
+THornetMech::THornetMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 THornetMech::~THornetMech() { FreeSprites(); }
-void THornetMech::LoadSprites(const std::string&) { Reset(); }
-void THornetMech::Reset() {}
-void THornetMech::Spawn(int32_t, int32_t, int32_t) {}
-void THornetMech::Process(int32_t, int32_t) {}
-void THornetMech::FreeSprites() {}
 
-TCrabMech::TCrabMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void THornetMech::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "hornetm");
+    Reset();
+}
+
+void THornetMech::Spawn(int32_t X, int32_t Y, int32_t Damage) {
+    TStingerSlot* S = TakeSlot();
+    if (!S) return;
+    FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 180, 60);
+    S->TurnPeriod = 4;
+}
+
+void THornetMech::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TStingerSlot& S) {
+        // The wings beat: the box alternates with the frame timer as it stands before this frame's step.
+        const TBox Box = S.FrameTimer % 2 != 0 ? InsetBox(S, 48, 16, -96, -32) : InsetBox(S, 24, 16, -48, -64);
+        if (FlierFront(*this, S, Box, ScrollX, ScrollY, 0)) {
+            // Three pieces sharing one sign.
+            int32_t sign = 1;
+            for (int32_t i = 0; i < 3; ++i) {
+                StickySign(sign);
+                const int32_t dx = Random(6);
+                const int32_t dy = Random(8);
+                Debris(S.X + HornetPieces[i].X, S.Y + HornetPieces[i].Y, sign * dx, dy + 6, i);
+            }
+            Burst(S.X, S.Y - 24, 1);
+            DropJewel(S.X + 32, S.Y + 24);
+        }
+        Animate(S);
+        HomeInTurns(S);
+    });
+}
+
+// ---- crab mech ----
+
+TCrabMech::TCrabMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TCrabMech::~TCrabMech() { FreeSprites(); }
-void TCrabMech::LoadSprites(const std::string&) { Reset(); }
-void TCrabMech::Reset() {}
-void TCrabMech::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TCrabMech::Process(int32_t, int32_t) {}
-void TCrabMech::FreeSprites() {}
+
+void TCrabMech::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "crabmech");
+    Reset();
+}
+
+void TCrabMech::Spawn(int32_t X, int32_t Y, int32_t Direction, int32_t Damage) {
+    THomingMissileSlot* S = TakeSlot();
+    if (!S) return;
+    FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 90, 30);
+    S->Direction = Direction;
+    S->WantDirection = Direction;
+}
+
+void TCrabMech::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](THomingMissileSlot& S) {
+        if (FlierFront(*this, S, InsetBox(S, 16, 16, -32, -32), ScrollX, ScrollY, 0)) {
+            // The burst first, then the debris.
+            Burst(S.X - 24, S.Y - 24, 0);
+            const int32_t sign = RandomSign();
+            const int32_t dx = Random(6);
+            const int32_t dy = Random(8);
+            Debris(S.X, S.Y, sign * dx, dy + 6, 0);
+            DropJewel(S.X + 16, S.Y + 8);
+        }
+        SteerAsMissile(S);
+    });
+}

@@ -1,198 +1,172 @@
-// Homing fliers: enemies that steer toward the player.
+// Homing fliers: enemies that fly at the player on the 32 headings and hurt by contact only. Most
+// turn a step every frame and aim at intervals; the stinger and hornet aim every frame and turn at
+// random intervals; the crab mech steers like an enemy homing missile.
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "enemies/enemy_missile.h"
 
 class TDXDraw;
 class TExplode;
 class TJewel;
 class TWeapon;
 
-class TChaser {
+// The record of the kinds that aim at intervals.
+struct TChaserSlot {
+    bool Active = false;
+    bool Emerging = false;  // the bot's emerge phase
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;  // taken from the player every frame of contact
+    int32_t Variant = 0;  // 0 normal, 1 flash-tinted
+    int32_t FlashTimer = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0;
+    int32_t Direction = 0;  // heading, 0 to 31
+    int32_t NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t WantDirection = 0;
+    int32_t AimTimer = 0;  // frames since the last aim
+    int32_t DX = 0, DY = 0;  // step of the last even heading
+};
+
+// The record of the kinds that turn at random intervals.
+struct TStingerSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0;
+    int32_t Direction = 0;
+    int32_t NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t WantDirection = 0;
+    int32_t TurnTimer = 0;  // frames since the last turn
+    int32_t TurnPeriod = 0;  // frames between turns
+    int32_t DX = 0, DY = 0;
+};
+
+// "chaser.spr": enters at the right edge and chases the player.
+class TChaser : public TEnemyPool<TChaserSlot, 16> {
 public:
     TChaser(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TChaser();
     TChaser(const TChaser&) = delete;
     TChaser& operator=(const TChaser&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TDfly {
+// "dfly.spr": the dragonfly a hive releases.
+class TDfly : public TEnemyPool<TChaserSlot, 16> {
 public:
     TDfly(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TDfly();
     TDfly(const TDfly&) = delete;
     TDfly& operator=(const TDfly&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TBatMech {
+// "batmech.spr": aims every 60 frames.
+class TBatMech : public TEnemyPool<TChaserSlot, 16> {
 public:
     TBatMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TBatMech();
     TBatMech(const TBatMech&) = delete;
     TBatMech& operator=(const TBatMech&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TEyeBall {
+// "eyeball.spr": the slow one, a quarter of the table's step.
+class TEyeBall : public TEnemyPool<TChaserSlot, 16> {
 public:
     TEyeBall(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TEyeBall();
     TEyeBall(const TEyeBall&) = delete;
     TEyeBall& operator=(const TEyeBall&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TBigFaceBot {
+// "bigfacebot.spr": the big one, at most 6 live; drops five jewels.
+class TBigFaceBot : public TEnemyPool<TChaserSlot, 6> {
 public:
     TBigFaceBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TBigFaceBot();
     TBigFaceBot(const TBigFaceBot&) = delete;
     TBigFaceBot& operator=(const TBigFaceBot&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TBgbot {
+// "bgbot.spr": the bot a transporter releases. It first drops out of the transporter drawn with image
+// 1, then homes; it bursts on the player.
+class TBgbot : public TEnemyPool<TChaserSlot, 16> {
 public:
     TBgbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TBgbot();
     TBgbot(const TBgbot&) = delete;
     TBgbot& operator=(const TBgbot&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TStinger {
+// "stinger.spr": aims every frame, turns every 4 to 9 frames.
+class TStinger : public TEnemyPool<TStingerSlot, 16> {
 public:
     TStinger(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TStinger();
     TStinger(const TStinger&) = delete;
     TStinger& operator=(const TStinger&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class THornetMech {
+// "hornetm.spr": turns like the stinger; its hit box follows the parity of its frame timer.
+class THornetMech : public TEnemyPool<TStingerSlot, 16> {
 public:
     THornetMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~THornetMech();
     THornetMech(const THornetMech&) = delete;
     THornetMech& operator=(const THornetMech&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TCrabMech {
+// "crabmech.spr": steers like an enemy homing missile and is drawn with the frame of its heading.
+class TCrabMech : public TEnemyPool<THomingMissileSlot, 16> {
 public:
     TCrabMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TCrabMech();
     TCrabMech(const TCrabMech&) = delete;
     TCrabMech& operator=(const TCrabMech&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Direction, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };

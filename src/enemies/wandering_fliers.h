@@ -1,7 +1,10 @@
-// Wandering fliers: enemies that drift between random points and fire.
+// Wandering fliers: enemies that drift between random points of the screen, following it as it
+// scrolls, and bomb the player from above in time with their animation.
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "enemies/enemy_missile.h"
 
 class TDXDraw;
 class TEHomingMissile;
@@ -9,110 +12,98 @@ class TExplode;
 class TJewel;
 class TWeapon;
 
-class TFacebot {
+// The record of every wandering kind.
+struct TWandererSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;  // taken from the player every frame of contact
+    int32_t Variant = 0;  // 0 normal, 1 flash-tinted
+    int32_t FlashTimer = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0;
+    int32_t Direction = 0;  // heading, 0 to 31
+    int32_t NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t WantDirection = 0;
+    int32_t AimTimer = 0;  // frames since the last wander target
+    int32_t AimPeriod = 0;  // frames between wander targets
+    int32_t FireCycle = 0;  // passes of the firing frame toward the next volley
+    int32_t DX = 0, DY = 0;  // step of the last even heading
+};
+
+// "facebot.spr": rises from below the screen and drops a pair of diagonal shots.
+class TFacebot : public TEnemyPool<TWandererSlot, 16> {
 public:
     TFacebot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TFacebot();
     TFacebot(const TFacebot&) = delete;
     TFacebot& operator=(const TFacebot&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TDroneML {
+// "droneml.spr": drops a shot and launches a pair of homing missiles.
+class TDroneML : public TEnemyPool<TWandererSlot, 16> {
 public:
     TDroneML(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TDroneML();
     TDroneML(const TDroneML&) = delete;
     TDroneML& operator=(const TDroneML&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-    TEHomingMissile* EHomingMissile = nullptr;  // the missiles it launches
+    // Stored by the level after construction: the missiles it launches.
+    TEHomingMissile* EHomingMissile = nullptr;
 
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TBlobpod {
+// "blobpod.spr": drops a blob straight down.
+class TBlobpod : public TEnemyPool<TWandererSlot, 16> {
 public:
     TBlobpod(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TBlobpod();
     TBlobpod(const TBlobpod&) = delete;
     TBlobpod& operator=(const TBlobpod&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TCFlyMech {
+// "cflymech.spr": the big one, dropping a pair of shots straight down.
+class TCFlyMech : public TEnemyPool<TWandererSlot, 16> {
 public:
     TCFlyMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TCFlyMech();
     TCFlyMech(const TCFlyMech&) = delete;
     TCFlyMech& operator=(const TCFlyMech&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-    TEHomingMissile* EHomingMissile = nullptr;  // kept, never launched
+    // Stored by the level after construction: kept, never launched.
+    TEHomingMissile* EHomingMissile = nullptr;
 
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TGbotcarrier {
+// "gbotcarrier.spr": drops a shot every time, and a pair of missiles every sixth.
+class TGbotcarrier : public TEnemyPool<TWandererSlot, 16> {
 public:
     TGbotcarrier(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TGbotcarrier();
     TGbotcarrier(const TGbotcarrier&) = delete;
     TGbotcarrier& operator=(const TGbotcarrier&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-    TEHomingMissile* EHomingMissile = nullptr;  // the missiles it launches
+    // Stored by the level after construction: the missiles it launches.
+    TEHomingMissile* EHomingMissile = nullptr;
 
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
