@@ -54,6 +54,7 @@ void WriteIntroData(const std::string& dir);
 void WriteSceneryData(const std::string& dir);
 void WriteBonusData(const std::string& dir);
 void WriteWalkersData(const std::string& dir);
+void WriteBosses1Data(const std::string& dir);
 
 // The whole set into Dir (created when missing).
 void WriteTestData(const std::string& dir);

@@ -142,5 +142,6 @@ void WriteTestData(const std::string& dir) {
     WriteSceneryData(dir);
     WriteBonusData(dir);
     WriteWalkersData(dir);
+    WriteBosses1Data(dir);
     WriteIntroData(dir);
 }
