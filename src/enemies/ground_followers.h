@@ -1,72 +1,69 @@
-// Ground followers: enemies that roll or walk along the ground, snapping to its surface.
+// Ground followers: enemies that roll or walk left along the ground, set down on the collision map's
+// surface every frame so that they follow its slopes and steps.
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "enemies/enemy_common.h"
 
 class TDXDraw;
 class TExplode;
 class TJewel;
 class TWeapon;
 
-class TWheelie {
+// The H-man's record: the core fields with the image it shows and its gun's count.
+struct THmanSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t Image = 0;  // 0 walking, 1 far (firing), 2 close (its other contact box)
+    int32_t FlashTimer = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t FireTimer = 0;  // frames counted toward the next shot
+    int32_t Speed = 0;
+};
+
+// A rolling robot ("wheelie.spr").
+class TWheelie : public TEnemyPool<TEnemySlot, 10> {
 public:
     TWheelie(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TWheelie();
     TWheelie(const TWheelie&) = delete;
     TWheelie& operator=(const TWheelie&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TMinebot {
+// A crawling mine that blows up when it touches the player ("minebot.spr").
+class TMinebot : public TEnemyPool<TEnemySlot, 32> {
 public:
     TMinebot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TMinebot();
     TMinebot(const TMinebot&) = delete;
     TMinebot& operator=(const TMinebot&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class THman {
+// A walker that picks its image from how far away the player is and fires while far ("hman.spr").
+class THman : public TEnemyPool<THmanSlot, 10> {
 public:
     THman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~THman();
     THman(const THman&) = delete;
     THman& operator=(const THman&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
