@@ -1,46 +1,286 @@
 #include "enemies/vehicles.h"
 
-TWheelGunner::TWheelGunner(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+#include "enemies/homing_fliers.h"
+#include "engine/geometry.h"
+#include "engine/tile_map.h"
+#include "game/explode.h"
+#include "game/weapons.h"
+
+namespace {
+
+// Enemy shot images: 4 a cannon shell, 7 a small bolt.
+constexpr int32_t ShellImage = 4;
+constexpr int32_t BoltImage = 7;
+
+// The smoke puff of the explosion set.
+constexpr int32_t SmokeAnim = 6;
+
+// The transporter's bots take this much of the player's health on contact.
+constexpr int32_t BotDamage = 30;
+
+// Fires one enemy shot when the level has given the kind its weapon object.
+void Fire(TWeapon* Weapon, int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t Image, int32_t Damage, int32_t InsetX,
+          int32_t InsetY, int32_t InsetW, int32_t InsetH) {
+    if (Weapon) Weapon->AddEnemyShot(X, Y, DX, DY, Image, Damage, InsetX, InsetY, InsetW, InsetH);
+}
+
+// A debris piece flung to a random side: sign, then |DX| = Random(SpreadX) + AddX, then
+// DY = Random(SpreadY) + AddY.
+template <class Kind>
+void FlingSideways(Kind& K, int32_t X, int32_t Y, int32_t SpreadX, int32_t AddX, int32_t SpreadY, int32_t AddY,
+                   int32_t Image) {
+    const int32_t sign = RandomSign();
+    const int32_t dx = Random(SpreadX) + AddX;
+    const int32_t dy = Random(SpreadY) + AddY;
+    FlingDebris(K.Explode, K.DebrisSprite.get(), X, Y, sign * dx, dy, Image);
+}
+
+}  // namespace
+
+// ---- wheel gunner ----
+
+TWheelGunner::TWheelGunner(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TWheelGunner::~TWheelGunner() { FreeSprites(); }
-void TWheelGunner::LoadSprites(const std::string&) { Reset(); }
-void TWheelGunner::Reset() {}
-void TWheelGunner::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TWheelGunner::Process(int32_t, int32_t) {}
-void TWheelGunner::FreeSprites() {}
 
-TBuggy::TBuggy(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TWheelGunner::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "wgunner");
+    Reset();
+}
+
+void TWheelGunner::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
+    TEnemySlot* S = TakeSlot();
+    if (!S) return;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 300, 100);
+}
+
+void TWheelGunner::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TEnemySlot& S) {
+        const TBox Box = S.Frame % 2 != 0 ? InsetBox(S, 24, 70, -170, -100) : InsetBox(S, 96, 20, -128, -40);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, 1, false);
+        Draw(S, S.X - ScrollX, S.Y - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            FlingSideways(*this, S.X, S.Y, 4, 0, 5, 5, 0);
+            Burst(S.X, S.Y, 1);
+            Burst(S.X + 128, S.Y, 1);
+            Burst(S.X + 72, S.Y, 2);
+            DropJewel(S.X + 60, S.Y + 16);
+        }
+        S.X -= S.Speed;
+        // The cannon goes off as the animation reaches frame 7, from the moved position.
+        if (StepFrame(S) && S.Frame == 7) Fire(Weapon, S.X + 64, S.Y + 72, -12, 0, ShellImage, 10, 4, 4, 8, 8);
+        if (S.Frame >= S.NumFrames) S.Frame = 0;
+    });
+}
+
+// ---- buggy ----
+
+TBuggy::TBuggy(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TBuggy::~TBuggy() { FreeSprites(); }
-void TBuggy::LoadSprites(const std::string&) { Reset(); }
-void TBuggy::Reset() {}
-void TBuggy::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TBuggy::Process(int32_t, int32_t) {}
-void TBuggy::FreeSprites() {}
 
-TBigMech::TBigMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TBuggy::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "buggy");
+    Reset();
+}
+
+void TBuggy::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
+    TEnemySlot* S = TakeSlot();
+    if (!S) return;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 200, 50);
+}
+
+void TBuggy::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TEnemySlot& S) {
+        const TBox Box = S.Frame % 2 != 0 ? InsetBox(S, 24, 80, -150, -120) : InsetBox(S, 96, 30, -128, -60);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, 1, false);
+        Draw(S, S.X - ScrollX, S.Y - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            const int32_t dy = Random(3);
+            Debris(S.X, S.Y, 0, dy + 6, 2);
+            for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X, S.Y + 120, 8, 0, 5, 6, 0);
+            for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X + 150, S.Y + 100, 8, 0, 5, 6, 1);
+            Burst(S.X + 10, S.Y + 30, 1);
+            Burst(S.X + 98, S.Y + 30, 1);
+            Burst(S.X + 42, S.Y + 30, 2);
+            DropJewel(S.X + 40, S.Y + 40);
+            DropJewel(S.X + 80, S.Y + 40);
+            DropJewel(S.X + 120, S.Y + 40);
+        }
+        S.X -= S.Speed;
+        if (Animate(S)) Fire(Weapon, S.X + 64, S.Y + 36, -16, 0, ShellImage, 6, 4, 4, 8, 8);
+    });
+}
+
+// ---- big mech ----
+
+TBigMech::TBigMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TBigMech::~TBigMech() { FreeSprites(); }
-void TBigMech::LoadSprites(const std::string&) { Reset(); }
-void TBigMech::Reset() {}
-void TBigMech::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TBigMech::Process(int32_t, int32_t) {}
-void TBigMech::FreeSprites() {}
 
-TTrans::TTrans(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TBigMech::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "bigmech");
+    Reset();
+}
+
+void TBigMech::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
+    TEnemySlot* S = TakeSlot();
+    if (!S) return;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 800, 200);
+}
+
+void TBigMech::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TEnemySlot& S) {
+        const TBox Box = S.Frame % 2 != 0 ? InsetBox(S, 50, 100, -100, -230) : InsetBox(S, 110, 50, -184, -80);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, 1, false);
+        Draw(S, S.X - ScrollX, S.Y - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            FlingSideways(*this, S.X + 69, S.Y + 16, 5, 2, 5, 5, 0);
+            for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X + 18, S.Y + 64, 5, 2, 5, 6, 1);
+            for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X + 140, S.Y + 84, 5, 2, 5, 6, 2);
+            for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X + 104, S.Y + 115, 5, 2, 5, 6, 3);
+            Burst(S.X + 16, S.Y + 40, 1);
+            Burst(S.X + 128, S.Y + 40, 1);
+            Burst(S.X + 72, S.Y + 120, 2);
+            DropJewel(S.X + 100, S.Y + 120);
+            DropJewel(S.X + 120, S.Y + 60);
+            DropJewel(S.X + 140, S.Y + 120);
+            DropJewel(S.X + 120, S.Y + 160);
+        }
+        S.X -= S.Speed;
+        // The upper gun bolts on frames 5 and 11, the lower cannon on frame 7, each tested before the wrap.
+        if (StepFrame(S)) {
+            if (S.Frame == 5 || S.Frame == 11) Fire(Weapon, S.X + 56, S.Y + 80, -16, 0, BoltImage, 5, 4, 4, 4, 4);
+            if (S.Frame == 7) Fire(Weapon, S.X + 10, S.Y + 96, -12, 0, ShellImage, 10, 4, 4, 8, 8);
+        }
+        if (S.Frame >= S.NumFrames) S.Frame = 0;
+    });
+}
+
+// ---- transporter ----
+
+TTrans::TTrans(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TTrans::~TTrans() { FreeSprites(); }
-void TTrans::LoadSprites(const std::string&) { Reset(); }
-void TTrans::Reset() {}
-void TTrans::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TTrans::Process(int32_t, int32_t) {}
-void TTrans::FreeSprites() {}
 
-TBigRocket::TBigRocket(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TTrans::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "trans");
+    Reset();
+}
+
+void TTrans::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
+    TTransSlot* S = TakeSlot();
+    if (!S) return;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 400, 100);
+    S->Backward = false;
+}
+
+void TTrans::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TTransSlot& S) {
+        const TBox Box = InsetBox(S, 32, 40, -64, -70);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, 1, true);
+        Draw(S, S.X - ScrollX, S.Y - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            const int32_t dx = Random(6);
+            const int32_t dy = Random(6);
+            Debris(S.X, S.Y + 16, -dx, dy + 7, 0);
+            for (int32_t piece = 1; piece <= 3; ++piece)
+                FlingSideways(*this, S.X + 128, S.Y + 32 * (piece - 1), 6, 0, 6, 7, piece);
+            Burst(S.X + 64, S.Y, 2);
+            Burst(S.X + 32, S.Y, 1);
+            DropJewel(S.X + 128, S.Y + 32);
+        }
+        S.X -= S.Speed;
+        // Back and forth: the last and the first frame each show for two steps at the turn.
+        S.FrameTimer += 1;
+        if (S.FrameTimer >= S.FrameDelay) {
+            S.FrameTimer = 0;
+            S.Frame += S.Backward ? -1 : 1;
+        }
+        if (S.Frame >= S.NumFrames) {
+            S.Frame = S.NumFrames - 1;
+            S.Backward = true;
+        }
+        if (S.Frame < 0) {
+            S.Frame = 0;
+            S.Backward = false;
+        }
+        // Shots and bots come at fixed points of the path (C++ % keeps the sign of X, so a negative X
+        // never matches), also in the frame the transporter was removed.
+        if (S.X % 40 == 1) Fire(Weapon, S.X - 8, S.Y + 92, -4, 3, ShellImage, 10, 4, 4, 8, 8);
+        if (S.X % 32 == 1 && Bgbot) Bgbot->Spawn(S.X + 128, S.Y + 64, BotDamage);
+    });
+}
+
+// ---- big rocket ----
+
+TBigRocket::TBigRocket(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TBigRocket::~TBigRocket() { FreeSprites(); }
-void TBigRocket::LoadSprites(const std::string&) { Reset(); }
-void TBigRocket::Reset() {}
-void TBigRocket::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TBigRocket::Process(int32_t, int32_t) {}
-void TBigRocket::FreeSprites() {}
+
+void TBigRocket::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "bigrocket");
+    Reset();
+}
+
+void TBigRocket::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
+    TBigRocketSlot* S = TakeSlot();
+    if (!S) return;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 400, 100);
+    S->SmokeTimer = 0;
+}
+
+void TBigRocket::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TBigRocketSlot& S) {
+        const TBox Box = InsetBox(S, 10, 14, -20, -20);
+        // It blows up on the player: its score and effects follow below, in this frame.
+        if (TouchPlayer(Box, S.Damage)) S.HitPoints = 0;
+        Hits(S, Box, 1, true);
+        Draw(S, S.X - ScrollX, S.Y - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, true)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            Burst(S.X + 12, S.Y - 32, 2);
+            const int32_t dx0 = Random(6);
+            const int32_t dy0 = Random(8);
+            Debris(S.X + 60, S.Y + 4, dx0 + 4, dy0 + 8, 0);
+            const int32_t dx1 = Random(6);
+            const int32_t dy1 = Random(8);
+            Debris(S.X + 4, S.Y + 4, -(dx1 + 4), dy1 + 8, 1);
+            for (const int32_t jx : {12, 24, 36, 52, 64}) DropJewel(S.X + jx, S.Y + 16);
+        }
+        StepFrame(S);
+        // A puff from the tail in its fourth frame and every third frame after.
+        if (S.SmokeTimer == 3) {
+            const int32_t speed = Random(4);
+            const int32_t height = Random(8);
+            if (Explode) Explode->AddExplosion(S.X + 3, S.Y + 10 + height, -(speed + 4), 0, SmokeAnim, 0, nullptr, 0);
+            S.SmokeTimer = 0;
+        }
+        S.SmokeTimer += 1;
+        if (S.Frame >= S.NumFrames) S.Frame = 0;
+        S.X += S.Speed;
+    });
+}

@@ -1,7 +1,11 @@
-// Vehicles and gun carriers: ground vehicles that shoot, and the transporter that releases bots.
+// Vehicles and gun carriers: large or armed enemies that cross the screen in a straight line and
+// leave at its edge. The three armed vehicles fire on frames of their animation, the transporter on
+// points of its path, where it also releases flying bots; the big rocket flies right trailing smoke.
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "enemies/enemy_common.h"
 
 class TBgbot;
 class TDXDraw;
@@ -9,108 +13,106 @@ class TExplode;
 class TJewel;
 class TWeapon;
 
-class TWheelGunner {
+// The core record with the transporter's Backward flag: its animation is running backward.
+struct TTransSlot {
+    bool Active = false;
+    bool Backward = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t Speed = 0;
+};
+
+// The big rocket's record: the core fields with the frames counted toward its next smoke puff.
+struct TBigRocketSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t SmokeTimer = 0;
+    int32_t Speed = 0;
+};
+
+// A cannon vehicle rolling left; it fires once a cycle, when its animation reaches frame 7
+// ("wgunner.spr").
+class TWheelGunner : public TEnemyPool<TEnemySlot, 4> {
 public:
     TWheelGunner(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TWheelGunner();
     TWheelGunner(const TWheelGunner&) = delete;
     TWheelGunner& operator=(const TWheelGunner&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TBuggy {
+// A buggy driving left; it fires once a cycle, when its animation wraps ("buggy.spr").
+class TBuggy : public TEnemyPool<TEnemySlot, 4> {
 public:
     TBuggy(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TBuggy();
     TBuggy(const TBuggy&) = delete;
     TBuggy& operator=(const TBuggy&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TBigMech {
+// A large walker with two guns, walking left; the guns fire on frames 5, 7 and 11 ("bigmech.spr").
+class TBigMech : public TEnemyPool<TEnemySlot, 4> {
 public:
     TBigMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TBigMech();
     TBigMech(const TBigMech&) = delete;
     TBigMech& operator=(const TBigMech&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TTrans {
+// A carrier flying left that shakes when hit, fires at every X that leaves 1 by 40 and releases a
+// flying bot at every X that leaves 1 by 32 ("trans.spr").
+class TTrans : public TEnemyPool<TTransSlot, 10> {
 public:
     TTrans(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TTrans();
     TTrans(const TTrans&) = delete;
     TTrans& operator=(const TTrans&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-    TBgbot* Bgbot = nullptr;  // the bots it releases
+    // The bots it releases; stored by the level.
+    TBgbot* Bgbot = nullptr;
 
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TBigRocket {
+// A rocket flying right that trails smoke, shakes when hit and blows up when it touches the player
+// ("bigrocket.spr").
+class TBigRocket : public TEnemyPool<TBigRocketSlot, 16> {
 public:
     TBigRocket(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TBigRocket();
     TBigRocket(const TBigRocket&) = delete;
     TBigRocket& operator=(const TBigRocket&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
