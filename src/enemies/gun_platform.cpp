@@ -1,10 +1,121 @@
 #include "enemies/gun_platform.h"
 
-TGunpod::TGunpod(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+#include "enemies/enemy_missile.h"
+#include "engine/tile_map.h"
+#include "game/explode.h"
+#include "game/weapons.h"
+
+namespace {
+
+constexpr int32_t WanderPeriod = 15;
+constexpr int32_t CycleLength = 400;  // the counter runs 0 to 400
+constexpr int32_t SweepFrom = 200, SweepTo = 400;  // the sweep fires between these counter values
+constexpr int32_t SweepShotFrames = 4;
+constexpr int32_t BurnPeriod = 30;
+constexpr int32_t FallSpeed = 2;
+
+}  // namespace
+
+TGunpod::TGunpod(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 TGunpod::~TGunpod() { FreeSprites(); }
-void TGunpod::LoadSprites(const std::string&) { Reset(); }
-void TGunpod::Reset() {}
-void TGunpod::Spawn(int32_t, int32_t, int32_t) {}
-void TGunpod::Process(int32_t, int32_t) {}
-void TGunpod::FreeSprites() {}
+
+void TGunpod::LoadSprites(const std::string& DataPath) {
+    Sprite = std::make_unique<TVSprite>(DXDraw);
+    Sprite->LoadFromFile(DataPath, "gunpod.spr");
+    Reset();
+}
+
+void TGunpod::Spawn(int32_t X, int32_t Y, int32_t Damage) {
+    TGunpodSlot* S = TakeSlot();
+    if (!S) return;
+    *S = TGunpodSlot{};
+    FillSlot(*S, Sprite.get(), X, Y, 0, Damage, 2000, 500);
+    S->AimPeriod = WanderPeriod;
+}
+
+void TGunpod::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TGunpodSlot& S) {
+        // A wreck's box is the empty box at the map origin.
+        TBox Box{};
+        if (S.HitPoints > 0)
+            Box = S.Tick % 2 != 0 ? InsetBox(S, 16, 64, -32, -128) : InsetBox(S, 100, 48, -200, -96);
+        S.Tick += 1;
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, 1, true);
+        Draw(S, S.X - ScrollX, S.Y - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+
+        if (S.HitPoints <= 0) {
+            S.Y += FallSpeed;
+            // Gone once its top edge is below the screen; the rest of this frame still runs. The
+            // missile it may hold is let go with the slot.
+            if (S.Y > ScrollY + ScreenHeight) Leave(S);
+            if (!S.Wrecked) {
+                if (Weapon) Weapon->UnlockMissile(S.MissileLock);
+                Player.Score += S.Points;
+                Burst(S.X + 30, S.Y + 60, 1);
+                Burst(S.X + 160, S.Y + 60, 1);
+                Burst(S.X + 80, S.Y + 120, 2);
+                S.Wrecked = true;
+            }
+            S.BurnTimer += 1;
+            if (S.BurnTimer >= BurnPeriod) {
+                DropJewel(S.X + 130, S.Y + 40);
+                // The first burst plays the burning sound in place of its own, the others are silent.
+                if (Explode) Explode->Burning = true;
+                Burst(S.X + 50, S.Y + 100, 0);
+                if (Explode) Explode->Quiet = true;
+                Burst(S.X + 110, S.Y + 140, 0);
+                if (Explode) Explode->Quiet = true;
+                Burst(S.X + 160, S.Y + 100, 0);
+                S.BurnTimer = 0;
+            }
+        }
+
+        // Back and forth: the last frame shows for two steps, frame 0 for one.
+        S.FrameTimer += 1;
+        if (S.FrameTimer >= S.FrameDelay) {
+            S.FrameTimer = 0;
+            S.Frame += S.AnimBackward ? -1 : 1;
+        }
+        if (S.Frame >= S.NumFrames) {
+            S.Frame = S.NumFrames - 1;
+            S.AnimBackward = true;
+        }
+        if (S.Frame <= 0) {
+            S.Frame = 0;
+            S.AnimBackward = false;
+        }
+
+        // A new wander target every 15 frames: a 32 x 32 box in the upper part of the screen. A
+        // wreck goes on choosing and turning, but does not move.
+        S.AimTimer += 1;
+        if (S.AimTimer >= S.AimPeriod) {
+            S.AimTimer = 0;
+            const int32_t ty = Random(100);
+            const int32_t tx = Random(600);
+            S.WantDirection = AimFromCentre(S, ScrollX + 40 + tx, ScrollY + 60 + ty, 32, 32);
+        }
+        S.Direction = TurnHeading(S.Direction, S.WantDirection);
+        DirVector(S.Direction, S.DX, S.DY);
+
+        if (S.HitPoints <= 0) return;
+        S.X += S.DX / 3;
+        S.Y += S.DY / 3;
+        S.CycleCounter += 1;
+        if (S.CycleCounter > CycleLength) S.CycleCounter = 0;
+        if (S.CycleCounter > SweepFrom && S.CycleCounter < SweepTo) {
+            // The timer carries over from one window to the next.
+            S.ShotTimer += 1;
+            if (S.ShotTimer >= SweepShotFrames) {
+                const TSweepStep& Step = SweepTable[S.SweepIndex];
+                if (Weapon) Weapon->AddEnemyShot(S.X + 140, S.Y + 140, Step.DX, Step.DY, 4, 10, 4, 4, 8, 8);
+                S.ShotTimer = 0;
+                S.SweepIndex = NextSweep(S.SweepIndex);
+            }
+        } else {
+            S.SweepIndex = 0;
+        }
+    });
+}

@@ -1,7 +1,10 @@
-// Nests and lasting wrecks: stationary enemies that stay on screen as wrecks.
+// Nests and lasting wrecks: enemies at fixed map points that, once destroyed, stay where they stood
+// as a smouldering wreck for the rest of the level, keeping their slot.
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "enemies/enemy_common.h"
 
 class TDXDraw;
 class TDfly;
@@ -9,66 +12,97 @@ class TExplode;
 class TJewel;
 class TWeapon;
 
-class THive {
+struct THiveSlot {
+    bool Active = false;  // stays set for a wreck
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;  // 0 or less: wrecked
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    bool Wrecked = false;     // the destruction (score, burst, missile let go) is done
+    int32_t WreckTimer = 0;   // frames since the wreck's last smoulder
+    int32_t FlashTimer = 0;
+    int32_t ReleaseTimer = 0;  // frames toward the next dragonfly
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+};
+
+struct TGBlobSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    bool Wrecked = false;
+    int32_t WreckTimer = 0;
+    int32_t FlashTimer = 0;
+    int32_t FireTimer = 0;  // frames toward the next volley
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+};
+
+struct TNaubotSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    bool Wrecked = false;
+    int32_t WreckTimer = 0;
+    int32_t FlashTimer = 0;
+    int32_t FireTimer = 0;
+    int32_t TurnTimer = 0;  // frames toward the next change of drift
+    bool MovingLeft = false;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+};
+
+// A nest that releases a dragonfly every 40 frames while on the screen ("hive.spr"; the wreck is
+// "hived.spr").
+class THive : public TEnemyPool<THiveSlot, 16> {
 public:
     THive(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~THive();
     THive(const THive&) = delete;
     THive& operator=(const THive&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-    TDfly* Dfly = nullptr;  // the dragonflies it releases
+    TDfly* Dfly = nullptr;  // the dragonflies it releases, stored by the level
 
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TGBlob {
+// A blob that sprays twelve shots in four directions every 60 frames while on the screen
+// ("gblob.spr", which also holds the wreck; no debris set).
+class TGBlob : public TEnemyPool<TGBlobSlot, 32> {
 public:
     TGBlob(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TGBlob();
     TGBlob(const TGBlob&) = delete;
     TGBlob& operator=(const TGBlob&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TNaubot {
+// A gun platform that drifts slowly left and right and fires up and to the left every 8 frames
+// while on the screen ("naubot.spr"; the wreck is "naubotd.spr").
+class TNaubot : public TEnemyPool<TNaubotSlot, 16> {
 public:
     TNaubot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TNaubot();
     TNaubot(const TNaubot&) = delete;
     TNaubot& operator=(const TNaubot&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };

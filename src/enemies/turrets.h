@@ -1,7 +1,10 @@
-// Pop-up turrets and missile launchers.
+// Pop-up turrets and missile launchers: stationary enemies at fixed map points, driven by their
+// animation. They are frozen while off the screen and never leave.
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "enemies/enemy_common.h"
 
 class TDXDraw;
 class TEHomingMissile;
@@ -9,67 +12,103 @@ class TExplode;
 class TJewel;
 class TWeapon;
 
-class TApeMan {
+struct TApeManSlot {
+    bool Active = false;
+    int32_t AnimDir = 0;  // 1 rising (frames forward), 2 sinking
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t Tick = 0;  // frames processed on screen; its parity picks the hit box
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t Bounces = 0;    // early turn-backs since the last full rise
+    int32_t HoldTimer = 0;  // animation steps held fully risen
+};
+
+struct TApeMan2Slot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t Tick = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t HoldTimer = 0;    // animation steps held on the launching frame
+    int32_t LaunchTimer = 0;  // frames spent on the launching frame
+};
+
+struct TFmanSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t Tick = 0;
+    int32_t X = 0, Y = 0;
+    // Size and animation of image 0, also while image 1 is drawn.
+    int32_t Width = 0, Height = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t HoldTimer = 0;
+    int32_t LaunchTimer = 0;
+    bool AnimBackward = false;
+    bool Launching = false;  // playing the launching animation (image 1)
+    int32_t Image = 0;       // the image drawn
+    int32_t IdleTimer = 0;   // frames spent idle
+};
+
+// An ape that rises out of cover, ducks back twice, then rises fully and sprays shots in eight
+// directions while it holds ("apeman.spr").
+class TApeMan : public TEnemyPool<TApeManSlot, 16> {
 public:
     TApeMan(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TApeMan();
     TApeMan(const TApeMan&) = delete;
     TApeMan& operator=(const TApeMan&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TApeMan2 {
+// A launcher that stops on frame 5 of its loop and sends out pairs of homing missiles
+// ("hmlauncher.spr").
+class TApeMan2 : public TEnemyPool<TApeMan2Slot, 16> {
 public:
     TApeMan2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TApeMan2();
     TApeMan2(const TApeMan2&) = delete;
     TApeMan2& operator=(const TApeMan2&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-    TEHomingMissile* EHomingMissile = nullptr;  // the missiles it launches
+    TEHomingMissile* EHomingMissile = nullptr;  // the missiles it launches, stored by the level
 
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TFman {
+// Idles on a back-and-forth animation and now and then plays its launching animation, holding
+// frame 12 while it sends out missile pairs ("fman.spr").
+class TFman : public TEnemyPool<TFmanSlot, 16> {
 public:
     TFman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TFman();
     TFman(const TFman&) = delete;
     TFman& operator=(const TFman&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-    TEHomingMissile* EHomingMissile = nullptr;  // the missiles it launches
+    TEHomingMissile* EHomingMissile = nullptr;  // the missiles it launches, stored by the level
 
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
