@@ -55,7 +55,6 @@ void WriteSceneryData(const std::string& dir);
 void WriteBonusData(const std::string& dir);
 void WriteWalkersData(const std::string& dir);
 void WriteBosses1Data(const std::string& dir);
-void WriteBosses2Data(const std::string& dir);
 void WriteVehiclesData(const std::string& dir);
 
 // The whole set into Dir (created when missing).

@@ -143,7 +143,6 @@ void WriteTestData(const std::string& dir) {
     WriteBonusData(dir);
     WriteWalkersData(dir);
     WriteBosses1Data(dir);
-    WriteBosses2Data(dir);
     WriteVehiclesData(dir);
     WriteIntroData(dir);
 }
