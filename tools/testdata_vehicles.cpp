@@ -137,6 +137,7 @@ void WriteBuggy(const std::string& dir) {
             c.FillRect(x + 96, 30 + lift, 64, 56 - lift / 2, body);  // roll cage and gunner
             c.FrameRect(x + 96, 30 + lift, 64, 56 - lift / 2, dark);
             c.FillRect(x + 64, 34, 40, 5, gun);
+            c.FillRect(x + 98, 34, 6, 30, gun);  // the gun's post, down into the cage
             if (f == 3) Flash(c, x + 64, 36);
             c.Disc(x + 44, 132, 24, tyre);
             c.Disc(x + 156, 132, 24, tyre);
@@ -174,6 +175,7 @@ void WriteBigMech(const std::string& dir) {
             c.Disc(x + 171 - stride, top + 122, 6, joint);
             c.FillRect(x + 56, 76, 56, 8, gun);  // shoulder gun
             c.FillRect(x + 10, 92, 100, 10, gun);  // arm cannon
+            c.FillRect(x + 104, 76, 8, top - 66, dark);  // the guns' mount, down into the torso
             if (f == 5 || f == 11) Flash(c, x + 56, 80);
             if (f == 7) Flash(c, x + 12, 97);
         }), 256, 288, 12, 4);
