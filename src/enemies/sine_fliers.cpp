@@ -1,64 +1,498 @@
 #include "enemies/sine_fliers.h"
 
-TShip1::TShip1(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
-TShip1::~TShip1() { FreeSprites(); }
-void TShip1::LoadSprites(const std::string&) { Reset(); }
-void TShip1::Reset() {}
-void TShip1::Spawn(int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void TShip1::Process(int32_t, int32_t) {}
-void TShip1::FreeSprites() {}
+#include "game/explode.h"
+#include "game/weapons.h"
 
-TBeeBot::TBeeBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+namespace {
+
+// (X + A, Y + w + B, Width - C, Height - D): a box of the image at the flier's height on the wave.
+template <class Slot>
+TBox WaveBox(const Slot& S, int32_t w, int32_t A, int32_t B, int32_t C, int32_t D) {
+    return InsetBox(S.X, S.Y + w, S.Width, S.Height, A, B, -C, -D);
+}
+
+struct TStep {
+    int32_t DX, DY;
+};
+// The step of a debris piece with a random sign: the sign, then Random(Across), then the vertical
+// value Random(Down) + Lift, drawn in that order.
+TStep SignedStep(int32_t Across, int32_t Down, int32_t Lift) {
+    const int32_t sign = RandomSign();
+    const int32_t dx = Random(Across);
+    const int32_t dy = Random(Down);
+    return {sign * dx, dy + Lift};
+}
+// A piece without a sign: Random(Across) + Push, then Random(Down) + Lift.
+TStep PlainStep(int32_t Across, int32_t Push, int32_t Down, int32_t Lift) {
+    const int32_t dx = Random(Across);
+    const int32_t dy = Random(Down);
+    return {dx + Push, dy + Lift};
+}
+
+// Enemy shot images: 0 a bomb, 4 a ball, 7 a bolt.
+constexpr int32_t BombImage = 0;
+constexpr int32_t BallImage = 4;
+constexpr int32_t BoltImage = 7;
+constexpr int32_t SmokeAnim = 6;
+
+}  // namespace
+
+// ---- ships ----
+
+TShip1::TShip1(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, 50, 0.02) {}
+TShip1::~TShip1() { FreeSprites(); }
+
+void TShip1::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, ShipType == 2 ? "ship2" : "ship1");
+    Reset();
+}
+
+void TShip1::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse) {
+    TShip1Slot* S = TakeSlot();
+    if (!S) return;
+    const bool second = ShipType == 2;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, second ? 500 : 250, second ? 80 : 50, Reverse ? 2 : 0);
+    S->Reverse = Reverse != 0;
+    const int32_t phase = Random(1000);
+    S->Phase = phase;
+    const int32_t fire = Random(40);
+    S->FireTimer = fire;
+}
+
+void TShip1::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TShip1Slot& S) {
+        const int32_t w = Wave(S.Phase);
+        const TBox Box = WaveBox(S, w, 30, 26, 60, 46);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, S.Reverse ? 3 : 1, true);
+        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, S.Reverse ? 2 : 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, S.Reverse)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            const TStep a = SignedStep(6, 5, 5);
+            Debris(S.X, S.Y + w, a.DX, a.DY, 2);
+            const TStep b = SignedStep(6, 4, 4);
+            Debris(S.X, S.Y + w, b.DX, b.DY, 0);
+            const int32_t side[4] = {-1, -1, 1, 1};
+            for (int32_t s : side) {
+                const TStep p = PlainStep(4, 3, 8, 6);
+                Debris(S.X, S.Y + w, s * p.DX, p.DY, 1);
+            }
+            Burst(S.X, S.Y + w, 1);
+            DropJewel(S.X + 48, S.Y + w + 48);
+        }
+        if (S.Reverse) {
+            S.Phase += S.Speed;
+            S.X += S.Speed;
+        } else {
+            S.Phase -= S.Speed;
+            S.X -= S.Speed;
+        }
+        Animate(S);
+        // The second ship fires down and forward, also in the frame it was removed.
+        if (ShipType == 2) {
+            S.FireTimer += 1;
+            if (S.FireTimer >= 40) {
+                S.FireTimer = 0;
+                const bool right = S.Variant == 2 || S.Variant == 3;
+                if (Weapon) {
+                    if (right)
+                        Weapon->AddEnemyShot(S.X + 98, S.Y + w + 130, 8, 8, BallImage, 30, 4, 4, 8, 8);
+                    else
+                        Weapon->AddEnemyShot(S.X + 58, S.Y + w + 130, -8, 8, BallImage, 30, 4, 4, 8, 8);
+                }
+            }
+        }
+    });
+}
+
+// ---- bee bot ----
+
+TBeeBot::TBeeBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, 60, 0.03) {}
 TBeeBot::~TBeeBot() { FreeSprites(); }
-void TBeeBot::LoadSprites(const std::string&) { Reset(); }
-void TBeeBot::Reset() {}
-void TBeeBot::Spawn(int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void TBeeBot::Process(int32_t, int32_t) {}
-void TBeeBot::FreeSprites() {}
+
+void TBeeBot::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "beebot");
+    Reset();
+}
+
+void TBeeBot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse) {
+    TShip1Slot* S = TakeSlot();
+    if (!S) return;
+    // Never mirrored, whichever way it flies.
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 150, 30);
+    S->Reverse = Reverse != 0;
+    const int32_t phase = Random(1000);
+    S->Phase = phase;
+    const int32_t fire = Random(120);
+    S->FireTimer = fire;
+}
+
+void TBeeBot::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TShip1Slot& S) {
+        const int32_t w = Wave(S.Phase);
+        const TBox Box = WaveBox(S, w, 32, 16, 64, 32);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, 1, true);
+        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, S.Reverse)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            const TStep a = SignedStep(4, 5, 5);
+            Debris(S.X + 16, S.Y + w, a.DX, a.DY, 0);
+            const TStep b = SignedStep(6, 4, 6);
+            Debris(S.X, S.Y + w, b.DX, b.DY, 1);
+            const TStep c = PlainStep(3, 2, 8, 6);
+            Debris(S.X, S.Y + w, -c.DX, c.DY, 2);
+            const TStep d = PlainStep(3, 2, 8, 6);
+            Debris(S.X, S.Y + w, d.DX, d.DY, 2);
+            Burst(S.X + 16, S.Y + w - 32, 0);
+            DropJewel(S.X + 48, S.Y + w + 16);
+        }
+        if (S.Reverse) {
+            S.Phase += S.Speed;
+            S.X += S.Speed;
+        } else {
+            S.Phase -= S.Speed;
+            S.X -= S.Speed;
+        }
+        Animate(S);
+        S.FireTimer += 1;
+        if (S.FireTimer >= 120) {
+            S.FireTimer = 0;
+            if (Weapon) Weapon->AddEnemyShot(S.X + 56, S.Y + w + 44, 0, 4, BombImage, 30, 4, 4, 8, 8);
+        }
+    });
+}
+
+// ---- rocket man ----
 
 TRocketMan::TRocketMan(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+    : TWavePool(DXDraw, Explode, Jewel, 50, 0.02) {}
 TRocketMan::~TRocketMan() { FreeSprites(); }
-void TRocketMan::LoadSprites(const std::string&) { Reset(); }
-void TRocketMan::Reset() {}
-void TRocketMan::Spawn(int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void TRocketMan::Process(int32_t, int32_t) {}
-void TRocketMan::FreeSprites() {}
+
+void TRocketMan::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "rocketman");
+    Reset();
+}
+
+void TRocketMan::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse) {
+    TRocketManSlot* S = TakeSlot();
+    if (!S) return;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 120, 30, Reverse ? 2 : 0);
+    S->Reverse = Reverse != 0;
+    const int32_t phase = Random(1000);
+    S->Phase = phase;
+    S->FireTimer = 0;
+}
+
+void TRocketMan::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TRocketManSlot& S) {
+        const int32_t w = Wave(S.Phase);
+        const TBox Box = S.FireTimer % 2 != 0 ? WaveBox(S, w, S.Reverse ? 20 : 50, 26, 70, 52)
+                                              : WaveBox(S, w, 30, 26, 60, 80);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, S.Reverse ? 3 : 1, true);
+        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, S.Reverse ? 2 : 0);
+        // It fires before it can leave or die: one shot every 24 frames.
+        S.FireTimer += 1;
+        if (S.FireTimer > 23) {
+            S.FireTimer = 0;
+            if (Weapon) {
+                if (S.Reverse)
+                    Weapon->AddEnemyShot(S.X + 84, S.Y + w + 82, 6, 5, BoltImage, 5, 4, 4, 4, 4);
+                else
+                    Weapon->AddEnemyShot(S.X, S.Y + w + 82, -6, 5, BoltImage, 5, 4, 4, 4, 4);
+            }
+        }
+        if (LeftScreen(S.X, S.Width, ScrollX, S.Reverse)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            const TStep a = SignedStep(6, 5, 6);
+            Debris(S.X, S.Y + w, a.DX, a.DY, 0);
+            const TStep b = SignedStep(6, 4, 4);
+            Debris(S.X, S.Y + w, b.DX, b.DY, 1);
+            Burst(S.X, S.Y + w - 16, 1);
+            DropJewel(S.X + 48, S.Y + w + 16);
+        }
+        if (S.Reverse) {
+            S.Phase += S.Speed;
+            S.X += S.Speed;
+        } else {
+            S.Phase -= S.Speed;
+            S.X -= S.Speed;
+        }
+        Animate(S);
+    });
+}
+
+// ---- speeder ----
 
 TSpeeder::TSpeeder(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+    : TWavePool(DXDraw, Explode, Jewel, 30, 0.015) {}
 TSpeeder::~TSpeeder() { FreeSprites(); }
-void TSpeeder::LoadSprites(const std::string&) { Reset(); }
-void TSpeeder::Reset() {}
-void TSpeeder::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TSpeeder::Process(int32_t, int32_t) {}
-void TSpeeder::FreeSprites() {}
+
+void TSpeeder::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "speeder");
+    Reset();
+}
+
+void TSpeeder::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
+    TSpeederSlot* S = TakeSlot();
+    if (!S) return;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 400, 100);
+    const int32_t phase = Random(1000);
+    S->Phase = phase;
+    S->FireTimer = 0;
+    S->FireTimer2 = 0;
+}
+
+void TSpeeder::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TSpeederSlot& S) {
+        const int32_t w = Wave(S.Phase);
+        const TBox Box = S.FrameTimer % 2 != 0 ? WaveBox(S, w, 20, 60, 40, 70) : WaveBox(S, w, 80, 10, 128, 80);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, 1, true);
+        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            const TStep a = SignedStep(8, 8, 8);
+            Debris(S.X, S.Y + w, a.DX, a.DY, 0);
+            const TStep b = SignedStep(8, 8, 8);
+            Debris(S.X + 32, S.Y + w - 32, b.DX, b.DY, 1);
+            const TStep c = PlainStep(4, 3, 8, 6);
+            Debris(S.X, S.Y + w + 60, -c.DX, c.DY, 2);
+            const TStep d = PlainStep(4, 3, 8, 6);
+            Debris(S.X + 120, S.Y + w + 60, d.DX, d.DY, 2);
+            Burst(S.X + 32, S.Y + w + 16, 1);
+            for (int32_t k = 0; k < 3; ++k) DropJewel(S.X + 48 + 16 * k, S.Y + w + 48);
+        }
+        S.Phase -= S.Speed;
+        S.X -= S.Speed;
+        Animate(S);
+        // The low gun every 18 frames, the high one every 48.
+        const int32_t low = S.FireTimer;
+        S.FireTimer += 1;
+        if (low == 17) {
+            if (Weapon) Weapon->AddEnemyShot(S.X, S.Y + w + 72, -10, 0, BoltImage, 5, 4, 4, 4, 4);
+            S.FireTimer = 0;
+        }
+        const int32_t high = S.FireTimer2;
+        S.FireTimer2 += 1;
+        if (high == 47) {
+            if (Weapon) Weapon->AddEnemyShot(S.X + 54, S.Y + w + 8, -9, 0, BallImage, 10, 4, 4, 8, 8);
+            S.FireTimer2 = 0;
+        }
+    });
+}
+
+// ---- fly fish ----
 
 TFlyFish::TFlyFish(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+    : TWavePool(DXDraw, Explode, Jewel, 100, 0.0099) {}
 TFlyFish::~TFlyFish() { FreeSprites(); }
-void TFlyFish::LoadSprites(const std::string&) { Reset(); }
-void TFlyFish::Reset() {}
-void TFlyFish::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TFlyFish::Process(int32_t, int32_t) {}
-void TFlyFish::FreeSprites() {}
 
-TZenbot::TZenbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TFlyFish::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "flyfish");
+    Reset();
+}
+
+void TFlyFish::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
+    TFlyFishSlot* S = TakeSlot();
+    if (!S) return;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 120, 30);
+    const int32_t phase = Random(1000);
+    S->Phase = phase;
+}
+
+void TFlyFish::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TFlyFishSlot& S) {
+        const int32_t w = Wave(S.Phase);
+        const TBox Box = WaveBox(S, w, 10, 20, 20, 35);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, 1, true);
+        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            const TStep a = SignedStep(8, 8, 8);
+            Debris(S.X, S.Y + w, a.DX, a.DY, 0);
+            Burst(S.X - 16, S.Y + w - 16, 1);
+            DropJewel(S.X + 32, S.Y + w + 32);
+        }
+        S.Phase -= S.Speed;
+        S.X -= S.Speed;
+        Animate(S);
+    });
+}
+
+// ---- zenbot ----
+
+TZenbot::TZenbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, 30, 0.015) {}
 TZenbot::~TZenbot() { FreeSprites(); }
-void TZenbot::LoadSprites(const std::string&) { Reset(); }
-void TZenbot::Reset() {}
-void TZenbot::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TZenbot::Process(int32_t, int32_t) {}
-void TZenbot::FreeSprites() {}
 
-TFplane::TFplane(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+void TZenbot::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "zenbot");
+    Reset();
+}
+
+void TZenbot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
+    TZenbotSlot* S = TakeSlot();
+    if (!S) return;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 400, 100);
+    const int32_t phase = Random(1000);
+    S->Phase = phase;
+    S->FireTimer = 0;
+    S->FireTimer2 = 0;
+    S->AnimBackward = false;
+}
+
+void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TZenbotSlot& S) {
+        const int32_t w = Wave(S.Phase);
+        const TBox Box = WaveBox(S, w, 32, 32, 116, 64);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, 1, true);
+        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            const TStep a = SignedStep(8, 8, 8);
+            Debris(S.X + 22, S.Y + w + 10, a.DX, a.DY, 0);
+            const TStep b = PlainStep(4, 3, 8, 6);
+            Debris(S.X + 42, S.Y + w + 42, -b.DX, b.DY, 1);
+            const TStep c = PlainStep(4, 3, 8, 6);
+            Debris(S.X + 42, S.Y + w + 42, c.DX, c.DY, 1);
+            const TStep d = PlainStep(4, 3, 8, 6);
+            Debris(S.X + 44, S.Y + w + 60, -d.DX, d.DY, 2);
+            const TStep e = PlainStep(4, 3, 8, 6);
+            Debris(S.X + 44, S.Y + w + 60, e.DX, e.DY, 2);
+            Burst(S.X + 8, S.Y + w + 8, 1);
+            for (int32_t k = 0; k < 3; ++k) DropJewel(S.X + 48 + 16 * k, S.Y + w + 48);
+        }
+        S.Phase -= S.Speed;
+        S.X -= S.Speed;
+        // Back and forth through the frames, each end frame shown twice as long.
+        S.FrameTimer += 1;
+        if (S.FrameTimer >= S.FrameDelay) {
+            S.FrameTimer = 0;
+            S.Frame += S.AnimBackward ? -1 : 1;
+        }
+        if (S.Frame >= S.NumFrames) {
+            S.Frame = S.NumFrames - 1;
+            S.AnimBackward = true;
+        }
+        if (S.Frame <= 0) {
+            S.Frame = 0;
+            S.AnimBackward = false;
+        }
+        // The low gun every 14 frames, the high one every 42.
+        const int32_t low = S.FireTimer;
+        S.FireTimer += 1;
+        if (low == 13) {
+            if (Weapon) Weapon->AddEnemyShot(S.X + 12, S.Y + w + 10, -14, 0, BoltImage, 5, 4, 4, 4, 4);
+            S.FireTimer = 0;
+        }
+        const int32_t high = S.FireTimer2;
+        S.FireTimer2 += 1;
+        if (high == 41) {
+            if (Weapon) Weapon->AddEnemyShot(S.X + 40, S.Y + w + 54, -12, 0, BallImage, 10, 4, 4, 8, 8);
+            S.FireTimer2 = 0;
+        }
+    });
+}
+
+// ---- fighter plane ----
+
+TFplane::TFplane(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, 30, 0.015) {}
 TFplane::~TFplane() { FreeSprites(); }
-void TFplane::LoadSprites(const std::string&) { Reset(); }
-void TFplane::Reset() {}
-void TFplane::Spawn(int32_t, int32_t, int32_t, int32_t) {}
-void TFplane::Process(int32_t, int32_t) {}
-void TFplane::FreeSprites() {}
+
+void TFplane::LoadSprites(const std::string& DataPath) {
+    LoadSpriteSets(DataPath, "fplane");
+    Reset();
+}
+
+void TFplane::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
+    TFplaneSlot* S = TakeSlot();
+    if (!S) return;
+    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 200, 50);
+    const int32_t phase = Random(1000);
+    S->Phase = phase;
+    S->FireTimer = 0;
+    S->SmokeTimer = 0;
+    S->Entered = false;
+}
+
+void TFplane::Process(int32_t ScrollX, int32_t ScrollY) {
+    ForEachLive([&](TFplaneSlot& S) {
+        const int32_t w = Wave(S.Phase);
+        const TBox Box = WaveBox(S, w, 16, 28, 100, 56);
+        TouchPlayer(Box, S.Damage);
+        Hits(S, Box, 1, true);
+        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
+        Lock(S, Box);
+        RunFlash(S, 0);
+        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
+            Leave(S);
+        } else if (S.HitPoints <= 0) {
+            Kill(S);
+            const TStep a = SignedStep(8, 8, 8);
+            Debris(S.X, S.Y + w, a.DX, a.DY, 0);
+            Burst(S.X + 16, S.Y + w + 8, 1);
+            for (int32_t k = 0; k < 3; ++k) DropJewel(S.X + 48 + 16 * k, S.Y + w + 24);
+        }
+        // The wave runs at full speed from the start; the plane creeps in at 2 px a frame until it
+        // is wholly on the screen.
+        S.Phase -= S.Speed;
+        if (S.X < ScrollX + 640 - S.Width) S.Entered = true;
+        if (S.Entered) {
+            S.X -= S.Speed;
+            S.SmokeTimer += 1;
+            if (S.SmokeTimer >= 3) {
+                if (Explode) {
+                    Explode->AddExplosion(S.X + 140, S.Y + w + 4, 1, -1, SmokeAnim, 0, nullptr, 0);
+                    Explode->AddExplosion(S.X + 136, S.Y + w + 28, 1, -1, SmokeAnim, 0, nullptr, 0);
+                }
+                S.SmokeTimer = 0;
+            }
+        } else {
+            S.X -= 2;
+        }
+        // The animation stands still while more than half of the plane is off the screen, holds
+        // its last frame, and holds frame 4 until the plane has entered.
+        S.FrameTimer += 1;
+        if (S.FrameTimer >= S.FrameDelay) {
+            S.FrameTimer = 0;
+            if (S.X < ScrollX + 640 - S.Width / 2) S.Frame += 1;
+        }
+        if (S.Frame >= S.NumFrames) S.Frame = S.NumFrames - 1;
+        if (!S.Entered && S.Frame >= 4) S.Frame = 4;
+        // Frame 4 shows the guns: a shot every 4 frames.
+        if (S.Frame == 4) {
+            S.FireTimer += 1;
+            if (S.FireTimer >= 4) {
+                if (Weapon) Weapon->AddEnemyShot(S.X + 16, S.Y + w + 24, -16, 0, BoltImage, 5, 4, 4, 4, 4);
+                S.FireTimer = 0;
+            }
+        }
+    });
+}

@@ -1,157 +1,242 @@
-// Sine-wave fliers: enemies that cross the screen on a wave.
+// Sine-wave fliers: enemies that cross the screen horizontally, bobbing on a precomputed sine table.
+// The height of a flier is the table entry at its Phase, which moves together with X, so each flier
+// traces a fixed curve over the map columns it crosses.
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "enemies/enemy_common.h"
 
 class TDXDraw;
 class TExplode;
 class TJewel;
 class TWeapon;
 
-class TShip1 {
+constexpr int WaveTableSize = 801;
+
+// A pool of wave kinds: the enemy pool with the kind's sine table, rebuilt on every Reset.
+template <class Slot, int Limit>
+class TWavePool : public TEnemyPool<Slot, Limit> {
+public:
+    int32_t WaveTable[WaveTableSize] = {};
+    int32_t WavePeriod = 0;
+
+    // Every slot free, and the table built afresh (entries past the built wave read -1).
+    void Reset() {
+        TEnemyPool<Slot, Limit>::Reset();
+        for (int32_t& w : WaveTable) w = -1;
+        WavePeriod = 0;
+        WavePeriod = BuildWave(640, Amplitude, WaveTable, Step, 800);
+    }
+
+protected:
+    TWavePool(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel, int32_t Amplitude, double Step)
+        : TEnemyPool<Slot, Limit>(DXDraw, Explode, Jewel), Amplitude(Amplitude), Step(Step) {}
+    ~TWavePool() = default;
+
+    // The wave's height at Phase.
+    int32_t Wave(int32_t Phase) const { return WaveValue(Phase, WavePeriod, WaveTable); }
+
+private:
+    int32_t Amplitude;
+    double Step;
+};
+
+// The ships and the bee bot: fly either way.
+struct TShip1Slot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    bool Reverse = false;  // flies right
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t X = 0, Y = 0;  // without the wave's height
+    int32_t Width = 0, Height = 0;
+    int32_t Phase = 0;  // index into the wave table
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t FireTimer = 0;
+    int32_t Speed = 0;
+};
+
+struct TRocketManSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    bool Reverse = false;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t FireTimer = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Phase = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t Speed = 0;
+};
+
+// The speeder: two guns on timers of their own.
+struct TSpeederSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Phase = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t FireTimer = 0, FireTimer2 = 0;
+    int32_t Speed = 0;
+};
+
+struct TFlyFishSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Phase = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t Speed = 0;
+};
+
+struct TZenbotSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    bool AnimBackward = false;  // the ping-pong animation runs back
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Phase = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t FireTimer = 0, FireTimer2 = 0;
+    int32_t Speed = 0;
+};
+
+struct TFplaneSlot {
+    bool Active = false;
+    int32_t MissileLock = 0;
+    int32_t Points = 0;
+    int32_t HitPoints = 0;
+    int32_t Damage = 0;
+    int32_t Variant = 0;
+    int32_t FlashTimer = 0;
+    bool Entered = false;  // wholly on the screen once: flies at full speed from then on
+    int32_t X = 0, Y = 0;
+    int32_t Width = 0, Height = 0;
+    int32_t Phase = 0;
+    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t FireTimer = 0, SmokeTimer = 0;
+    int32_t Speed = 0;
+};
+
+// A ship flying either way, drawn mirrored when it flies right ("ship1.spr", or "ship2.spr" with
+// ShipType 2: the second ship is tougher and fires down and forward).
+class TShip1 : public TWavePool<TShip1Slot, 10> {
 public:
     TShip1(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TShip1();
     TShip1(const TShip1&) = delete;
     TShip1& operator=(const TShip1&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
     int32_t ShipType = 1;  // 1 loads "ship1", 2 loads "ship2"
 
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TBeeBot {
+// Flies either way, never mirrored, and drops a bomb every 120 frames ("beebot.spr").
+class TBeeBot : public TWavePool<TShip1Slot, 16> {
 public:
     TBeeBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TBeeBot();
     TBeeBot(const TBeeBot&) = delete;
     TBeeBot& operator=(const TBeeBot&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TRocketMan {
+// Flies either way, mirrored when right, firing down and forward every 24 frames; its hit box
+// alternates with the parity of its fire timer ("rocketman.spr").
+class TRocketMan : public TWavePool<TRocketManSlot, 16> {
 public:
     TRocketMan(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TRocketMan();
     TRocketMan(const TRocketMan&) = delete;
     TRocketMan& operator=(const TRocketMan&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TSpeeder {
+// Flies left with two forward guns; its hit box alternates with the parity of its frame timer
+// ("speeder.spr").
+class TSpeeder : public TWavePool<TSpeederSlot, 10> {
 public:
     TSpeeder(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TSpeeder();
     TSpeeder(const TSpeeder&) = delete;
     TSpeeder& operator=(const TSpeeder&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TFlyFish {
+// Leaps up and down on a large, slow wave while flying left; unarmed ("flyfish.spr").
+class TFlyFish : public TWavePool<TFlyFishSlot, 10> {
 public:
     TFlyFish(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TFlyFish();
     TFlyFish(const TFlyFish&) = delete;
     TFlyFish& operator=(const TFlyFish&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TZenbot {
+// Flies left with two forward guns and an animation that runs back and forth ("zenbot.spr").
+class TZenbot : public TWavePool<TZenbotSlot, 10> {
 public:
     TZenbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TZenbot();
     TZenbot(const TZenbot&) = delete;
     TZenbot& operator=(const TZenbot&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
 
-class TFplane {
+// Creeps in from the right edge, then flies left at full speed trailing exhaust, firing while it
+// shows frame 4 of its animation ("fplane.spr").
+class TFplane : public TWavePool<TFplaneSlot, 10> {
 public:
     TFplane(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TFplane();
     TFplane(const TFplane&) = delete;
     TFplane& operator=(const TFplane&) = delete;
 
-    TDXDraw* DXDraw;
-    TExplode* Explode;
-    TJewel* Jewel;
-    // Stored by the level after construction.
-    TWeapon* Weapon = nullptr;
-
-    // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
-    void Reset();
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
-    void FreeSprites();
 };
