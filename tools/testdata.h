@@ -55,7 +55,9 @@ void WriteSceneryData(const std::string& dir);
 void WriteBonusData(const std::string& dir);
 void WriteWalkersData(const std::string& dir);
 void WriteBosses1Data(const std::string& dir);
+void WriteBosses2Data(const std::string& dir);
 void WriteVehiclesData(const std::string& dir);
+void WriteSineData(const std::string& dir);
 
 // The whole set into Dir (created when missing).
 void WriteTestData(const std::string& dir);

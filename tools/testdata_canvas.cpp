@@ -143,6 +143,8 @@ void WriteTestData(const std::string& dir) {
     WriteBonusData(dir);
     WriteWalkersData(dir);
     WriteBosses1Data(dir);
+    WriteBosses2Data(dir);
     WriteVehiclesData(dir);
+    WriteSineData(dir);
     WriteIntroData(dir);
 }
