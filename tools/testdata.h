@@ -57,6 +57,7 @@ void WriteWalkersData(const std::string& dir);
 void WriteBosses1Data(const std::string& dir);
 void WriteBosses2Data(const std::string& dir);
 void WriteVehiclesData(const std::string& dir);
+void WriteGroundData(const std::string& dir);
 void WriteSineData(const std::string& dir);
 
 // The whole set into Dir (created when missing).

@@ -145,6 +145,7 @@ void WriteTestData(const std::string& dir) {
     WriteBosses1Data(dir);
     WriteBosses2Data(dir);
     WriteVehiclesData(dir);
+    WriteGroundData(dir);
     WriteSineData(dir);
     WriteIntroData(dir);
 }
