@@ -147,5 +147,6 @@ void WriteTestData(const std::string& dir) {
     WriteVehiclesData(dir);
     WriteGroundData(dir);
     WriteSineData(dir);
+    WriteTurretsData(dir);
     WriteIntroData(dir);
 }
