@@ -57,9 +57,10 @@ protected:
     }
 
     // "<name>.spr" with the flash and mirrored variants: image i is "<stem><i>.bmp" (a record holds
-    // 16 characters of a name), a strip of its frames, pattern f solid StripColor(KindBase + 20 i, f),
-    // palette entry 0 left unused so the tint shows.
-    void WriteBossSet(const std::string& name, const std::string& stem, const std::vector<TImage>& images) const {
+    // 16 characters of a name), a strip of its frames, pattern f solid StripColor(Base + 20 i, f),
+    // palette entry 0 left unused so the tint shows. A second set of one boss takes another Base.
+    void WriteBossSet(const std::string& name, const std::string& stem, const std::vector<TImage>& images,
+                      int base = KindBase) const {
         TSprSpec spec;
         spec.Mirrored = true;
         spec.Flash = true;
@@ -70,13 +71,15 @@ protected:
             for (int y = 0; y < m.H; ++y)
                 for (int x = 0; x < m.W * m.Frames; ++x) indices[size_t(y) * m.W * m.Frames + x] = uint8_t(1 + x / m.W);
             std::vector<uint32_t> palette{0};
-            for (int f = 0; f < m.Frames; ++f) palette.push_back(ImageColor(int(i), f));
+            for (int f = 0; f < m.Frames; ++f) palette.push_back(ImageColor(int(i), f, base));
             Dir.Write(bmp, WriteBmp8(m.W * m.Frames, m.H, indices, palette));
             spec.Images.push_back(Img(bmp, m.W, m.H, m.Frames, m.Delay));
         }
         Dir.Write(name + ".spr", WriteSpr(spec));
     }
-    static uint32_t ImageColor(int image, int frame) { return StripColor(KindBase + 20 * image, frame); }
+    static uint32_t ImageColor(int image, int frame, int base = KindBase) {
+        return StripColor(base + 20 * image, frame);
+    }
 
     // The enemy shots added since the last call, in order; the pool is emptied.
     std::vector<TShotLog> TakeShots() {
