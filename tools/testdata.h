@@ -59,6 +59,7 @@ void WriteBosses2Data(const std::string& dir);
 void WriteVehiclesData(const std::string& dir);
 void WriteGroundData(const std::string& dir);
 void WriteSineData(const std::string& dir);
+void WriteFliersData(const std::string& dir);
 void WriteTurretsData(const std::string& dir);
 
 // The whole set into Dir (created when missing).

@@ -147,6 +147,7 @@ void WriteTestData(const std::string& dir) {
     WriteVehiclesData(dir);
     WriteGroundData(dir);
     WriteSineData(dir);
+    WriteFliersData(dir);
     WriteTurretsData(dir);
     WriteIntroData(dir);
 }
