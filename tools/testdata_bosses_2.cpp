@@ -136,8 +136,58 @@ void WriteMinotaur(const std::string& dir) {
     WriteDataFile(dir, "minotaur.spr", WriteSpr(spec));
 }
 
+
+// ---- the bug man ----
+
+constexpr uint32_t Carapace = Rgb(60, 130, 110), CarapaceDark = Rgb(20, 70, 60), BugWing = Rgb(170, 220, 230);
+constexpr uint32_t BugWingEdge = Rgb(90, 140, 160), BugEye = Rgb(240, 60, 40), Launcher = Rgb(120, 120, 130);
+
+// The flier in a 260 x 160 pattern at x: wings beating by Beat, a body with the face at the left.
+void Bug(TCanvas& c, int x, int beat, int tuck) {
+    c.FillRect(x + 20 + tuck, 20 - beat, 100 - tuck, 26, BugWing);  // wings
+    c.FillRect(x + 140, 20 - beat, 100 - tuck, 26, BugWing);
+    c.FrameRect(x + 20 + tuck, 20 - beat, 100 - tuck, 26, BugWingEdge);
+    c.FrameRect(x + 140, 20 - beat, 100 - tuck, 26, BugWingEdge);
+    c.Disc(x + 130, 80, 46, Carapace);  // body
+    c.Disc(x + 130, 80, 30, CarapaceDark);
+    c.Disc(x + 82, 64, 22, Carapace);  // head
+    c.Disc(x + 74, 58, 5, BugEye);
+    c.Disc(x + 90, 58, 5, BugEye);
+    for (int leg = 0; leg < 3; ++leg) c.FillRect(x + 104 + leg * 22, 120, 6, 26, CarapaceDark);
+}
+
+void WriteBugman(const std::string& dir) {
+    TSprSpec spec = BossSpec(false);
+    // All four images have the size and frame count of image 0: they share its animation.
+    // 0 hover.
+    Add(dir, spec, "bughover.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
+            Bug(c, x, int(std::sin(f * Pi / 2) * 14), 0);
+        }), 260, 160, 4, 3);
+    // 1 bombs: the bay under the body at x 81, y 128 open.
+    Add(dir, spec, "bugbomb.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
+            Bug(c, x, int(std::sin(f * Pi / 2) * 14), 0);
+            c.FillRect(x + 74, 120, 24, 12, f % 2 ? Rgb(250, 200, 60) : CarapaceDark);
+        }), 260, 160, 4, 3);
+    // 2 missiles: the launcher at x 114, y 116 lowered.
+    Add(dir, spec, "bugmissile.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
+            Bug(c, x, int(std::sin(f * Pi / 2) * 14), 0);
+            c.FillRect(x + 108, 110, 20, 30, Launcher);
+            c.FrameRect(x + 108, 110, 20, 30, CarapaceDark);
+        }), 260, 160, 4, 3);
+    // 3 dive: the wings fold back frame by frame.
+    Add(dir, spec, "bugdive.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
+            Bug(c, x, -10, f * 20);
+        }), 260, 160, 4, 3);
+    WriteDataFile(dir, "bugman.spr", WriteSpr(spec));
+
+    TSprSpec debris;
+    Add(dir, debris, "bugmand.bmp", Chunk(48, 4, Carapace, CarapaceDark), 48, 48, 4, 3);
+    WriteDataFile(dir, "bugmand.spr", WriteSpr(debris));
+}
+
 }  // namespace
 
 void WriteBosses2Data(const std::string& dir) {
     WriteMinotaur(dir);
+    WriteBugman(dir);
 }
