@@ -1,7 +1,7 @@
 // The armoured car boss of level 10: a hull on four wheels that rolls toward a far player and, in a
-// The armoured car boss of level 10: a hull on four wheels that rolls toward a far player and, in a
-// again: a twin sweeping gun, a homing-missile launcher and a heavy sweeping gun with side shots.
-// Destroyed, it stays as a burning wreck.
+// weapon cycle of 2801 frames, raises one of three weapons out of its hull on a mount, fires it and
+// lowers it again: a twin sweeping gun, a homing-missile launcher and a heavy sweeping gun with side
+// shots. Destroyed, it stays as a burning wreck.
 #pragma once
 #include <cstdint>
 #include <string>
