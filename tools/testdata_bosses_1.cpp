@@ -95,7 +95,7 @@ void WritePigface(const std::string& dir) {
             PigBody(c, x, 176, 0, 0.2, int(std::sin(f * Pi / 6) * 10));
         }), 176, 150, 12, 3);
     // 1 close attack: 6 frames, the arms swing down in front.
-    Add(dir, ground, "pigfaceattack.bmp", Strip(176, 150, 6, [&](TCanvas& c, int x, int f) {
+    Add(dir, ground, "pigfacejab.bmp", Strip(176, 150, 6, [&](TCanvas& c, int x, int f) {
             const double a = f < 3 ? f / 2.0 : (5 - f) / 2.0;
             PigBody(c, x, 176, 10 + int(a * 14), 1.0 - a, 0);
             if (f == 2 || f == 3) c.FillRect(x, 100, 40, 10, PigTusk);  // the blow

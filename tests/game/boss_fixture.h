@@ -1,0 +1,99 @@
+// Shared set-up of the boss tests: the enemy fixture (headless display, real explosion, jewel and
+// weapon pools, shots and missiles put in by hand, reference pools for replays), boss sets of several
+// images written on demand, and the music played.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "enemy_fixture.h"
+
+namespace boss_fixture {
+
+using namespace enemy_fixture;
+
+// One image of a boss set: pattern size, frame count and delay.
+struct TBossImage {
+    int W, H, Frames, Delay;
+};
+
+class BossTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        SetAudioObserver([this](const char* what, int index, int adjust) {
+            if (std::string(what) == "sound") Sounds.emplace_back(index, adjust);
+            if (std::string(what) == "music") Music.push_back(index);
+        });
+    }
+
+    // Name (a ".spr" file): image i a strip of solid patterns StripColor(KindBase + 16 i, f), with the
+    // flash variants and, when Mirrored, the mirrored ones.
+    void WriteBossSet(const std::string& name, const std::vector<TBossImage>& images, bool mirrored = true) const {
+        TSprSpec spec;
+        spec.Mirrored = mirrored;
+        spec.Flash = true;
+        for (size_t i = 0; i < images.size(); ++i) {
+            const TBossImage& im = images[i];
+            // Palette entry 0 is left unused: the flash tint passes over it.
+            std::vector<uint8_t> indices(size_t(im.W) * im.Frames * im.H);
+            for (int y = 0; y < im.H; ++y)
+                for (int x = 0; x < im.W * im.Frames; ++x)
+                    indices[size_t(y) * im.W * im.Frames + x] = uint8_t(1 + x / im.W);
+            std::vector<uint32_t> palette{0};
+            for (int f = 0; f < im.Frames; ++f) palette.push_back(StripColor(KindBase + 16 * int(i), f));
+            // Record names hold 16 characters: the set's stem and the image number.
+            const std::string bmp = name.substr(0, name.find('.')) + std::to_string(i) + ".bmp";
+            Dir.Write(bmp, WriteBmp8(im.W * im.Frames, im.H, indices, palette));
+            spec.Images.push_back(Img(bmp, im.W, im.H, im.Frames, im.Delay));
+        }
+        Dir.Write(name, WriteSpr(spec));
+    }
+    // A debris set of Count images of 16 x 16 in 3 frames.
+    void WriteDebrisSet(const std::string& name, int count = 1) const {
+        std::vector<TSprImageSpec> pieces;
+        for (int i = 0; i < count; ++i) {
+            const std::string piece = name + std::to_string(i) + ".bmp";
+            WriteStrip(piece, 16, 16, 3, DebrisBase + 10 * i);
+            pieces.push_back(Img(piece, 16, 16, 3, 2));
+        }
+        WriteSet(name, pieces);
+    }
+
+public:
+    // The pig-face's three sets: ground images 0 walk, 1 close attack, 2 turn, 3 dying, 4 transform;
+    // the air form's image 0; one debris image.
+    static constexpr TBossImage PigWalk{176, 150, 12, 1}, PigAttack{176, 150, 6, 1}, PigTurn{176, 150, 6, 2},
+                                PigDie{176, 150, 4, 2}, PigMorph{208, 150, 4, 2}, PigAir{160, 128, 4, 2};
+    void WritePigfaceSets() const {
+        WriteBossSet("pigfaceg.spr", {PigWalk, PigAttack, PigTurn, PigDie, PigMorph});
+        WriteBossSet("pigfacea.spr", {PigAir}, false);
+        WriteDebrisSet("pigfaced.spr");
+    }
+    // The snake head's images 0 crawl, 1 spit, 2 spray, 3 turn, 4 dying, 5 bite (80 wider, to the left).
+    static constexpr TBossImage SnakeCrawl{176, 200, 8, 1}, SnakeSpit{176, 200, 4, 1}, SnakeSpray{176, 200, 4, 1},
+                                SnakeTurn{176, 200, 4, 2}, SnakeDie{176, 200, 6, 2}, SnakeBite{256, 200, 5, 1};
+    void WriteSnakeheadSet() const {
+        WriteBossSet("snakehead.spr", {SnakeCrawl, SnakeSpit, SnakeSpray, SnakeTurn, SnakeDie, SnakeBite});
+    }
+
+protected:
+    // A boss object wired to the fixture's pools and loaded from the scratch directory.
+    template <class Boss>
+    std::unique_ptr<Boss> Make() {
+        auto b = std::make_unique<Boss>(&DXDraw, Explode.get(), Jewel.get());
+        b->Weapon = Weapon.get();
+        b->LoadSprites(Path);
+        return b;
+    }
+
+    // The enemy shots added so far.
+    int EnemyShots() const { return Weapon->EnemyShotCount; }
+    const TEnemyShot& EnemyShot(int i) const { return Weapon->EnemyShots[i]; }
+
+    std::vector<int> Music;
+};
+
+}  // namespace boss_fixture
