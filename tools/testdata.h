@@ -56,6 +56,7 @@ void WriteBonusData(const std::string& dir);
 void WriteWalkersData(const std::string& dir);
 void WriteBosses1Data(const std::string& dir);
 void WriteBosses2Data(const std::string& dir);
+void WriteBosses3Data(const std::string& dir);
 void WriteVehiclesData(const std::string& dir);
 void WriteGroundData(const std::string& dir);
 void WriteSineData(const std::string& dir);

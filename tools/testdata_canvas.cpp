@@ -144,6 +144,7 @@ void WriteTestData(const std::string& dir) {
     WriteWalkersData(dir);
     WriteBosses1Data(dir);
     WriteBosses2Data(dir);
+    WriteBosses3Data(dir);
     WriteVehiclesData(dir);
     WriteGroundData(dir);
     WriteSineData(dir);
