@@ -73,7 +73,7 @@ void TCentipede::Process(int32_t ScrollX, int32_t ScrollY) {
             const TBox Box = InsetBox(S.X + 30 * j, S.Y + w, S.Width, S.Height, 30, 15, -60, -30);
             TouchPlayer(Box, S.Damage);
             Hits(S, Box, 1, true);
-            DrawPattern(Sprite.get(), S.X + 30 * j - ScrollX, S.Y + w - ScrollY, S.Variant, 0, S.Frame);
+            Draw(S, S.X + 30 * j - ScrollX, S.Y + w - ScrollY);
             if (j == S.LockSegment) Target = Box;
         }
         HoldOnPiece(Weapon, S, S.Segments, Target);

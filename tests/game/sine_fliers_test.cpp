@@ -3,8 +3,11 @@
 // entry, and each kind's death effects in their order of random draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <tuple>
+#include <type_traits>
 
 #include "enemies/sine_fliers.h"
 #include "enemy_fixture.h"
@@ -235,10 +238,7 @@ TEST_F(FliersTest, HitBoxesRideTheWave) {
         int A, B, C, D;  // box (100 + A, 100 + w + B, Width - C, Height - D)
         int Width, Height;
     };
-    auto still = [](auto& slot, int fire = 0) {
-        slot.Phase = Phase;
-        return fire;
-    };
+    auto still = [](auto& slot) { slot.Phase = Phase; };
     const TCase cases[] = {
         {"ship", [&] { Ship->Spawn(100, 100, 0, 4, 0); still(Ship->Slots[0]); return W(*Ship, Phase); },
          30, 26, 60, 46, Ship1W, Ship1H},
