@@ -185,9 +185,126 @@ void WriteBugman(const std::string& dir) {
     WriteDataFile(dir, "bugmand.spr", WriteSpr(debris));
 }
 
+// ---- the frog machine and the frog man ----
+
+constexpr uint32_t Hull = Rgb(110, 130, 90), HullDark = Rgb(50, 65, 40), HullLight = Rgb(170, 190, 140);
+constexpr uint32_t Glass = Rgb(120, 200, 230), Flame = Rgb(255, 170, 40), FlameCore = Rgb(255, 240, 160);
+constexpr uint32_t FrogSkin = Rgb(80, 170, 60), FrogBelly = Rgb(200, 220, 120), FrogDark = Rgb(30, 90, 30);
+constexpr uint32_t FrogEye = Rgb(250, 210, 40);
+
+void WriteFrogMachine(const std::string& dir) {
+    TSprSpec spec = BossSpec(false);
+    // 0 the machine: 360 x 200, a wide hull with a drive pod at each end (x 12 and 284, y 56).
+    Add(dir, spec, "boss2body.bmp", Strip(360, 200, 1, [&](TCanvas& c, int x, int) {
+            c.FillRect(x + 70, 20, 220, 130, Hull);
+            c.FrameRect(x + 70, 20, 220, 130, HullDark, 3);
+            c.FillRect(x + 110, 40, 140, 40, Glass);
+            c.FrameRect(x + 110, 40, 140, 40, HullDark, 2);
+            for (int side = 0; side < 2; ++side) {
+                const int px = x + (side == 0 ? 12 : 284);
+                c.FillRect(px, 56, 64, 42, HullLight);
+                c.FrameRect(px, 56, 64, 42, HullDark, 2);
+            }
+            c.FillRect(x + 60, 70, 20, 12, HullDark);
+            c.FillRect(x + 280, 70, 20, 12, HullDark);
+        }), 360, 200, 1, 1);
+    // 1 the machine flying across: 360 x 160, the hull turned nose first to the left.
+    Add(dir, spec, "boss2fly.bmp", Strip(360, 160, 1, [&](TCanvas& c, int x, int) {
+            c.FillRect(x + 40, 40, 280, 80, Hull);
+            c.FrameRect(x + 40, 40, 280, 80, HullDark, 3);
+            c.FillRect(x + 10, 60, 30, 40, HullLight);
+            c.FillRect(x + 60, 50, 80, 26, Glass);
+            c.FillRect(x + 190, 106, 30, 14, HullDark);  // the gun at x 200, y 116
+        }), 360, 160, 1, 1);
+    // 2 the top: 96 x 96, 6 frames, a turret rising out of the hull (shots at x 162, y -35).
+    Add(dir, spec, "boss2top.bmp", Strip(96, 96, 6, [&](TCanvas& c, int x, int f) {
+            const int up = f * 8;
+            c.FillRect(x + 24, 60 - up, 48, 36 + up, HullLight);
+            c.FrameRect(x + 24, 60 - up, 48, 36 + up, HullDark, 2);
+            c.FillRect(x + 42, 46 - up, 12, 16, HullDark);
+        }), 96, 96, 6, 3);
+    // 3 the bottom: 64 x 48, 4 frames, a bomb hatch (bombs at x 166, y 112) opening and closing.
+    Add(dir, spec, "boss2bottom.bmp", Strip(64, 48, 4, [&](TCanvas& c, int x, int f) {
+            c.FillRect(x + 4, 0, 56, 30, Hull);
+            c.FrameRect(x + 4, 0, 56, 30, HullDark, 2);
+            const int open = f < 2 ? f * 8 : (3 - f) * 8;
+            c.FillRect(x + 32 - open, 24, 2 * open + 2, 10, HullDark);
+        }), 64, 48, 4, 3);
+    // 4 a drive: 80 x 60, 4 frames of flame under the pods.
+    Add(dir, spec, "boss2drive.bmp", Strip(80, 60, 4, [&](TCanvas& c, int x, int f) {
+            const int len = 20 + (f % 2) * 14 + f * 2;
+            c.FillRect(x + 26, 4, 28, len, Flame);
+            c.FillRect(x + 34, 4, 12, len / 2, FlameCore);
+        }), 80, 60, 4, 2);
+    // 5 the exhaust behind the flying machine: 60 x 40, as many frames as the drive.
+    Add(dir, spec, "boss2exhaust.bmp", Strip(60, 40, 4, [&](TCanvas& c, int x, int f) {
+            const int len = 30 + (f % 2) * 16;
+            c.FillRect(x, 10, len, 20, Flame);
+            c.FillRect(x, 15, len / 2, 10, FlameCore);
+        }), 60, 40, 4, 2);
+    WriteDataFile(dir, "boss2.spr", WriteSpr(spec));
+
+    // Nine pieces: plates of the hull, the glass, the pods and the turret.
+    TSprSpec debris;
+    const uint32_t colours[9][2] = {{Hull, HullDark}, {HullLight, HullDark}, {HullLight, HullDark},
+                                    {Hull, HullDark}, {HullLight, HullDark}, {Glass, HullDark},
+                                    {Hull, HullLight}, {HullLight, Hull},    {HullLight, Hull}};
+    for (int k = 0; k < 9; ++k)
+        Add(dir, debris, "boss2d" + std::to_string(k) + ".bmp",
+            Chunk(24 + (k % 3) * 12, 4, colours[k][0], colours[k][1]), 24 + (k % 3) * 12, 24 + (k % 3) * 12, 4, 3);
+    WriteDataFile(dir, "boss2d.spr", WriteSpr(debris));
+}
+
+// The frog man in a 160 x 200 pattern at x, facing left. Crouch lowers the body, Reach stretches the
+// arm forward along the ground (the close box's strip at y 40 to 112).
+void FrogBody(TCanvas& c, int x, int crouch, int reach, int step) {
+    c.FillRect(x + 70 + step, 150, 24, 48, FrogDark);  // legs
+    c.FillRect(x + 106 - step, 150, 24, 48, FrogDark);
+    c.FillRect(x + 60 + step, 190, 40, 10, FrogSkin);  // feet
+    c.FillRect(x + 100 - step, 190, 40, 10, FrogSkin);
+    c.Disc(x + 100, 110 + crouch, 44, FrogSkin);  // body
+    c.Disc(x + 96, 120 + crouch, 28, FrogBelly);
+    c.Disc(x + 84, 50 + crouch, 30, FrogSkin);  // head
+    c.Disc(x + 70, 30 + crouch, 9, FrogEye);
+    c.Disc(x + 98, 30 + crouch, 9, FrogEye);
+    c.FillRect(x + 58, 64 + crouch, 40, 4, FrogDark);  // mouth
+    c.FillRect(x + 60 - reach, 90 + crouch, 40 + reach, 12, FrogSkin);  // arm
+    c.Disc(x + 60 - reach, 96 + crouch, 10, FrogDark);
+}
+
+void WriteFrogman(const std::string& dir) {
+    TSprSpec spec = BossSpec(true);
+    // 0 walk: 8 frames.
+    Add(dir, spec, "frogwalk.bmp", Strip(160, 200, 8, [&](TCanvas& c, int x, int f) {
+            FrogBody(c, x, 0, 0, int(std::sin(f * Pi / 4) * 10));
+        }), 160, 200, 8, 3);
+    // 1 close: 6 frames, the arm lashing out.
+    Add(dir, spec, "frogclose.bmp", Strip(160, 200, 6, [&](TCanvas& c, int x, int f) {
+            FrogBody(c, x, 6, f < 3 ? f * 18 : (5 - f) * 18, 0);
+        }), 160, 200, 6, 3);
+    // 2 wait: 4 frames, breathing.
+    Add(dir, spec, "frogwait.bmp", Strip(160, 200, 4, [&](TCanvas& c, int x, int f) {
+            FrogBody(c, x, f % 2 ? 4 : 0, 0, 0);
+        }), 160, 200, 4, 6);
+    WriteDataFile(dir, "frogman.spr", WriteSpr(spec));
+
+    // Image 0: the frog man falling curled up, also the piece flung at his death.
+    TSprSpec fall;
+    Add(dir, fall, "frogfall.bmp", Strip(120, 120, 4, [&](TCanvas& c, int x, int f) {
+            c.Disc(x + 60, 60, 40, FrogSkin);
+            c.Disc(x + 60, 66, 24, FrogBelly);
+            const double a = f * Pi / 2;
+            c.Disc(x + 60 + int(std::cos(a) * 34), 60 + int(std::sin(a) * 34), 10, FrogDark);
+            c.Disc(x + 50, 40, 6, FrogEye);
+        }), 120, 120, 4, 3);
+    WriteDataFile(dir, "frogmand.spr", WriteSpr(fall));
+}
+
 }  // namespace
 
 void WriteBosses2Data(const std::string& dir) {
     WriteMinotaur(dir);
     WriteBugman(dir);
+    WriteFrogMachine(dir);
+    WriteFrogman(dir);
 }
