@@ -154,6 +154,27 @@ TEST_F(HomersTest, EachKindsConstantsAndLimit) {
     EXPECT_EQ(HornetMech->Slots[0].TurnPeriod, 4);
 }
 
+TEST_F(HomersTest, EachKindHoldsAPlayerMissileOnItsBoxAndLetsGoWhenItDies) {
+    for (const TKindCase& c : Kinds) {
+        WithKind(c.Kind, [&](auto& k) {
+            SCOPED_TRACE(c.Kind);
+            Weapon->Reset();
+            k.Reset();
+            PutMissile(3, 500, 400);  // well away from the instance
+            SpawnOne(k, 100, 100, 1);
+            k.Process(0, 0);
+            EXPECT_EQ(k.Slots[0].MissileLock, 3);
+            EXPECT_EQ(Weapon->Missiles[3].Lock, 3);
+            EXPECT_EQ(Weapon->Missiles[3].TargetX, c.BX);
+            EXPECT_EQ(Weapon->Missiles[3].TargetW, c.BW);
+            k.Slots[0].HitPoints = 0;
+            k.Process(0, 0);
+            EXPECT_FALSE(k.Slots[0].Active);
+            EXPECT_EQ(Weapon->Missiles[3].Lock, -1);
+        });
+    }
+}
+
 TEST_F(HomersTest, HitBoxesOfTheKinds) {
     // Whether a 2 x 2 player box at (X, Y) touches the one instance of the kind at (100, 100).
     auto touches = [&](const char* kind, int x, int y) {
