@@ -291,9 +291,10 @@ void WriteCrabMech(const std::string& dir) {
                     Line(c, cx - uy * side * 10 + ux * (l - 1) * 7, cy + ux * side * 10 + uy * (l - 1) * 7,
                          cx - uy * side * 20 + ux * (l - 1) * 8, cy + ux * side * 20 + uy * (l - 1) * 8, 1, dark);
             c.Disc(int(std::lround(cx)), int(std::lround(cy)), 13, shell);
-            for (int side = -1; side <= 1; side += 2)
-                c.Disc(int(std::lround(cx + ux * 20 - uy * side * 9)), int(std::lround(cy + uy * 20 + ux * side * 9)), 5,
-                       claw);
+            for (int side = -1; side <= 1; side += 2) {
+                const double px = cx + ux * 20 - uy * side * 9, py = cy + uy * 20 + ux * side * 9;
+                c.Disc(int(std::lround(px)), int(std::lround(py)), 5, claw);
+            }
         }), 64, 64, 32, 1);
     WriteSet(dir, "crabmech.spr", spec);
     WriteChunkDebris(dir, "crabmechd", shell, claw);

@@ -8,7 +8,8 @@ constexpr TOnePieceDeath DflyDeath{0, 0, 3, 6, 6, -8, -16, 0, 1, {{16, 16}}};
 constexpr TOnePieceDeath BatMechDeath{0, 0, 4, 6, 6, 8, -16, 0, 1, {{32, 16}}};
 constexpr TOnePieceDeath EyeBallDeath{0, 0, 4, 6, 6, 16, -16, 0, 1, {{48, 16}}};
 // Five jewels in a zig-zag row.
-constexpr TOnePieceDeath BigFaceBotDeath{0, 0, 4, 6, 7, 32, 0, 1, 5, {{74, 32}, {82, 64}, {90, 32}, {98, 64}, {106, 32}}};
+constexpr TOnePieceDeath BigFaceBotDeath{
+    0, 0, 4, 6, 7, 32, 0, 1, 5, {{74, 32}, {82, 64}, {90, 32}, {98, 64}, {106, 32}}};
 constexpr TOnePieceDeath BgbotDeath{0, 0, 4, 6, 8, -16, -32, 1, 1, {{24, 8}}};
 constexpr TOnePieceDeath StingerDeath{0, 0, 4, 5, 5, -16, -24, 1, 1, {{24, 24}}};
 
@@ -76,7 +77,8 @@ void TChaser::Spawn(int32_t X, int32_t Y, int32_t Damage) {
 
 void TChaser::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TChaserSlot& S) {
-        if (FlierFront(*this, S, InsetBox(S, 16, 16, -32, -32), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, ChaserDeath);
+        if (FlierFront(*this, S, InsetBox(S, 16, 16, -32, -32), ScrollX, ScrollY, 0))
+            DieInOnePiece(*this, S, ChaserDeath);
         AnimateChaser(S);
         HomeAtIntervals(S, 30, 2, 2);
     });
@@ -98,7 +100,8 @@ void TDfly::Spawn(int32_t X, int32_t Y, int32_t Damage) {
 
 void TDfly::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TChaserSlot& S) {
-        if (FlierFront(*this, S, InsetBox(S, 16, 16, -32, -32), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, DflyDeath);
+        if (FlierFront(*this, S, InsetBox(S, 16, 16, -32, -32), ScrollX, ScrollY, 0))
+            DieInOnePiece(*this, S, DflyDeath);
         AnimateChaser(S);
         HomeAtIntervals(S, 30, 2, 2);
     });
@@ -120,7 +123,8 @@ void TBatMech::Spawn(int32_t X, int32_t Y, int32_t Damage) {
 
 void TBatMech::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TChaserSlot& S) {
-        if (FlierFront(*this, S, InsetBox(S, 40, 20, -80, -40), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, BatMechDeath);
+        if (FlierFront(*this, S, InsetBox(S, 40, 20, -80, -40), ScrollX, ScrollY, 0))
+            DieInOnePiece(*this, S, BatMechDeath);
         AnimateChaser(S);
         HomeAtIntervals(S, 60, 2, 2);
     });
@@ -142,7 +146,8 @@ void TEyeBall::Spawn(int32_t X, int32_t Y, int32_t Damage) {
 
 void TEyeBall::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TChaserSlot& S) {
-        if (FlierFront(*this, S, InsetBox(S, 40, 20, -80, -40), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, EyeBallDeath);
+        if (FlierFront(*this, S, InsetBox(S, 40, 20, -80, -40), ScrollX, ScrollY, 0))
+            DieInOnePiece(*this, S, EyeBallDeath);
         AnimateChaser(S);
         HomeAtIntervals(S, 30, 4, 4);
     });
@@ -220,7 +225,8 @@ void TStinger::Spawn(int32_t X, int32_t Y, int32_t Damage) {
 
 void TStinger::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TStingerSlot& S) {
-        if (FlierFront(*this, S, InsetBox(S, 24, 16, -48, -32), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, StingerDeath);
+        if (FlierFront(*this, S, InsetBox(S, 24, 16, -48, -32), ScrollX, ScrollY, 0))
+            DieInOnePiece(*this, S, StingerDeath);
         Animate(S);
         HomeInTurns(S);
     });

@@ -75,7 +75,8 @@ void TFacebot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
 
 void TFacebot::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TWandererSlot& S) {
-        if (FlierFront(*this, S, InsetBox(S, 40, 4, -80, -72), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, FacebotDeath);
+        if (FlierFront(*this, S, InsetBox(S, 40, 4, -80, -72), ScrollX, ScrollY, 0))
+            DieInOnePiece(*this, S, FacebotDeath);
         AnimateAndFire(S, [&] {
             if (VolleyDue(S) && Weapon) {
                 Weapon->AddEnemyShot(S.X - 2, S.Y + 52, -8, 8, 4, 10, 4, 4, 8, 8);
@@ -102,7 +103,8 @@ void TDroneML::Spawn(int32_t X, int32_t Y, int32_t Damage) {
 
 void TDroneML::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TWandererSlot& S) {
-        if (FlierFront(*this, S, InsetBox(S, 16, 16, -32, -32), ScrollX, ScrollY, 0)) DieInOnePiece(*this, S, DroneMLDeath);
+        if (FlierFront(*this, S, InsetBox(S, 16, 16, -32, -32), ScrollX, ScrollY, 0))
+            DieInOnePiece(*this, S, DroneMLDeath);
         AnimateAndFire(S, [&] {
             if (!VolleyDue(S)) return;
             if (Weapon) Weapon->AddEnemyShot(S.X + 52, S.Y + 60, 0, 4, 7, 5, 4, 4, 4, 4);
