@@ -140,6 +140,26 @@ bool TurnStep(TBossSlot& S, int TurnState, int WalkState, int32_t RightFrame, in
 // a boss can add its further (quiet) bursts.
 bool BurnWreck(TExplode* Explode, int32_t& BurnTimer, int32_t X, int32_t Y);
 
+// Count links from (X1, Y1) toward (X2, Y2): Link(x, y) at each link's place. The step is the
+// distance divided by the count, worked out again after each link from what is left to go and the
+// links still to come, so the rounding is spread along the chain.
+template <class OnLink>
+void ChainLinks(int32_t Count, int32_t X1, int32_t X2, int32_t Y1, int32_t Y2, OnLink&& Link) {
+    if (Count <= 0) return;
+    int32_t x = X1, y = Y1;
+    int32_t StepX = (X2 - X1) / Count, StepY = (Y2 - Y1) / Count;
+    for (int32_t n = 0; n < Count; ++n) {
+        Link(x, y);
+        x += StepX;
+        y += StepY;
+        const int32_t Left = Count - 1 - n;
+        if (Left > 0) {
+            StepX = (X2 - x) / Left;
+            StepY = (Y2 - y) / Left;
+        }
+    }
+}
+
 // The start of a boss fight: the boss music and the module's flag set.
 void StartBoss(bool& ModuleActive);
 
