@@ -30,6 +30,7 @@ protected:
         PlaceNear();
     }
     void TearDown() override {
+        Boss->Reset();  // the health report back to (false, 1)
         ClearGuns();
         LateBossTest::TearDown();
     }

@@ -34,6 +34,10 @@ protected:
         Boss = Make<TOcto>();
         PlaceNear();
     }
+    void TearDown() override {
+        Boss->Reset();  // the health report back to (false, 1)
+        LateBossTest::TearDown();
+    }
     TOctoSlot& S() { return Boss->Slots[0]; }
     // The player's centre on the walking octopus's centre: no turn.
     void PlaceNear() { PlacePlayer(OX + 60 + WalkW / 2 - 20, 3000, 40, 60); }

@@ -23,6 +23,10 @@ protected:
         // Close by and out of reach: the boss neither turns nor rolls.
         PlacePlayer(BX + 100, 3000, 40, 60);
     }
+    void TearDown() override {
+        Boss->Reset();  // the health report back to (false, 1)
+        LateBossTest::TearDown();
+    }
     TBossTracksSlot& S() { return Boss->Slots[0]; }
     void Frames(int n, std::vector<TShotLog>* shots = nullptr, std::vector<TMissileLog>* missiles = nullptr) {
         Run(*Boss, n, shots, missiles);

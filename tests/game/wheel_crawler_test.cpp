@@ -22,6 +22,7 @@ protected:
         Boss = Make<TWCrawler>();
     }
     void TearDown() override {
+        Boss->Reset();  // the health report back to (false, 1)
         ClearGuns();
         LateBossTest::TearDown();
     }
