@@ -84,7 +84,7 @@ TEST_F(APCTest, SpawnStartsTheFightWithTheMountAtRest) {
 
 TEST_F(APCTest, TheHitBoxRotatesBetweenHullRaisedWeaponAndLowerHull) {
     struct TCase {
-        const char* Part;
+        const char* Where;
         int X, Y;          // a 16 x 16 shot over that part only
         bool Hit[6];       // by BoxToggle 0 to 5
     };
@@ -95,7 +95,7 @@ TEST_F(APCTest, TheHitBoxRotatesBetweenHullRaisedWeaponAndLowerHull) {
         {"hull", CX + 300, CY + 30, {true, false, true, false, false, false}},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Part);
+        SCOPED_TRACE(c.Where);
         Boss->Reset();
         Boss->Spawn(CX, CY, 1);
         Raised(2);

@@ -59,7 +59,7 @@ TEST_F(TracksTest, SpawnStartsTheFightWithItsConstantsAndBothImagesTables) {
 
 TEST_F(TracksTest, TheHitBoxAlternatesBetweenTheUpperBodyAndTheBase) {
     struct TCase {
-        const char* Part;
+        const char* Where;
         int X, Y;
         int HitFrame;  // the first frame (1-based) on which the shot hits
     };
@@ -67,7 +67,7 @@ TEST_F(TracksTest, TheHitBoxAlternatesBetweenTheUpperBodyAndTheBase) {
     // W1 - 60, H1 - 60); the box of frame n is the upper body's when n is odd.
     const TCase cases[] = {{"upper body", BX + 100, BY - 60, 1}, {"base", BX + 100, BY + 60, 2}};
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Part);
+        SCOPED_TRACE(c.Where);
         Boss->Reset();
         Boss->Spawn(BX, BY, 5);
         PutShot(c.X, c.Y, 10);
