@@ -159,6 +159,12 @@ void SnakeBody(TCanvas& c, int x, int hx, int hy, int open, int sway) {
         c.Disc(cx, cy, 34 - seg * 2, Scale);
         c.Disc(cx, cy + 12, 12, Belly);
     }
+    // The neck, from the first coil up to the back of the head.
+    for (int i = 0; i <= 10; ++i) {
+        const int nx = x + 70 + (hx + 40 - x - 70) * i / 10, ny = 150 + (hy + 24 - 150) * i / 10;
+        c.Disc(nx, ny, 14, Scale);
+        c.Disc(nx - 4, ny + 6, 6, Belly);
+    }
     c.FillRect(hx, hy, 64, 40, Scale);  // head
     c.FrameRect(hx, hy, 64, 40, ScaleDark, 2);
     c.Disc(hx + 44, hy + 12, 5, SnakeEye);
