@@ -76,6 +76,65 @@ TCanvas Chunk(int size, int frames, uint32_t color, uint32_t edge) {
 
 constexpr double Pi = 3.14159265;
 
+// ---- the walking robot ----
+
+constexpr uint32_t Steel = Rgb(150, 155, 170), SteelDark = Rgb(70, 75, 90), SteelLight = Rgb(200, 205, 215);
+constexpr uint32_t Visor = Rgb(255, 60, 40), Muzzle = Rgb(255, 220, 90), Rust = Rgb(140, 90, 60);
+
+void WriteWalkingRobot(const std::string& dir) {
+    // The body (150 x 140: the chains hang from x 16 and 134 at y 108, and from its sides at y 46)
+    // and the main gun (28 x 72) that slides up out of its top at x 62.
+    TSprSpec body = BossSpec(false);
+    Add(dir, body, "boss1body.bmp", Strip(150, 140, 1, [&](TCanvas& c, int x, int) {
+            c.FillRect(x + 20, 10, 110, 110, Steel);
+            c.FrameRect(x + 20, 10, 110, 110, SteelDark, 3);
+            c.FillRect(x + 40, 30, 70, 16, Visor);
+            c.FillRect(x + 36, 60, 78, 40, SteelLight);
+            for (int i = 0; i < 4; ++i) c.FillRect(x + 44 + i * 18, 66, 8, 28, SteelDark);
+            c.FillRect(x + 8, 100, 30, 18, SteelDark);  // hips
+            c.FillRect(x + 112, 100, 30, 18, SteelDark);
+            c.FillRect(x, 38, 22, 18, SteelDark);  // shoulders
+            c.FillRect(x + 128, 38, 22, 18, SteelDark);
+        }), 150, 140, 1, 1);
+    Add(dir, body, "boss1gun.bmp", Strip(28, 72, 1, [&](TCanvas& c, int x, int) {
+            c.FillRect(x + 4, 10, 20, 62, SteelLight);
+            c.FrameRect(x + 4, 10, 20, 62, SteelDark, 2);
+            c.FillRect(x + 9, 0, 10, 14, SteelDark);
+        }), 28, 72, 1, 1);
+    WriteDataFile(dir, "boss1part1.spr", WriteSpr(body));
+
+    TSprSpec parts = BossSpec(true);
+    // 0 an arm gun: 20 x 72, 4 frames of muzzle flash while it is out.
+    Add(dir, parts, "boss1armgun.bmp", Strip(20, 72, 4, [&](TCanvas& c, int x, int f) {
+            c.FillRect(x + 3, 8, 14, 64, Steel);
+            c.FrameRect(x + 3, 8, 14, 64, SteelDark, 2);
+            if (f % 2 == 0) c.Disc(x + 10, 6, 6, Muzzle);
+        }), 20, 72, 4, 2);
+    // 1 a chain link: 12 x 12.
+    Add(dir, parts, "boss1link.bmp", Strip(12, 12, 1, [&](TCanvas& c, int x, int) {
+            c.Disc(x + 6, 6, 5, SteelDark);
+            c.Disc(x + 6, 6, 2, Magenta);
+        }), 12, 12, 1, 1);
+    // 2 a claw: 64 x 64, 6 frames from open to shut.
+    Add(dir, parts, "boss1claw.bmp", Strip(64, 64, 6, [&](TCanvas& c, int x, int f) {
+            const int gap = 24 - f * 4;
+            c.FillRect(x + 14, 4, 36, 18, Steel);
+            c.FrameRect(x + 14, 4, 36, 18, SteelDark, 2);
+            c.FillRect(x + 32 - gap - 8, 20, 8, 40, SteelLight);  // jaws
+            c.FillRect(x + 32 + gap, 20, 8, 40, SteelLight);
+            c.FrameRect(x + 32 - gap - 8, 20, 8, 40, SteelDark);
+            c.FrameRect(x + 32 + gap, 20, 8, 40, SteelDark);
+        }), 64, 64, 6, 2);
+    // 3 a foot: 100 x 120, 4 frames from flat to the toes lifted.
+    Add(dir, parts, "boss1foot.bmp", Strip(100, 120, 4, [&](TCanvas& c, int x, int f) {
+            c.FillRect(x + 38, 10, 24, 70, SteelDark);  // ankle
+            c.FillRect(x + 10, 80 - f * 4, 80, 24 + f * 2, Steel);
+            c.FrameRect(x + 10, 80 - f * 4, 80, 24 + f * 2, SteelDark, 2);
+            c.FillRect(x + 6, 104, 88, 14 - f * 2, Rust);
+        }), 100, 120, 4, 3);
+    WriteDataFile(dir, "boss1part2.spr", WriteSpr(parts));
+}
+
 // ---- the minotaur ----
 
 constexpr uint32_t BullHide = Rgb(120, 70, 40), BullDark = Rgb(60, 30, 20), BullHorn = Rgb(235, 225, 200);
@@ -230,12 +289,13 @@ void WriteFrogMachine(const std::string& dir) {
             const int open = f < 2 ? f * 8 : (3 - f) * 8;
             c.FillRect(x + 32 - open, 24, 2 * open + 2, 10, HullDark);
         }), 64, 48, 4, 3);
-    // 4 a drive: 80 x 60, 4 frames of flame under the pods.
-    Add(dir, spec, "boss2drive.bmp", Strip(80, 60, 4, [&](TCanvas& c, int x, int f) {
-            const int len = 20 + (f % 2) * 14 + f * 2;
-            c.FillRect(x + 26, 4, 28, len, Flame);
-            c.FillRect(x + 34, 4, 12, len / 2, FlameCore);
-        }), 80, 60, 4, 2);
+    // 4 a drive: 80 x 100, 4 frames of flame; drawn behind the hull, the flame shows below it.
+    Add(dir, spec, "boss2drive.bmp", Strip(80, 100, 4, [&](TCanvas& c, int x, int f) {
+            const int len = 22 + (f % 2) * 14 + f * 2;
+            c.FillRect(x + 26, 40, 28, 20, HullDark);
+            c.FillRect(x + 28, 60, 24, len, Flame);
+            c.FillRect(x + 34, 60, 12, len / 2, FlameCore);
+        }), 80, 100, 4, 2);
     // 5 the exhaust behind the flying machine: 60 x 40, as many frames as the drive.
     Add(dir, spec, "boss2exhaust.bmp", Strip(60, 40, 4, [&](TCanvas& c, int x, int f) {
             const int len = 30 + (f % 2) * 16;
@@ -303,6 +363,7 @@ void WriteFrogman(const std::string& dir) {
 }  // namespace
 
 void WriteBosses2Data(const std::string& dir) {
+    WriteWalkingRobot(dir);
     WriteMinotaur(dir);
     WriteBugman(dir);
     WriteFrogMachine(dir);
