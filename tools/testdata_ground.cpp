@@ -3,81 +3,12 @@
 // man flings the plain rhino man's). Every kind faces left; the mirrored variant faces right. The
 // pictures are palette bitmaps so the flash tint shows.
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
-
-// The canvas as an 8-bit bitmap with the colour key as palette entry 0 (the flash tint passes over
-// entry 0 and the key); 24-bit when it has more than 256 colours.
-std::vector<uint8_t> KeyedBmp8(const TCanvas& c) {
-    std::map<uint32_t, uint8_t> index{{Magenta, 0}};
-    std::vector<uint32_t> palette{Magenta};
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t col = c.At(x, y);
-            auto it = index.find(col);
-            if (it == index.end()) {
-                if (palette.size() == 256) return c.Bmp();
-                it = index.emplace(col, uint8_t(palette.size())).first;
-                palette.push_back(col);
-            }
-            pixels[size_t(y) * c.Width() + x] = it->second;
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette);
-}
-
-template <class F>
-TCanvas Strip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
-    return c;
-}
-
-void Add(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
-         int frames, int delay) {
-    WriteDataFile(dir, name, KeyedBmp8(picture));
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    spec.Images.push_back(s);
-}
-
-void WriteSet(const std::string& dir, const std::string& name, const TSprSpec& spec) {
-    WriteDataFile(dir, name, WriteSpr(spec));
-}
-
-TSprSpec KindSpec(bool mirrored) {
-    TSprSpec spec;
-    spec.Mirrored = mirrored;
-    spec.Flash = true;
-    return spec;
-}
-
-// A tumbling chunk: a block that turns a quarter per frame.
-TCanvas Chunk(int size, int frames, uint32_t color, uint32_t edge) {
-    return Strip(size, size, frames, [&](TCanvas& c, int x, int f) {
-        const int s = size * 2 / 3, o = (size - s) / 2;
-        if (f % 2 == 0) {
-            c.FillRect(x + o, o + s / 4, s, s / 2, color);
-            c.FrameRect(x + o, o + s / 4, s, s / 2, edge);
-        } else {
-            c.FillRect(x + o + s / 4, o, s / 2, s, color);
-            c.FrameRect(x + o + s / 4, o, s / 2, s, edge);
-        }
-    });
-}
 
 // A swinging leg pair under a body: the walk of frame F of N.
 void Legs(TCanvas& c, int x, int cx, int top, int length, int f, int n, uint32_t color, int width = 10) {
@@ -90,8 +21,8 @@ void Legs(TCanvas& c, int x, int cx, int top, int length, int f, int n, uint32_t
 void WriteWheelie(const std::string& dir) {
     const uint32_t shell = Rgb(70, 150, 190), dark = Rgb(30, 60, 90), tyre = Rgb(35, 35, 35);
     const uint32_t hub = Rgb(190, 190, 180), eye = Rgb(255, 60, 40);
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "wheelie.bmp", Strip(96, 80, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "wheelie.bmp", Strip(96, 80, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 48, 62, 17, tyre);  // the wheel, touching the bottom row
             const double a = f * 1.5708;
             c.Disc(x + 48 + int(std::cos(a) * 10), 62 + int(std::sin(a) * 10), 4, hub);
@@ -103,12 +34,12 @@ void WriteWheelie(const std::string& dir) {
     WriteSet(dir, "wheelie.spr", spec);
 
     TSprSpec debris;
-    Add(dir, debris, "wheelied0.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, debris, "wheelied0.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 12, 12, 10, tyre);
             c.Disc(x + 12 + (f % 2 ? 4 : -4), 12, 3, hub);
         }), 24, 24, 4, 2);
-    Add(dir, debris, "wheelied1.bmp", Chunk(28, 4, shell, dark), 28, 28, 4, 3);
-    Add(dir, debris, "wheelied2.bmp", Chunk(20, 4, dark, hub), 20, 20, 4, 3);
+    AddKeyed(dir, debris, "wheelied1.bmp", Chunk(28, 4, shell, dark), 28, 28, 4, 3);
+    AddKeyed(dir, debris, "wheelied2.bmp", Chunk(20, 4, dark, hub), 20, 20, 4, 3);
     WriteSet(dir, "wheelied.spr", debris);
 }
 
@@ -116,8 +47,8 @@ void WriteWheelie(const std::string& dir) {
 void WriteMinebot(const std::string& dir) {
     const uint32_t ball = Rgb(90, 90, 100), spike = Rgb(200, 200, 210), leg = Rgb(50, 50, 55);
     const uint32_t light = Rgb(255, 40, 40);
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "minebot.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "minebot.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
             Legs(c, x, 32, 46, 18, f, 4, leg, 8);
             for (int s = 0; s < 8; ++s) {
                 const double a = s * 0.7854;
@@ -128,9 +59,7 @@ void WriteMinebot(const std::string& dir) {
         }), 64, 64, 4, 3);
     WriteSet(dir, "minebot.spr", spec);
 
-    TSprSpec debris;
-    Add(dir, debris, "minebotd.bmp", Chunk(24, 4, ball, spike), 24, 24, 4, 3);
-    WriteSet(dir, "minebotd.spr", debris);
+    WriteChunkSet(dir, "minebotd", 24, ball, spike);
 }
 
 // The H-man: 128 x 144, three images of 4 frames. Its body stands right of the middle over its foot
@@ -146,12 +75,12 @@ void WriteHman(const std::string& dir) {
         c.Disc(x + 88, 36, 14, skin);  // head
         c.FillRect(x + 76, 32, 14, 5, visor);
     };
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "hman0.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "hman0.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
             body(c, x, f);
             c.FillRect(x + 66 + (f % 2 ? 4 : -4), 60, 10, 40, dark);  // arm swinging
         }), 128, 144, 4, 4);
-    Add(dir, spec, "hman1.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "hman1.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
             body(c, x, 0);
             c.FillRect(x + 4, 38, 66, 9, metal);  // the gun, out to the left
             c.FillRect(x + 60, 44, 12, 20, dark);
@@ -160,7 +89,7 @@ void WriteHman(const std::string& dir) {
                 c.Disc(x + 5, 42, 2, White);
             }
         }), 128, 144, 4, 4);
-    Add(dir, spec, "hman2.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "hman2.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
             body(c, x, f);
             const int reach = f * 6;
             c.FillRect(x + 50 - reach, 56, 20 + reach, 10, dark);  // the claw arm
@@ -169,9 +98,7 @@ void WriteHman(const std::string& dir) {
         }), 128, 144, 4, 4);
     WriteSet(dir, "hman.spr", spec);
 
-    TSprSpec debris;
-    Add(dir, debris, "hmand.bmp", Chunk(40, 4, skin, dark), 40, 40, 4, 3);
-    WriteSet(dir, "hmand.spr", debris);
+    WriteChunkSet(dir, "hmand", 40, skin, dark);
 }
 
 // The patrolling rhino man: 128 x 128, three images of 8 frames. Image 0 walks, image 1 turns
@@ -191,17 +118,17 @@ void WriteRhinoman2(const std::string& dir) {
         c.FillRect(x + (left ? hx - 22 : hx + 10), 20, 12, 5, horn);
         c.Disc(x + (left ? hx - 5 : hx + 5), 24, 2, dark);
     };
-    TSprSpec spec = KindSpec(true);
-    Add(dir, spec, "rhinoman2w.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(true);
+    AddKeyed(dir, spec, "rhinoman2w.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
             body(c, x, f, 1);
             head(c, x, 40, true);
             c.FillRect(x + 44 - int(std::sin(f * 0.7854) * 6), 56, 10, 30, dark);
         }), 128, 128, 8, 4);
-    Add(dir, spec, "rhinoman2t.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "rhinoman2t.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
             body(c, x, f, 0);
             head(c, x, 40 + f * 7, f < 4);
         }), 128, 128, 8, 4);
-    Add(dir, spec, "rhinoman2a.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "rhinoman2a.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
             body(c, x, f, 0);
             head(c, x, 40, true);
             if (f % 2) {
@@ -219,8 +146,8 @@ void WriteRhinoman2(const std::string& dir) {
 // The sea crab: 80 x 48, 4 frames; a wide shell on scuttling legs, claws raised in front.
 void WriteSeaCrab(const std::string& dir) {
     const uint32_t shell = Rgb(220, 90, 50), dark = Rgb(120, 40, 20), claw = Rgb(240, 140, 90);
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "seacrab.bmp", Strip(80, 48, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "seacrab.bmp", Strip(80, 48, 4, [&](TCanvas& c, int x, int f) {
             for (int l = 0; l < 3; ++l) {
                 const int lift = (f + l) % 2 ? 4 : 0;
                 c.FillRect(x + 14 + l * 6, 30, 4, 16 - lift, dark);
@@ -236,9 +163,7 @@ void WriteSeaCrab(const std::string& dir) {
         }), 80, 48, 4, 3);
     WriteSet(dir, "seacrab.spr", spec);
 
-    TSprSpec debris;
-    Add(dir, debris, "seacrabd.bmp", Chunk(24, 4, shell, claw), 24, 24, 4, 3);
-    WriteSet(dir, "seacrabd.spr", debris);
+    WriteChunkSet(dir, "seacrabd", 24, shell, claw);
 }
 
 // The minion: four images. Walk 96 x 96 in 8 frames; turn 96 x 96 in 4 (the head swings round);
@@ -250,20 +175,20 @@ void WriteMinion(const std::string& dir) {
         c.FillRect(x + cx - 16, top, 32, 36, skin);
         c.FrameRect(x + cx - 16, top, 32, 36, dark);
     };
-    TSprSpec spec = KindSpec(true);
-    Add(dir, spec, "minion0.bmp", Strip(96, 96, 8, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(true);
+    AddKeyed(dir, spec, "minion0.bmp", Strip(96, 96, 8, [&](TCanvas& c, int x, int f) {
             Legs(c, x, 50, 66, 30, f, 8, dark);
             body(c, x, 48, 32);
             c.Disc(x + 44, 24, 11, skin);
             c.Disc(x + 38, 22, 2, eye);
         }), 96, 96, 8, 3);
-    Add(dir, spec, "minion1.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "minion1.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
             Legs(c, x, 50, 66, 30, 0, 8, dark);
             body(c, x, 48, 32);
             c.Disc(x + 44 + f * 3, 24, 11, skin);
             c.Disc(x + 38 + f * 6, 22, 2, eye);
         }), 96, 96, 4, 3);
-    Add(dir, spec, "minion2.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "minion2.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
             Legs(c, x, 58, 66, 30, 0, 8, dark);
             body(c, x, 56, 32);
             c.Disc(x + 52, 24, 11, skin);
@@ -271,7 +196,7 @@ void WriteMinion(const std::string& dir) {
             const int out = f < 2 ? f * 14 : (3 - f) * 14;
             c.FillRect(x + 30 - out, 44, 14 + out, 5, blade);
         }), 112, 96, 4, 3);
-    Add(dir, spec, "minion3.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "minion3.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
             const int crouch = (3 - f) * 6;
             c.FillRect(x + 38, 66 + crouch / 2, 10, 30 - crouch / 2, dark);
             c.FillRect(x + 52, 66 + crouch / 2, 10, 30 - crouch / 2, dark);
@@ -282,9 +207,7 @@ void WriteMinion(const std::string& dir) {
         }), 96, 96, 4, 4);
     WriteSet(dir, "minion.spr", spec);
 
-    TSprSpec debris;
-    Add(dir, debris, "miniond.bmp", Chunk(28, 4, skin, dark), 28, 28, 4, 3);
-    WriteSet(dir, "miniond.spr", debris);
+    WriteChunkSet(dir, "miniond", 28, skin, dark);
 }
 
 }  // namespace

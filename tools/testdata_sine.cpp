@@ -3,81 +3,12 @@
 // with its debris set. Every flier faces left (the mirrored variant faces right); guns sit where their
 // shots leave. The pictures are palette bitmaps so the flash tint shows.
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
-
-// The canvas as an 8-bit bitmap with the colour key as palette entry 0 (the flash tint passes over
-// entry 0 and the key); 24-bit when it has more than 256 colours.
-std::vector<uint8_t> KeyedBmp8(const TCanvas& c) {
-    std::map<uint32_t, uint8_t> index{{Magenta, 0}};
-    std::vector<uint32_t> palette{Magenta};
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t col = c.At(x, y);
-            auto it = index.find(col);
-            if (it == index.end()) {
-                if (palette.size() == 256) return c.Bmp();
-                it = index.emplace(col, uint8_t(palette.size())).first;
-                palette.push_back(col);
-            }
-            pixels[size_t(y) * c.Width() + x] = it->second;
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette);
-}
-
-template <class F>
-TCanvas Strip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
-    return c;
-}
-
-void Add(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
-         int frames, int delay) {
-    WriteDataFile(dir, name, KeyedBmp8(picture));
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    spec.Images.push_back(s);
-}
-
-void WriteSet(const std::string& dir, const std::string& name, const TSprSpec& spec) {
-    WriteDataFile(dir, name, WriteSpr(spec));
-}
-
-TSprSpec KindSpec(bool mirrored) {
-    TSprSpec spec;
-    spec.Mirrored = mirrored;
-    spec.Flash = true;
-    return spec;
-}
-
-// A tumbling chunk: a block that turns a quarter per frame.
-TCanvas Chunk(int size, int frames, uint32_t color, uint32_t edge) {
-    return Strip(size, size, frames, [&](TCanvas& c, int x, int f) {
-        const int s = size * 2 / 3, o = (size - s) / 2;
-        if (f % 2 == 0) {
-            c.FillRect(x + o, o + s / 4, s, s / 2, color);
-            c.FrameRect(x + o, o + s / 4, s, s / 2, edge);
-        } else {
-            c.FillRect(x + o + s / 4, o, s / 2, s, color);
-            c.FrameRect(x + o + s / 4, o, s / 2, s, edge);
-        }
-    });
-}
 
 // A debris set of Count chunks in the given colours.
 void WriteDebris(const std::string& dir, const std::string& name, const std::vector<uint32_t>& colors, uint32_t edge,
@@ -85,7 +16,7 @@ void WriteDebris(const std::string& dir, const std::string& name, const std::vec
     TSprSpec debris;
     for (size_t i = 0; i < colors.size(); ++i) {
         const std::string bmp = name + std::to_string(i) + ".bmp";
-        Add(dir, debris, bmp, Chunk(size, 4, colors[i], edge), size, size, 4, 3);
+        AddKeyed(dir, debris, bmp, Chunk(size, 4, colors[i], edge), size, size, 4, 3);
     }
     WriteSet(dir, name + ".spr", debris);
 }
@@ -104,8 +35,8 @@ const uint32_t FireOuter = Rgb(255, 150, 40), FireInner = Rgb(255, 240, 160);
 void WriteShip(const std::string& dir, const std::string& name, int w, int h, uint32_t hull, uint32_t trim,
                bool gun) {
     const uint32_t glass = Rgb(120, 220, 255), dark = Rgb(40, 40, 60);
-    TSprSpec spec = KindSpec(true);
-    Add(dir, spec, name + ".bmp", Strip(w, h, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(true);
+    AddKeyed(dir, spec, name + ".bmp", Strip(w, h, 4, [&](TCanvas& c, int x, int f) {
             const int mid = gun ? h / 2 - 10 : h / 2;
             c.FillRect(x + 24, mid - 16, w - 48, 32, hull);  // hull
             c.FrameRect(x + 24, mid - 16, w - 48, 32, dark);
@@ -128,8 +59,8 @@ void WriteShip(const std::string& dir, const std::string& name, int w, int h, ui
 // Never mirrored.
 void WriteBeeBot(const std::string& dir) {
     const uint32_t body = Rgb(240, 200, 40), stripe = Rgb(40, 30, 20), wing = Rgb(200, 230, 255);
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "beebot.bmp", Strip(128, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "beebot.bmp", Strip(128, 64, 4, [&](TCanvas& c, int x, int f) {
             const int lift = f % 2 ? 14 : 4;
             c.FillRect(x + 50, lift, 24, 20 - lift / 2, wing);  // wings
             c.FillRect(x + 76, lift + 2, 20, 18 - lift / 2, wing);
@@ -147,8 +78,8 @@ void WriteBeeBot(const std::string& dir) {
 void WriteRocketMan(const std::string& dir) {
     const uint32_t suit = Rgb(70, 120, 70), skin = Rgb(230, 190, 150), pack = Rgb(130, 130, 140);
     const uint32_t dark = Rgb(30, 30, 30);
-    TSprSpec spec = KindSpec(true);
-    Add(dir, spec, "rocketman.bmp", Strip(112, 112, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(true);
+    AddKeyed(dir, spec, "rocketman.bmp", Strip(112, 112, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 60, 30, 20, 44, pack);  // jet pack
             Flame(c, x + 70, 80 + (f % 2) * 4, f, FireOuter, FireInner);
             c.FillRect(x + 40, 34, 24, 40, suit);  // body
@@ -165,8 +96,8 @@ void WriteRocketMan(const std::string& dir) {
 // The speeder: a long hover craft with a cannon low at the nose (0, 72) and a turret on top (54, 8).
 void WriteSpeeder(const std::string& dir) {
     const uint32_t hull = Rgb(180, 60, 60), dark = Rgb(70, 20, 20), glass = Rgb(255, 220, 120);
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "speeder.bmp", Strip(200, 140, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "speeder.bmp", Strip(200, 140, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 20, 60, 170, 40, hull);  // hull
             c.FrameRect(x + 20, 60, 170, 40, dark, 2);
             c.FillRect(x + 0, 70, 24, 8, dark);  // nose cannon
@@ -184,8 +115,8 @@ void WriteSpeeder(const std::string& dir) {
 // back and forth). Guns at (12, 10) and (40, 54).
 void WriteZenbot(const std::string& dir) {
     const uint32_t shell = Rgb(150, 150, 210), dark = Rgb(50, 50, 90), core = Rgb(120, 255, 200);
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "zenbot.bmp", Strip(180, 112, 5, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "zenbot.bmp", Strip(180, 112, 5, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 30, 24, 130, 64, shell);
             c.FrameRect(x + 30, 24, 130, 64, dark, 2);
             c.FillRect(x + 10, 8, 40, 6, dark);  // upper gun
@@ -202,8 +133,8 @@ void WriteZenbot(const std::string& dir) {
 // frame 5 the afterburner it flies off with. The exhausts at the tail (right).
 void WriteFplane(const std::string& dir) {
     const uint32_t skin = Rgb(140, 150, 120), dark = Rgb(60, 70, 50), glass = Rgb(160, 220, 255);
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "fplane.bmp", Strip(160, 88, 6, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "fplane.bmp", Strip(160, 88, 6, [&](TCanvas& c, int x, int f) {
             const int bank = f < 4 ? 3 - f : 0;
             c.FillRect(x + 16, 30 + bank, 130, 22, skin);  // fuselage
             c.FrameRect(x + 16, 30 + bank, 130, 22, dark);
@@ -221,8 +152,8 @@ void WriteFplane(const std::string& dir) {
 // The flying fish: a fish whose fins flap.
 void WriteFlyFish(const std::string& dir) {
     const uint32_t scale = Rgb(60, 140, 220), belly = Rgb(210, 230, 250), fin = Rgb(30, 80, 160);
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "flyfish.bmp", Strip(64, 72, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "flyfish.bmp", Strip(64, 72, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 30, 42, 16, scale);
             c.Disc(x + 28, 48, 8, belly);
             c.FillRect(x + 44, 34, 16, 16, fin);  // tail
@@ -237,8 +168,8 @@ void WriteFlyFish(const std::string& dir) {
 // The chain centipede's piece: a 64 x 48 ring whose legs walk with the frame.
 void WriteCentipede(const std::string& dir) {
     const uint32_t shell = Rgb(150, 90, 40), dark = Rgb(70, 40, 20), leg = Rgb(220, 170, 90);
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "cent1.bmp", Strip(64, 48, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "cent1.bmp", Strip(64, 48, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 32, 22, 18, shell);
             c.Disc(x + 32, 22, 8, dark);
             const int step = (f % 2) * 6 - 3;
@@ -254,14 +185,14 @@ void WriteCentipede(const std::string& dir) {
 void WriteCent2(const std::string& dir) {
     const uint32_t shell = Rgb(90, 160, 90), dark = Rgb(30, 70, 30), eye = Rgb(255, 80, 60);
     const uint32_t jaw = Rgb(220, 220, 160);
-    TSprSpec spec = KindSpec(false);
-    Add(dir, spec, "cent2p0.bmp", Strip(80, 72, 2, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec(false);
+    AddKeyed(dir, spec, "cent2p0.bmp", Strip(80, 72, 2, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 44, 36, 28, shell);
             c.FrameRect(x + 20, 16, 48, 40, dark);
             c.FillRect(x + 6, 30 + f * 4, 20, 6, jaw);  // mandibles
             c.FillRect(x + 6, 44 - f * 4, 20, 6, jaw);
         }), 80, 72, 2, 6);
-    Add(dir, spec, "cent2p1.bmp", Strip(96, 128, 2, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "cent2p1.bmp", Strip(96, 128, 2, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 24, 16, 56, 100, shell);
             c.FrameRect(x + 24, 16, 56, 100, dark, 2);
             for (int s = 0; s < 4; ++s) c.FillRect(x + 24, 30 + s * 22, 56, 3, dark);
@@ -271,21 +202,21 @@ void WriteCent2(const std::string& dir) {
     const int sizes[5] = {48, 44, 40, 36, 32};
     for (int j = 0; j < 5; ++j) {
         const int s = sizes[j];
-        Add(dir, spec, "cent2p" + std::to_string(2 + j) + ".bmp", Strip(s, s, 2, [&](TCanvas& c, int x, int f) {
+        AddKeyed(dir, spec, "cent2p" + std::to_string(2 + j) + ".bmp", Strip(s, s, 2, [&](TCanvas& c, int x, int f) {
                 c.Disc(x + s / 2, s / 2 - 2, s / 2 - 3, shell);
                 c.Disc(x + s / 2, s / 2 - 2, s / 5, dark);
                 c.FillRect(x + s / 2 - 6 + (f ? 3 : -3), s - 6, 3, 6, dark);
                 c.FillRect(x + s / 2 + 4 - (f ? 3 : -3), s - 6, 3, 6, dark);
             }), s, s, 2, 5 + j);
     }
-    Add(dir, spec, "cent2p7.bmp", Strip(44, 40, 2, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "cent2p7.bmp", Strip(44, 40, 2, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 4, 14, 20, 12, shell);
             for (int i = 0; i < 16; ++i) {
                 const int spread = f ? i / 2 : i * 3 / 4;  // the fin beats
                 c.FillRect(x + 24 + i, 20 - spread, 1, 2 * spread + 1, dark);
             }
         }), 44, 40, 2, 7);
-    Add(dir, spec, "cent2p8.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "cent2p8.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 12, 12, 10, dark);
             c.Disc(x + 12, 12, 4 + f, eye);
         }), 24, 24, 4, 4);
