@@ -2,71 +2,17 @@
 // (the missile has none). The missile and the crab mech are drawn on each of the 32 headings (frame
 // h shows heading h); the others flap or spin through their frames, and the wanderers show a muzzle
 // flash on frame 3, the frame they fire on, where their shots and missiles leave. The pictures are
-// palette bitmaps so the flash tint shows.
+// palette bitmaps so the flash tint shows; no set is mirrored, as these kinds face the way they fly.
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
 
 constexpr double Pi = 3.14159265358979;
-
-// The canvas as an 8-bit bitmap with the colour key as palette entry 0 (the flash tint passes over
-// entry 0 and the key); 24-bit when it has more than 256 colours.
-std::vector<uint8_t> KeyedBmp8(const TCanvas& c) {
-    std::map<uint32_t, uint8_t> index{{Magenta, 0}};
-    std::vector<uint32_t> palette{Magenta};
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t col = c.At(x, y);
-            auto it = index.find(col);
-            if (it == index.end()) {
-                if (palette.size() == 256) return c.Bmp();
-                it = index.emplace(col, uint8_t(palette.size())).first;
-                palette.push_back(col);
-            }
-            pixels[size_t(y) * c.Width() + x] = it->second;
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette);
-}
-
-template <class F>
-TCanvas Strip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
-    return c;
-}
-
-void Add(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
-         int frames, int delay) {
-    WriteDataFile(dir, name, KeyedBmp8(picture));
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    spec.Images.push_back(s);
-}
-
-void WriteSet(const std::string& dir, const std::string& name, const TSprSpec& spec) {
-    WriteDataFile(dir, name, WriteSpr(spec));
-}
-
-// Flash-tinted, never mirrored: these kinds face the way they fly.
-TSprSpec KindSpec() {
-    TSprSpec spec;
-    spec.Flash = true;
-    return spec;
-}
 
 // A thick line of discs from (x0, y0) to (x1, y1).
 void Line(TCanvas& c, double x0, double y0, double x1, double y1, int r, uint32_t color) {
@@ -81,27 +27,6 @@ void Line(TCanvas& c, double x0, double y0, double x1, double y1, int r, uint32_
 double HeadingX(int h) { return std::sin(h * Pi / 16); }
 double HeadingY(int h) { return -std::cos(h * Pi / 16); }
 
-// A tumbling chunk: a block that turns a quarter per frame.
-TCanvas Chunk(int size, int frames, uint32_t color, uint32_t edge) {
-    return Strip(size, size, frames, [&](TCanvas& c, int x, int f) {
-        const int s = size * 2 / 3, o = (size - s) / 2;
-        if (f % 2 == 0) {
-            c.FillRect(x + o, o + s / 4, s, s / 2, color);
-            c.FrameRect(x + o, o + s / 4, s, s / 2, edge);
-        } else {
-            c.FillRect(x + o + s / 4, o, s / 2, s, color);
-            c.FrameRect(x + o + s / 4, o, s / 2, s, edge);
-        }
-    });
-}
-
-// A plain debris set of one chunk.
-void WriteChunkDebris(const std::string& dir, const std::string& name, uint32_t color, uint32_t edge, int size = 24) {
-    TSprSpec debris;
-    Add(dir, debris, name + ".bmp", Chunk(size, 4, color, edge), size, size, 4, 3);
-    WriteSet(dir, name + ".spr", debris);
-}
-
 // A pair of wings about (cx, cy), raised on even frames and lowered on odd ones.
 void Wings(TCanvas& c, int cx, int cy, int span, int f, uint32_t color, uint32_t edge) {
     const int lift = f % 2 == 0 ? -span / 3 : span / 4;
@@ -114,8 +39,8 @@ void Wings(TCanvas& c, int cx, int cy, int span, int f, uint32_t color, uint32_t
 // The enemy homing missile: 32 x 32, frame h pointing along heading h, a flame at its tail.
 void WriteMissile(const std::string& dir) {
     const uint32_t body = Rgb(200, 200, 210), nose = Rgb(220, 40, 40), flame = Rgb(255, 200, 40);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "enemyhm.bmp", Strip(32, 32, 32, [&](TCanvas& c, int x, int h) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "enemyhm.bmp", Strip(32, 32, 32, [&](TCanvas& c, int x, int h) {
             const double ux = HeadingX(h), uy = HeadingY(h);
             const double cx = x + 15.5, cy = 15.5;
             Line(c, cx - 9 * ux, cy - 9 * uy, cx + 7 * ux, cy + 7 * uy, 3, body);
@@ -128,8 +53,8 @@ void WriteMissile(const std::string& dir) {
 // The chaser: 64 x 64, a spiked orb whose spikes turn.
 void WriteChaser(const std::string& dir) {
     const uint32_t shell = Rgb(180, 60, 200), spike = Rgb(240, 200, 250), eye = Rgb(255, 255, 0);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "chaser.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "chaser.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
             for (int s = 0; s < 8; ++s) {
                 const int h = s * 4 + f;
                 Line(c, x + 32, 32, x + 32 + 28 * HeadingX(h), 32 + 28 * HeadingY(h), 2, spike);
@@ -138,28 +63,28 @@ void WriteChaser(const std::string& dir) {
             c.Disc(x + 32, 30, 5, eye);
         }), 64, 64, 4, 3);
     WriteSet(dir, "chaser.spr", spec);
-    WriteChunkDebris(dir, "chaserd", shell, spike);
+    WriteChunkSet(dir, "chaserd", 24, shell, spike);
 }
 
 // The dragonfly: 48 x 48, a long body under beating wings.
 void WriteDfly(const std::string& dir) {
     const uint32_t body = Rgb(40, 160, 120), wing = Rgb(170, 230, 230), eye = Rgb(200, 30, 30);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "dfly.bmp", Strip(48, 48, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "dfly.bmp", Strip(48, 48, 4, [&](TCanvas& c, int x, int f) {
             Wings(c, x + 24, 18, 18, f, wing, body);
             Line(c, x + 24, 12, x + 24, 42, 3, body);
             c.Disc(x + 21, 11, 3, eye);
             c.Disc(x + 27, 11, 3, eye);
         }), 48, 48, 4, 2);
     WriteSet(dir, "dfly.spr", spec);
-    WriteChunkDebris(dir, "dflyd", body, wing, 16);
+    WriteChunkSet(dir, "dflyd", 16, body, wing);
 }
 
 // The bat mech: 112 x 64, a metal bat with wide flapping wings.
 void WriteBatMech(const std::string& dir) {
     const uint32_t metal = Rgb(90, 90, 110), wing = Rgb(60, 50, 80), eye = Rgb(255, 60, 60);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "batmech.bmp", Strip(112, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "batmech.bmp", Strip(112, 64, 4, [&](TCanvas& c, int x, int f) {
             Wings(c, x + 56, 28, 48, f, wing, metal);
             c.FillRect(x + 44, 18, 24, 32, metal);
             c.FrameRect(x + 44, 18, 24, 32, wing);
@@ -167,15 +92,15 @@ void WriteBatMech(const std::string& dir) {
             c.Disc(x + 62, 26, 3, eye);
         }), 112, 64, 4, 3);
     WriteSet(dir, "batmech.spr", spec);
-    WriteChunkDebris(dir, "batmechd", metal, wing);
+    WriteChunkSet(dir, "batmechd", 24, metal, wing);
 }
 
 // The eyeball: 128 x 80, a winged eye whose pupil looks about.
 void WriteEyeBall(const std::string& dir) {
     const uint32_t white = Rgb(240, 240, 230), iris = Rgb(40, 120, 220), pupil = Rgb(10, 10, 10);
     const uint32_t wing = Rgb(150, 40, 40);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "eyeball.bmp", Strip(128, 80, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "eyeball.bmp", Strip(128, 80, 4, [&](TCanvas& c, int x, int f) {
             Wings(c, x + 64, 36, 56, f, wing, white);
             c.Disc(x + 64, 40, 24, white);
             const int lx = (f == 1) - (f == 3);
@@ -183,14 +108,14 @@ void WriteEyeBall(const std::string& dir) {
             c.Disc(x + 64 + 10 * lx, 42, 5, pupil);
         }), 128, 80, 4, 4);
     WriteSet(dir, "eyeball.spr", spec);
-    WriteChunkDebris(dir, "eyeballd", white, wing);
+    WriteChunkSet(dir, "eyeballd", 24, white, wing);
 }
 
 // The big face bot: 192 x 176, a huge mechanical face whose jaw works.
 void WriteBigFaceBot(const std::string& dir) {
     const uint32_t plate = Rgb(150, 140, 100), dark = Rgb(70, 60, 40), eye = Rgb(80, 255, 80);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "bigfacebot.bmp", Strip(192, 176, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "bigfacebot.bmp", Strip(192, 176, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 40, 8, 112, 104, plate);
             c.FrameRect(x + 40, 8, 112, 104, dark, 3);
             c.Disc(x + 72, 44, 12, dark);
@@ -205,15 +130,15 @@ void WriteBigFaceBot(const std::string& dir) {
             Line(c, x + 152, 60, x + 184, 90 + 8 * (f % 2), 6, dark);
         }), 192, 176, 4, 4);
     WriteSet(dir, "bigfacebot.spr", spec);
-    WriteChunkDebris(dir, "bigfacebotd", plate, dark, 32);
+    WriteChunkSet(dir, "bigfacebotd", 32, plate, dark);
 }
 
 // The bot: 64 x 64; image 0 an open bot with blinking lights, image 1 the bot unfolding as it drops
 // out of its transporter.
 void WriteBgbot(const std::string& dir) {
     const uint32_t shell = Rgb(60, 140, 200), dark = Rgb(20, 50, 80), light = Rgb(255, 240, 80);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "bgbot0.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "bgbot0.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 32, 32, 20, shell);
             c.Disc(x + 32, 32, 8, dark);
             for (int l = 0; l < 4; ++l)
@@ -221,36 +146,36 @@ void WriteBgbot(const std::string& dir) {
             Line(c, x + 14, 44, x + 6, 58, 2, dark);
             Line(c, x + 50, 44, x + 58, 58, 2, dark);
         }), 64, 64, 4, 3);
-    Add(dir, spec, "bgbot1.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "bgbot1.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
             const int r = 8 + f * 4;
             c.Disc(x + 32, 32, r, shell);
             c.FrameRect(x + 32 - r, 32 - r, 2 * r, 2 * r, dark);
             c.Disc(x + 32, 32, 3, light);
         }), 64, 64, 4, 3);
     WriteSet(dir, "bgbot.spr", spec);
-    WriteChunkDebris(dir, "bgbotd", shell, dark);
+    WriteChunkSet(dir, "bgbotd", 24, shell, dark);
 }
 
 // The stinger: 96 x 64, a wasp with a long sting.
 void WriteStinger(const std::string& dir) {
     const uint32_t yellow = Rgb(240, 200, 30), black = Rgb(30, 30, 30), wing = Rgb(200, 220, 240);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "stinger.bmp", Strip(96, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "stinger.bmp", Strip(96, 64, 4, [&](TCanvas& c, int x, int f) {
             Wings(c, x + 48, 20, 30, f, wing, black);
             c.Disc(x + 48, 20, 9, black);
             for (int s = 0; s < 4; ++s) c.Disc(x + 48, 30 + s * 6, 8 - s, s % 2 ? black : yellow);
             Line(c, x + 48, 52, x + 48, 62, 1, black);
         }), 96, 64, 4, 2);
     WriteSet(dir, "stinger.spr", spec);
-    WriteChunkDebris(dir, "stingerd", yellow, black);
+    WriteChunkSet(dir, "stingerd", 24, yellow, black);
 }
 
 // The hornet mech: 144 x 112 in two frames: wings spread wide (the tall narrow box) and folded
 // down beside the body (the wide low box). Its debris: a wing, the head, the sting.
 void WriteHornetMech(const std::string& dir) {
     const uint32_t armour = Rgb(200, 120, 30), dark = Rgb(60, 40, 20), wing = Rgb(180, 200, 220);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "hornetm.bmp", Strip(144, 112, 2, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "hornetm.bmp", Strip(144, 112, 2, [&](TCanvas& c, int x, int f) {
             if (f == 0) {
                 Line(c, x + 60, 30, x + 8, 10, 6, wing);
                 Line(c, x + 84, 30, x + 136, 10, 6, wing);
@@ -266,12 +191,12 @@ void WriteHornetMech(const std::string& dir) {
     WriteSet(dir, "hornetm.spr", spec);
 
     TSprSpec debris;
-    Add(dir, debris, "hornetmd0.bmp", Strip(32, 32, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, debris, "hornetmd0.bmp", Strip(32, 32, 4, [&](TCanvas& c, int x, int f) {
             Line(c, x + 16 - 12 * HeadingX(f * 4), 16 - 12 * HeadingY(f * 4), x + 16 + 12 * HeadingX(f * 4),
                  16 + 12 * HeadingY(f * 4), 4, wing);
         }), 32, 32, 4, 3);
-    Add(dir, debris, "hornetmd1.bmp", Chunk(24, 4, armour, dark), 24, 24, 4, 3);
-    Add(dir, debris, "hornetmd2.bmp", Strip(16, 16, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, debris, "hornetmd1.bmp", Chunk(24, 4, armour, dark), 24, 24, 4, 3);
+    AddKeyed(dir, debris, "hornetmd2.bmp", Strip(16, 16, 4, [&](TCanvas& c, int x, int f) {
             Line(c, x + 8 - 6 * HeadingX(f * 4), 8 - 6 * HeadingY(f * 4), x + 8 + 6 * HeadingX(f * 4),
                  8 + 6 * HeadingY(f * 4), 2, dark);
         }), 16, 16, 4, 3);
@@ -281,8 +206,8 @@ void WriteHornetMech(const std::string& dir) {
 // The crab mech: 64 x 64, frame h with its claws pointing along heading h.
 void WriteCrabMech(const std::string& dir) {
     const uint32_t shell = Rgb(210, 70, 40), claw = Rgb(250, 150, 100), dark = Rgb(80, 20, 10);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "crabmech.bmp", Strip(64, 64, 32, [&](TCanvas& c, int x, int h) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "crabmech.bmp", Strip(64, 64, 32, [&](TCanvas& c, int x, int h) {
             const double ux = HeadingX(h), uy = HeadingY(h);
             const double cx = x + 31.5, cy = 31.5;
             // Legs across the heading, claws ahead.
@@ -297,7 +222,7 @@ void WriteCrabMech(const std::string& dir) {
             }
         }), 64, 64, 32, 1);
     WriteSet(dir, "crabmech.spr", spec);
-    WriteChunkDebris(dir, "crabmechd", shell, claw);
+    WriteChunkSet(dir, "crabmechd", 24, shell, claw);
 }
 
 // A muzzle flash on frame 3 at each of the points given (relative to the pattern).
@@ -310,8 +235,8 @@ void Muzzles(TCanvas& c, int x, int f, const std::vector<std::pair<int, int>>& a
 // The face bot: 112 x 96, a grinning face with a gun at each cheek.
 void WriteFacebot(const std::string& dir) {
     const uint32_t skin = Rgb(230, 170, 120), dark = Rgb(90, 50, 30), gun = Rgb(120, 120, 130);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "facebot.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "facebot.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 56, 40, 34, skin);
             c.Disc(x + 44, 30, 5, dark);
             c.Disc(x + 68, 30, 5, dark);
@@ -323,14 +248,14 @@ void WriteFacebot(const std::string& dir) {
             Muzzles(c, x, f, {{0, 56}, {111, 56}}, 112, 96);
         }), 112, 96, 4, 4);
     WriteSet(dir, "facebot.spr", spec);
-    WriteChunkDebris(dir, "facebotd", skin, dark, 32);
+    WriteChunkSet(dir, "facebotd", 32, skin, dark);
 }
 
 // The drone missile launcher: 112 x 80, a drone with a launch tube on each side and a gun beneath.
 void WriteDroneML(const std::string& dir) {
     const uint32_t hull = Rgb(100, 130, 90), dark = Rgb(40, 55, 35), rotor = Rgb(200, 200, 200);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "droneml.bmp", Strip(112, 80, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "droneml.bmp", Strip(112, 80, 4, [&](TCanvas& c, int x, int f) {
             const int blade = f % 2 == 0 ? 40 : 20;
             c.FillRect(x + 56 - blade, 6, 2 * blade, 4, rotor);
             c.FillRect(x + 54, 8, 4, 14, dark);
@@ -342,15 +267,15 @@ void WriteDroneML(const std::string& dir) {
             Muzzles(c, x, f, {{4, 52}, {108, 52}, {56, 66}}, 112, 80);
         }), 112, 80, 4, 3);
     WriteSet(dir, "droneml.spr", spec);
-    WriteChunkDebris(dir, "dronemld", hull, dark);
+    WriteChunkSet(dir, "dronemld", 24, hull, dark);
 }
 
 // The blob pod: 112 x 96, a pulsing pod that drops blobs from its underside. Its debris: a shell
 // half, a tendril and a blob.
 void WriteBlobpod(const std::string& dir) {
     const uint32_t skin = Rgb(110, 200, 80), dark = Rgb(40, 90, 30), blob = Rgb(200, 255, 120);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "blobpod.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "blobpod.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
             const int swell = (f % 2) * 4;
             c.Disc(x + 56, 44, 30 + swell, skin);
             c.Disc(x + 56, 44, 12, dark);
@@ -360,12 +285,12 @@ void WriteBlobpod(const std::string& dir) {
     WriteSet(dir, "blobpod.spr", spec);
 
     TSprSpec debris;
-    Add(dir, debris, "blobpodd0.bmp", Chunk(32, 4, skin, dark), 32, 32, 4, 3);
-    Add(dir, debris, "blobpodd1.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, debris, "blobpodd0.bmp", Chunk(32, 4, skin, dark), 32, 32, 4, 3);
+    AddKeyed(dir, debris, "blobpodd1.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
             Line(c, x + 12 - 9 * HeadingX(f * 4), 12 - 9 * HeadingY(f * 4), x + 12 + 9 * HeadingX(f * 4),
                  12 + 9 * HeadingY(f * 4), 2, dark);
         }), 24, 24, 4, 3);
-    Add(dir, debris, "blobpodd2.bmp", Strip(16, 16, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, debris, "blobpodd2.bmp", Strip(16, 16, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 8, 8, 4 + f % 2 * 2, blob);
         }), 16, 16, 4, 3);
     WriteSet(dir, "blobpodd.spr", debris);
@@ -375,8 +300,8 @@ void WriteBlobpod(const std::string& dir) {
 void WriteCFlyMech(const std::string& dir) {
     const uint32_t armour = Rgb(70, 90, 140), dark = Rgb(25, 30, 60), wing = Rgb(190, 210, 240);
     const uint32_t eye = Rgb(255, 80, 40);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "cflymech.bmp", Strip(192, 96, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "cflymech.bmp", Strip(192, 96, 4, [&](TCanvas& c, int x, int f) {
             Wings(c, x + 96, 24, 84, f, wing, dark);
             c.FillRect(x + 52, 14, 88, 28, armour);
             c.FrameRect(x + 52, 14, 88, 28, dark, 2);
@@ -387,15 +312,15 @@ void WriteCFlyMech(const std::string& dir) {
             Muzzles(c, x, f, {{64, 52}, {124, 52}}, 192, 96);
         }), 192, 96, 4, 4);
     WriteSet(dir, "cflymech.spr", spec);
-    WriteChunkDebris(dir, "cflymechd", armour, wing, 32);
+    WriteChunkSet(dir, "cflymechd", 32, armour, wing);
 }
 
 // The bot carrier: 176 x 128, a heavy carrier with two missile tubes and a gun in its belly. Its
 // debris: a hull plate and a tube.
 void WriteGbotcarrier(const std::string& dir) {
     const uint32_t hull = Rgb(120, 110, 100), dark = Rgb(50, 45, 40), glow = Rgb(80, 200, 255);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "gbotcarrier.bmp", Strip(176, 128, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "gbotcarrier.bmp", Strip(176, 128, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 16, 20, 144, 76, hull);
             c.FrameRect(x + 16, 20, 144, 76, dark, 3);
             for (int w = 0; w < 4; ++w) c.Disc(x + 40 + w * 32, 44, 6, (w + f) % 4 == 0 ? glow : dark);
@@ -407,8 +332,8 @@ void WriteGbotcarrier(const std::string& dir) {
     WriteSet(dir, "gbotcarrier.spr", spec);
 
     TSprSpec debris;
-    Add(dir, debris, "gbotcarrierd0.bmp", Chunk(40, 4, hull, dark), 40, 40, 4, 3);
-    Add(dir, debris, "gbotcarrierd1.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, debris, "gbotcarrierd0.bmp", Chunk(40, 4, hull, dark), 40, 40, 4, 3);
+    AddKeyed(dir, debris, "gbotcarrierd1.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
             Line(c, x + 12 - 8 * HeadingX(f * 4), 12 - 8 * HeadingY(f * 4), x + 12 + 8 * HeadingX(f * 4),
                  12 + 8 * HeadingY(f * 4), 4, dark);
         }), 24, 24, 4, 3);

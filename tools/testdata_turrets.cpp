@@ -1,98 +1,24 @@
 // The turrets, the nests and the gun platform: the ape rising out of cover, the missile launcher with
 // its two tubes, the launching turret's idle and launching pictures, the hive, the blob, the drifting
 // platform and its wreck, and the big gun platform. Guns and tubes sit where their shots and
-// missiles leave. The pictures are palette bitmaps so the flash tint shows.
+// missiles leave. The pictures are palette bitmaps so the flash tint shows; none of these kinds is ever
+// drawn mirrored.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
-
-// The canvas as an 8-bit bitmap with the colour key as palette entry 0 (the flash tint passes over
-// entry 0 and the key); 24-bit when it has more than 256 colours.
-std::vector<uint8_t> KeyedBmp8(const TCanvas& c) {
-    std::map<uint32_t, uint8_t> index{{Magenta, 0}};
-    std::vector<uint32_t> palette{Magenta};
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t col = c.At(x, y);
-            auto it = index.find(col);
-            if (it == index.end()) {
-                if (palette.size() == 256) return c.Bmp();
-                it = index.emplace(col, uint8_t(palette.size())).first;
-                palette.push_back(col);
-            }
-            pixels[size_t(y) * c.Width() + x] = it->second;
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette);
-}
-
-template <class F>
-TCanvas Strip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
-    return c;
-}
-
-void Add(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
-         int frames, int delay) {
-    WriteDataFile(dir, name, KeyedBmp8(picture));
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    spec.Images.push_back(s);
-}
-
-void WriteSet(const std::string& dir, const std::string& name, const TSprSpec& spec) {
-    WriteDataFile(dir, name, WriteSpr(spec));
-}
-
-// A set with the flash variant (none of these kinds is ever drawn mirrored).
-TSprSpec KindSpec() {
-    TSprSpec spec;
-    spec.Flash = true;
-    return spec;
-}
-
-// A tumbling chunk: a block that turns a quarter per frame.
-TCanvas Chunk(int size, int frames, uint32_t color, uint32_t edge) {
-    return Strip(size, size, frames, [&](TCanvas& c, int x, int f) {
-        const int s = size * 2 / 3, o = (size - s) / 2;
-        if (f % 2 == 0) {
-            c.FillRect(x + o, o + s / 4, s, s / 2, color);
-            c.FrameRect(x + o, o + s / 4, s, s / 2, edge);
-        } else {
-            c.FillRect(x + o + s / 4, o, s / 2, s, color);
-            c.FrameRect(x + o + s / 4, o, s / 2, s, edge);
-        }
-    });
-}
-
-void WriteChunkSet(const std::string& dir, const std::string& name, int size, uint32_t color, uint32_t edge) {
-    TSprSpec debris;
-    Add(dir, debris, name + ".bmp", Chunk(size, 4, color, edge), size, size, 4, 3);
-    WriteSet(dir, name + ".spr", debris);
-}
 
 // The ape: 128 x 160, 10 frames. A rock of cover fills the bottom; frame f shows the ape risen f
 // steps above it, the last frame with its arms up and its gun at (44, 24), where the shots leave.
 void WriteApeMan(const std::string& dir) {
     const uint32_t fur = Rgb(120, 80, 40), face = Rgb(200, 160, 120), rock = Rgb(110, 110, 100);
     const uint32_t dark = Rgb(50, 50, 45), gun = Rgb(60, 60, 70);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "apeman.bmp", Strip(128, 160, 10, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "apeman.bmp", Strip(128, 160, 10, [&](TCanvas& c, int x, int f) {
             const int top = 128 - f * 12;  // the head's top
             c.FillRect(x + 36, top + 24, 56, 150 - top - 24, fur);  // body down into the cover
             c.Disc(x + 64, top + 16, 16, fur);
@@ -110,8 +36,8 @@ void WriteApeMan(const std::string& dir) {
     WriteSet(dir, "apeman.spr", spec);
 
     TSprSpec debris;
-    Add(dir, debris, "apemand0.bmp", Chunk(32, 4, fur, face), 32, 32, 4, 3);
-    Add(dir, debris, "apemand1.bmp", Chunk(24, 4, fur, dark), 24, 24, 4, 3);
+    AddKeyed(dir, debris, "apemand0.bmp", Chunk(32, 4, fur, face), 32, 32, 4, 3);
+    AddKeyed(dir, debris, "apemand1.bmp", Chunk(24, 4, fur, dark), 24, 24, 4, 3);
     WriteSet(dir, "apemand.spr", debris);
 }
 
@@ -120,8 +46,8 @@ void WriteApeMan(const std::string& dir) {
 void WriteLauncher(const std::string& dir) {
     const uint32_t hull = Rgb(80, 100, 80), dark = Rgb(30, 40, 30), tube = Rgb(150, 150, 140);
     const uint32_t glow = Rgb(255, 180, 40);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "hmlauncher.bmp", Strip(96, 144, 8, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "hmlauncher.bmp", Strip(96, 144, 8, [&](TCanvas& c, int x, int f) {
             const int lift = f <= 5 ? f : 10 - f;  // 0 folded .. 5 upright
             const int top = 6 + (5 - lift) * 12;
             c.FillRect(x + 14, top, 16, 100 - top, tube);
@@ -152,11 +78,11 @@ void WriteFman(const std::string& dir) {
         c.FillRect(x + 32, 130, 12, 30, dark);
         c.FillRect(x + 52, 130, 12, 30, dark);
     };
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "fman0.bmp", Strip(96, 160, 14, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "fman0.bmp", Strip(96, 160, 14, [&](TCanvas& c, int x, int f) {
             body(c, x, f / 2 - 3);
         }), 96, 160, 14, 4);
-    Add(dir, spec, "fman1.bmp", Strip(96, 160, 14, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "fman1.bmp", Strip(96, 160, 14, [&](TCanvas& c, int x, int f) {
             body(c, x, 0);
             const int top = 4 + (12 - std::min(f, 12)) * 3;  // the launcher rises to the top edge
             c.FillRect(x + 16, top, 64, 20, pod);
@@ -177,8 +103,8 @@ void WriteFman(const std::string& dir) {
 void WriteHive(const std::string& dir) {
     const uint32_t wax = Rgb(210, 170, 60), band = Rgb(150, 110, 30), hole = Rgb(40, 25, 10);
     const uint32_t ash = Rgb(70, 60, 50), ember = Rgb(200, 70, 20);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "hive.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "hive.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
             const int r = 40 + (f % 2 == 0 ? 0 : 2) + (f == 2 ? 2 : 0);
             c.Disc(x + 48, 52, r, wax);
             for (int b = 0; b < 4; ++b) c.FillRect(x + 16, 28 + b * 16, 64, 3, band);
@@ -186,7 +112,7 @@ void WriteHive(const std::string& dir) {
         }), 96, 96, 4, 6);
     WriteSet(dir, "hive.spr", spec);
     TSprSpec wreck;
-    Add(dir, wreck, "hived.bmp", Strip(96, 96, 1, [&](TCanvas& c, int x, int) {
+    AddKeyed(dir, wreck, "hived.bmp", Strip(96, 96, 1, [&](TCanvas& c, int x, int) {
             c.Disc(x + 48, 62, 32, ash);
             c.FillRect(x + 20, 56, 56, 4, hole);
             c.Disc(x + 40, 50, 4, ember);
@@ -199,8 +125,8 @@ void WriteHive(const std::string& dir) {
 // its volleys leave. Its wreck is its own first frame.
 void WriteGBlob(const std::string& dir) {
     const uint32_t slime = Rgb(90, 190, 70), shade = Rgb(40, 120, 40), vent = Rgb(220, 250, 120);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "gblob.bmp", Strip(88, 104, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "gblob.bmp", Strip(88, 104, 4, [&](TCanvas& c, int x, int f) {
             const int squash = f % 2 == 0 ? 0 : 3;
             c.Disc(x + 44, 64 + squash, 34 - squash, slime);
             c.Disc(x + 44, 72, 18, shade);
@@ -217,8 +143,8 @@ void WriteGBlob(const std::string& dir) {
 void WriteNaubot(const std::string& dir) {
     const uint32_t deck = Rgb(120, 130, 160), dark = Rgb(40, 45, 60), gun = Rgb(180, 180, 190);
     const uint32_t jet = Rgb(120, 200, 255), scorch = Rgb(50, 40, 35);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "naubot.bmp", Strip(128, 96, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "naubot.bmp", Strip(128, 96, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 20, 30, 90, 36, deck);
             c.FrameRect(x + 20, 30, 90, 36, dark, 2);
             for (int i = 0; i < 6; ++i) c.FillRect(x + 30 + i * 6, 30 - i * 4, 8, 6, gun);  // barrel
@@ -227,7 +153,7 @@ void WriteNaubot(const std::string& dir) {
         }), 128, 96, 4, 4);
     WriteSet(dir, "naubot.spr", spec);
     TSprSpec wreck;
-    Add(dir, wreck, "naubotd.bmp", Strip(128, 96, 1, [&](TCanvas& c, int x, int) {
+    AddKeyed(dir, wreck, "naubotd.bmp", Strip(128, 96, 1, [&](TCanvas& c, int x, int) {
             c.FillRect(x + 20, 50, 90, 30, scorch);
             c.FillRect(x + 30, 40, 30, 10, dark);
             c.FillRect(x + 70, 44, 24, 6, deck);
@@ -240,8 +166,8 @@ void WriteNaubot(const std::string& dir) {
 void WriteGunpod(const std::string& dir) {
     const uint32_t hull = Rgb(110, 100, 90), dark = Rgb(45, 40, 35), rotor = Rgb(200, 200, 210);
     const uint32_t light = Rgb(255, 60, 40), turret = Rgb(150, 140, 120);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "gunpod.bmp", Strip(256, 200, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "gunpod.bmp", Strip(256, 200, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 40, 64, 176, 72, hull);
             c.FrameRect(x + 40, 64, 176, 72, dark, 3);
             c.FillRect(x + 100, 48, 56, 16, hull);  // the cabin

@@ -2,80 +2,12 @@
 // with its debris set. The ground vehicles and the transporter face left (the way they move), the
 // rocket faces right. The pictures are palette bitmaps so the flash tint shows; the guns sit where
 // their shots leave, and the frames that fire show a muzzle flash.
-#include <map>
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
-
-// The canvas as an 8-bit bitmap with the colour key as palette entry 0 (the flash tint passes over
-// entry 0 and the key); 24-bit when it has more than 256 colours.
-std::vector<uint8_t> KeyedBmp8(const TCanvas& c) {
-    std::map<uint32_t, uint8_t> index{{Magenta, 0}};
-    std::vector<uint32_t> palette{Magenta};
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t col = c.At(x, y);
-            auto it = index.find(col);
-            if (it == index.end()) {
-                if (palette.size() == 256) return c.Bmp();
-                it = index.emplace(col, uint8_t(palette.size())).first;
-                palette.push_back(col);
-            }
-            pixels[size_t(y) * c.Width() + x] = it->second;
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette);
-}
-
-template <class F>
-TCanvas Strip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
-    return c;
-}
-
-void Add(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
-         int frames, int delay) {
-    WriteDataFile(dir, name, KeyedBmp8(picture));
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    spec.Images.push_back(s);
-}
-
-void WriteSet(const std::string& dir, const std::string& name, const TSprSpec& spec) {
-    WriteDataFile(dir, name, WriteSpr(spec));
-}
-
-TSprSpec KindSpec() {
-    TSprSpec spec;
-    spec.Flash = true;
-    return spec;
-}
-
-// A tumbling chunk: a block that turns a quarter per frame.
-TCanvas Chunk(int size, int frames, uint32_t color, uint32_t edge) {
-    return Strip(size, size, frames, [&](TCanvas& c, int x, int f) {
-        const int s = size * 2 / 3, o = (size - s) / 2;
-        if (f % 2 == 0) {
-            c.FillRect(x + o, o + s / 4, s, s / 2, color);
-            c.FrameRect(x + o, o + s / 4, s, s / 2, edge);
-        } else {
-            c.FillRect(x + o + s / 4, o, s / 2, s, color);
-            c.FrameRect(x + o + s / 4, o, s / 2, s, edge);
-        }
-    });
-}
 
 // A rolling wheel: a tyre with a hub mark that turns with the frame.
 TCanvas Wheel(int size, int frames, uint32_t tyre, uint32_t hub) {
@@ -97,8 +29,8 @@ void Flash(TCanvas& c, int x, int y) {
 void WriteWheelGunner(const std::string& dir) {
     const uint32_t hull = Rgb(110, 130, 80), dark = Rgb(50, 60, 35), tyre = Rgb(35, 35, 35);
     const uint32_t hub = Rgb(170, 170, 160), barrel = Rgb(150, 150, 150);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "wgunner.bmp", Strip(208, 128, 8, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "wgunner.bmp", Strip(208, 128, 8, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 20, 88, 176, 20, hull);  // chassis
             c.FrameRect(x + 20, 88, 176, 20, dark);
             if (f % 2 == 0) {
@@ -119,9 +51,7 @@ void WriteWheelGunner(const std::string& dir) {
         }), 208, 128, 8, 3);
     WriteSet(dir, "wgunner.spr", spec);
 
-    TSprSpec debris;
-    Add(dir, debris, "wgunnerd.bmp", Chunk(40, 4, hull, dark), 40, 40, 4, 3);
-    WriteSet(dir, "wgunnerd.spr", debris);
+    WriteChunkSet(dir, "wgunnerd", 40, hull, dark);
 }
 
 // The buggy: 192 x 160, 4 frames. It bounces on its big wheels: odd frames low at the front, even
@@ -129,8 +59,8 @@ void WriteWheelGunner(const std::string& dir) {
 void WriteBuggy(const std::string& dir) {
     const uint32_t body = Rgb(200, 70, 50), dark = Rgb(90, 30, 20), tyre = Rgb(30, 30, 30);
     const uint32_t hub = Rgb(200, 200, 190), gun = Rgb(140, 140, 150);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "buggy.bmp", Strip(192, 160, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "buggy.bmp", Strip(192, 160, 4, [&](TCanvas& c, int x, int f) {
             const int lift = f % 2 == 0 ? 0 : 30;
             c.FillRect(x + 30, 80 + lift / 2, 140, 36, body);  // tub
             c.FrameRect(x + 30, 80 + lift / 2, 140, 36, dark);
@@ -147,9 +77,9 @@ void WriteBuggy(const std::string& dir) {
     WriteSet(dir, "buggy.spr", spec);
 
     TSprSpec debris;
-    Add(dir, debris, "buggyd0.bmp", Wheel(32, 4, tyre, hub), 32, 32, 4, 2);
-    Add(dir, debris, "buggyd1.bmp", Wheel(28, 4, tyre, hub), 28, 28, 4, 2);
-    Add(dir, debris, "buggyd2.bmp", Chunk(48, 4, body, dark), 48, 48, 4, 3);
+    AddKeyed(dir, debris, "buggyd0.bmp", Wheel(32, 4, tyre, hub), 32, 32, 4, 2);
+    AddKeyed(dir, debris, "buggyd1.bmp", Wheel(28, 4, tyre, hub), 28, 28, 4, 2);
+    AddKeyed(dir, debris, "buggyd2.bmp", Chunk(48, 4, body, dark), 48, 48, 4, 3);
     WriteSet(dir, "buggyd.spr", debris);
 }
 
@@ -159,8 +89,8 @@ void WriteBuggy(const std::string& dir) {
 void WriteBigMech(const std::string& dir) {
     const uint32_t armour = Rgb(120, 120, 140), dark = Rgb(55, 55, 70), joint = Rgb(200, 160, 60);
     const uint32_t gun = Rgb(170, 170, 175), eye = Rgb(255, 60, 40);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "bigmech.bmp", Strip(256, 288, 12, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "bigmech.bmp", Strip(256, 288, 12, [&](TCanvas& c, int x, int f) {
             const bool crouch = f % 2 != 0;
             const int top = crouch ? 100 : 50;
             c.FillRect(x + 110, top, 80, 120, armour);  // torso
@@ -182,10 +112,10 @@ void WriteBigMech(const std::string& dir) {
     WriteSet(dir, "bigmech.spr", spec);
 
     TSprSpec debris;
-    Add(dir, debris, "bigmechd0.bmp", Chunk(48, 4, armour, eye), 48, 48, 4, 3);
-    Add(dir, debris, "bigmechd1.bmp", Chunk(40, 4, gun, dark), 40, 40, 4, 3);
-    Add(dir, debris, "bigmechd2.bmp", Chunk(40, 4, dark, joint), 40, 40, 4, 3);
-    Add(dir, debris, "bigmechd3.bmp", Chunk(32, 4, armour, dark), 32, 32, 4, 3);
+    AddKeyed(dir, debris, "bigmechd0.bmp", Chunk(48, 4, armour, eye), 48, 48, 4, 3);
+    AddKeyed(dir, debris, "bigmechd1.bmp", Chunk(40, 4, gun, dark), 40, 40, 4, 3);
+    AddKeyed(dir, debris, "bigmechd2.bmp", Chunk(40, 4, dark, joint), 40, 40, 4, 3);
+    AddKeyed(dir, debris, "bigmechd3.bmp", Chunk(32, 4, armour, dark), 32, 32, 4, 3);
     WriteSet(dir, "bigmechd.spr", debris);
 }
 
@@ -194,8 +124,8 @@ void WriteBigMech(const std::string& dir) {
 void WriteTransporter(const std::string& dir) {
     const uint32_t hull = Rgb(70, 90, 120), dark = Rgb(30, 40, 60), glass = Rgb(120, 220, 240);
     const uint32_t rotor = Rgb(200, 200, 200), bay = Rgb(240, 170, 40);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "trans.bmp", Strip(192, 128, 4, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "trans.bmp", Strip(192, 128, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 16, 40, 168, 60, hull);  // fuselage
             c.FrameRect(x + 16, 40, 168, 60, dark, 2);
             c.FillRect(x + 4, 56, 20, 30, hull);  // nose
@@ -213,9 +143,9 @@ void WriteTransporter(const std::string& dir) {
     WriteSet(dir, "trans.spr", spec);
 
     TSprSpec debris;
-    Add(dir, debris, "transd0.bmp", Chunk(40, 4, hull, glass), 40, 40, 4, 3);
+    AddKeyed(dir, debris, "transd0.bmp", Chunk(40, 4, hull, glass), 40, 40, 4, 3);
     for (int i = 1; i <= 3; ++i)
-        Add(dir, debris, "transd" + std::to_string(i) + ".bmp", Chunk(28 + 4 * i, 4, hull, i == 2 ? bay : dark),
+        AddKeyed(dir, debris, "transd" + std::to_string(i) + ".bmp", Chunk(28 + 4 * i, 4, hull, i == 2 ? bay : dark),
             28 + 4 * i, 28 + 4 * i, 4, 3);
     WriteSet(dir, "transd.spr", debris);
 }
@@ -224,8 +154,8 @@ void WriteTransporter(const std::string& dir) {
 void WriteBigRocket(const std::string& dir) {
     const uint32_t shell = Rgb(220, 220, 210), dark = Rgb(90, 90, 90), stripe = Rgb(200, 40, 40);
     const uint32_t fire = Rgb(255, 170, 40);
-    TSprSpec spec = KindSpec();
-    Add(dir, spec, "bigrocket.bmp", Strip(96, 40, 2, [&](TCanvas& c, int x, int f) {
+    TSprSpec spec = FlashSpec();
+    AddKeyed(dir, spec, "bigrocket.bmp", Strip(96, 40, 2, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 14, 12, 62, 16, shell);  // body
             c.FrameRect(x + 14, 12, 62, 16, dark);
             for (int i = 0; i < 8; ++i) c.FillRect(x + 76 + i * 2, 13 + i, 2, 14 - 2 * i, stripe);  // nose cone
@@ -237,8 +167,8 @@ void WriteBigRocket(const std::string& dir) {
     WriteSet(dir, "bigrocket.spr", spec);
 
     TSprSpec debris;
-    Add(dir, debris, "bigrocketd0.bmp", Chunk(24, 4, stripe, shell), 24, 24, 4, 3);
-    Add(dir, debris, "bigrocketd1.bmp", Chunk(24, 4, shell, dark), 24, 24, 4, 3);
+    AddKeyed(dir, debris, "bigrocketd0.bmp", Chunk(24, 4, stripe, shell), 24, 24, 4, 3);
+    AddKeyed(dir, debris, "bigrocketd1.bmp", Chunk(24, 4, shell, dark), 24, 24, 4, 3);
     WriteSet(dir, "bigrocketd.spr", debris);
 }
 
