@@ -62,6 +62,7 @@ void WriteGroundData(const std::string& dir);
 void WriteSineData(const std::string& dir);
 void WriteFliersData(const std::string& dir);
 void WriteTurretsData(const std::string& dir);
+void WriteBosses4Data(const std::string& dir);
 
 // The whole set into Dir (created when missing).
 void WriteTestData(const std::string& dir);

@@ -150,5 +150,6 @@ void WriteTestData(const std::string& dir) {
     WriteSineData(dir);
     WriteFliersData(dir);
     WriteTurretsData(dir);
+    WriteBosses4Data(dir);
     WriteIntroData(dir);
 }
