@@ -1,57 +1,10 @@
-// The bonus carrier "dropbot.spr" with its debris "dropbotd.spr", and the bonuses "bonus.spr".
-#include <map>
-#include <stdexcept>
+// The bonus carrier "dropbot.spr" with its debris "dropbotd.spr", and the bonuses "bonus.spr". The pictures
+// are palette bitmaps with magenta at entry 0, so the flash tint can work on them.
 #include <string>
 
-#include "support/bmp_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
-
-TSprImageSpec Image(const std::string& name, int pw, int ph, int frames, int delay) {
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    return s;
-}
-
-// The picture as an 8-bit palette bitmap (magenta at entry 0), so that the flash tint can work on it.
-std::vector<uint8_t> PaletteBmp(const TCanvas& c) {
-    std::vector<uint32_t> palette = {Magenta};
-    std::map<uint32_t, uint8_t> index = {{Magenta, 0}};
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t color = c.At(x, y);
-            auto it = index.find(color);
-            if (it == index.end()) {
-                if (palette.size() == 256) throw std::runtime_error("too many colours for a palette bitmap");
-                it = index.emplace(color, uint8_t(palette.size())).first;
-                palette.push_back(color);
-            }
-            pixels[size_t(y) * c.Width() + x] = it->second;
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette);
-}
-
-void Add(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
-         int frames, int delay) {
-    WriteDataFile(dir, name, PaletteBmp(picture));
-    spec.Images.push_back(Image(name, pw, ph, frames, delay));
-}
-
-template <class F>
-TCanvas Strip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
-    return c;
-}
 
 constexpr uint32_t Hull = Rgb(90, 110, 150), HullDark = Rgb(50, 60, 90), Crate = Rgb(230, 180, 40),
                    CrateDark = Rgb(150, 100, 20);
@@ -59,10 +12,9 @@ constexpr uint32_t Hull = Rgb(90, 110, 150), HullDark = Rgb(50, 60, 90), Crate =
 // Image 0: a hovering carrier pod with twin rotors, a red eye looking left and a crate slung beneath;
 // the rotors spin and the lamp blinks in four frames. It has the flash-tinted list.
 void WriteCarrier(const std::string& dir) {
-    TSprSpec spec;
-    spec.Flash = true;
+    TSprSpec spec = FlashSpec();
     constexpr int W = 128, H = 96;
-    Add(dir, spec, "dropbot.bmp", Strip(W, H, 4, [](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "dropbot.bmp", Strip(W, H, 4, [](TCanvas& c, int x, int f) {
             // Rotor masts and blades.
             for (int m : {36, 92}) {
                 c.FillRect(x + m - 2, 8, 4, 14, HullDark);
@@ -84,25 +36,25 @@ void WriteCarrier(const std::string& dir) {
             c.FrameRect(x + 40, 66, 48, 28, CrateDark, 2);
             c.Text(x + 59, 73, "?", CrateDark, 2);
         }), W, H, 4, 5);
-    WriteDataFile(dir, "dropbot.spr", WriteSpr(spec));
+    WriteSet(dir, "dropbot.spr", spec);
 }
 
 // Image 0 a hull plate, image 1 the crate: each tumbles through four frames.
 void WriteCarrierDebris(const std::string& dir) {
     TSprSpec spec;
-    Add(dir, spec, "dropbotd0.bmp", Strip(32, 32, 4, [](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "dropbotd0.bmp", Strip(32, 32, 4, [](TCanvas& c, int x, int f) {
             if (f % 2 == 0)
                 c.FillRect(x + 4, 12, 24, 8, Hull);
             else
                 c.FillRect(x + 12, 4, 8, 24, Hull);
             c.Disc(x + 16, 16, 3, f < 2 ? HullDark : Rgb(255, 60, 50));
         }), 32, 32, 4, 3);
-    Add(dir, spec, "dropbotd1.bmp", Strip(28, 28, 4, [](TCanvas& c, int x, int f) {
+    AddKeyed(dir, spec, "dropbotd1.bmp", Strip(28, 28, 4, [](TCanvas& c, int x, int f) {
             const int inset = f % 2 ? 6 : 3;
             c.FillRect(x + inset, inset, 28 - 2 * inset, 28 - 2 * inset, Crate);
             c.FrameRect(x + inset, inset, 28 - 2 * inset, 28 - 2 * inset, CrateDark, 2);
         }), 28, 28, 4, 3);
-    WriteDataFile(dir, "dropbotd.spr", WriteSpr(spec));
+    WriteSet(dir, "dropbotd.spr", spec);
 }
 
 // The seven bonuses, 32 x 32 in four frames of a pulsing rim: 0 health (a red cross), 1 drone missiles
@@ -113,7 +65,7 @@ void WriteBonuses(const std::string& dir) {
     const uint32_t weapon[5] = {Rgb(230, 30, 30), Rgb(40, 220, 60), Rgb(60, 140, 255), Rgb(255, 200, 30),
                                 Rgb(170, 40, 230)};
     for (int kind = 0; kind < 7; ++kind) {
-        Add(dir, spec, "bonus" + std::to_string(kind) + ".bmp", Strip(32, 32, 4, [&](TCanvas& c, int x, int f) {
+        AddKeyed(dir, spec, "bonus" + std::to_string(kind) + ".bmp", Strip(32, 32, 4, [&](TCanvas& c, int x, int f) {
                 c.Disc(x + 16, 16, 15, rim[f]);
                 c.Disc(x + 16, 16, 12, Rgb(30, 30, 50));
                 if (kind == 0) {
@@ -129,7 +81,7 @@ void WriteBonuses(const std::string& dir) {
                 }
             }), 32, 32, 4, 8);
     }
-    WriteDataFile(dir, "bonus.spr", WriteSpr(spec));
+    WriteSet(dir, "bonus.spr", spec);
 }
 
 }  // namespace

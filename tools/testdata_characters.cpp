@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
 
@@ -75,18 +74,6 @@ void DrawFigure(TCanvas& c, int left, int pw, int ph, const TFigure& fig, const 
         Thick(c, cx + lean, shoulder + 4, cx + lean + 6, hip - 4, 8, a);
 }
 
-TSprImageSpec Image(const std::string& name, int pw, int ph, int frames, int delay) {
-    TSprImageSpec image;
-    image.Name = name;
-    image.PatternWidth = pw;
-    image.PatternHeight = ph;
-    image.FrameCount = frames;
-    image.FrameDelay = delay;
-    image.Transparent = true;
-    image.TransparentColor = Magenta;
-    return image;
-}
-
 // Writes one picture per pose and returns the set's records, image i being pose i.
 TSprSpec PoseStrips(const std::string& dir, const std::string& prefix, int pw, int ph, const TFigure& fig,
                     const TPose* poses, int count) {
@@ -94,11 +81,10 @@ TSprSpec PoseStrips(const std::string& dir, const std::string& prefix, int pw, i
     spec.Mirrored = true;
     for (int i = 0; i < count; ++i) {
         const TPose& pose = poses[i];
-        TCanvas strip(pw * pose.Frames, ph, Magenta);
-        for (int f = 0; f < pose.Frames; ++f) DrawFigure(strip, f * pw, pw, ph, fig, pose, f);
-        const std::string name = prefix + std::to_string(i) + ".bmp";
-        WriteDataFile(dir, name, strip.Bmp());
-        spec.Images.push_back(Image(name, pw, ph, pose.Frames, pose.Delay));
+        const TCanvas strip = Strip(pw, ph, pose.Frames, [&](TCanvas& c, int x, int f) {
+            DrawFigure(c, x, pw, ph, fig, pose, f);
+        });
+        AddImage(dir, spec, prefix + std::to_string(i) + ".bmp", strip.Bmp(), pw, ph, pose.Frames, pose.Delay);
     }
     return spec;
 }
@@ -113,7 +99,7 @@ TSprImageSpec Flame(const std::string& dir, const std::string& name, int pw, int
         for (int i = 0; i < len; i += 4) strip.Disc(x, top + i, std::max(2, 9 - i / 5), i % 8 < 4 ? fig.Accent : White);
     }
     WriteDataFile(dir, name, strip.Bmp());
-    return Image(name, pw, ph, frames, 3);
+    return SprImage(name, true, pw, ph, frames, 3);
 }
 
 }  // namespace
@@ -139,7 +125,7 @@ void WriteCharactersData(const std::string& dir) {
         {TStance::Crouch, 0, 0, 2, 8},     // 14 crouching
         {TStance::Crouch, 36, -54, 2, 4},  // 15 crouching, firing
     };
-    WriteDataFile(dir, "chip.spr", WriteSpr(PoseStrips(dir, "chip_", 128, 144, chip, chipPoses, 16)));
+    WriteSet(dir, "chip.spr", PoseStrips(dir, "chip_", 128, 144, chip, chipPoses, 16));
 
     // The kid, 176 x 144, with a jet pack and its flame (image 10).
     const TFigure kid{Rgb(40, 100, 230), Rgb(250, 140, 30), 36, "K", true};
@@ -157,5 +143,5 @@ void WriteCharactersData(const std::string& dir) {
     };
     TSprSpec spec = PoseStrips(dir, "mk3000_", 176, 144, kid, kidPoses, 10);
     spec.Images.push_back(Flame(dir, "mk3000_10.bmp", 176, 144, kid));
-    WriteDataFile(dir, "mk3000.spr", WriteSpr(spec));
+    WriteSet(dir, "mk3000.spr", spec);
 }

@@ -3,44 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
 
-TSprImageSpec Image(const std::string& name, int pw, int ph, int frames, int delay) {
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    return s;
-}
-
-// A colour between A and B, T from 0 to 1.
-uint32_t Mix(uint32_t a, uint32_t b, double t) {
-    auto ch = [&](int shift) {
-        const double v = ((a >> shift) & 255) * (1 - t) + ((b >> shift) & 255) * t;
-        return uint32_t(std::lround(v)) << shift;
-    };
-    return ch(0) | ch(8) | ch(16);
-}
-
-// A horizontal strip of Frames patterns of W x H on the colour key, pattern f drawn by Draw(canvas, left, f).
-template <class F>
-TCanvas Strip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
-    return c;
-}
-
+// The pictures here are 24-bit: none of these sets has the flash-tinted list.
 void Add(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
          int frames, int delay) {
-    WriteDataFile(dir, name, picture.Bmp());
-    spec.Images.push_back(Image(name, pw, ph, frames, delay));
+    AddImage(dir, spec, name, picture.Bmp(), pw, ph, frames, delay);
 }
 
 // A fireball that swells and cools from yellow to red and dark smoke.
@@ -80,7 +50,7 @@ void WriteExplosions(const std::string& dir) {
             c.Disc(x + 8, 8, std::max(1, 3 - f), White);
         }), 16, 16, 4, 1);
     Add(dir, spec, "xtrail.bmp", Smoke(12, 4, Rgb(170, 170, 170)), 12, 12, 4, 2);
-    WriteDataFile(dir, "explode.spr", WriteSpr(spec));
+    WriteSet(dir, "explode.spr", spec);
 }
 
 // The five jewel colours, shared by the jewels and the pips of the display.
@@ -115,7 +85,7 @@ void WriteHostages(const std::string& dir) {
             Penguin(c, x, 48, 64, 6 * f);
             c.Text(x + 14, 0, "OK", Rgb(120, 255, 120), 1);
         }), 48, 64, 2, 10);
-    WriteDataFile(dir, "penguin.spr", WriteSpr(spec));
+    WriteSet(dir, "penguin.spr", spec);
 }
 
 // Image n the jewel of colour n: a cut stone whose glint turns round in four frames.
@@ -132,7 +102,7 @@ void WriteJewels(const std::string& dir) {
                 c.FillRect(x + gx[f], gy[f], 2, 2, White);
             }), 16, 16, 4, 6);
     }
-    WriteDataFile(dir, "jewels.spr", WriteSpr(spec));
+    WriteSet(dir, "jewels.spr", spec);
 }
 
 // Image 0: a grey pod with a spinning rotor on top and a blinking eye facing right; drawn mirrored when
@@ -149,7 +119,7 @@ void WriteDrone(const std::string& dir) {
             c.FillRect(x + 15, 4, 2, 4, Rgb(90, 90, 100));
             c.FillRect(x + 10, 22, 12, 2, Rgb(255, 160, 40));
         }), 32, 24, 4, 4);
-    WriteDataFile(dir, "drone.spr", WriteSpr(spec));
+    WriteSet(dir, "drone.spr", spec);
 }
 
 // A label picture: Text in Color on a rounded dark plate.
@@ -176,8 +146,7 @@ void WritePanel(const std::string& dir) {
     panel.FrameRect(8, 5, 44, 34, Rgb(70, 80, 120));
     for (int n = 0; n < 5; ++n) panel.FillRect(11 + 8 * n, 40, 6, 2, JewelColors[n]);
     panel.FillRect(176, 22, 260, 20, Rgb(12, 16, 36));
-    WriteDataFile(dir, "hudpanel.bmp", panel.Bmp());
-    spec.Images.push_back(Image("hudpanel.bmp", 620, 52, 1, 1));
+    Add(dir, spec, "hudpanel.bmp", panel, 620, 52, 1, 1);
 
     Add(dir, spec, "hudpip.bmp", Strip(6, 4, 5, [](TCanvas& c, int x, int f) {
             c.FillRect(x, 0, 6, 4, JewelColors[f]);
@@ -241,7 +210,7 @@ void WritePanel(const std::string& dir) {
     cross.FillRect(20, 15, 12, 2, Rgb(255, 60, 60));
     Add(dir, spec, "hudcross.bmp", cross, 32, 32, 1, 1);
 
-    WriteDataFile(dir, "panel.spr", WriteSpr(spec));
+    WriteSet(dir, "panel.spr", spec);
 }
 
 }  // namespace

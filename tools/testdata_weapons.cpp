@@ -3,73 +3,38 @@
 #include <cmath>
 #include <string>
 
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
-
-TSprImageSpec Image(const std::string& name, int pw, int ph, int frames, int delay) {
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    return s;
-}
-
-// A colour between A and B, T from 0 to 1.
-uint32_t Mix(uint32_t a, uint32_t b, double t) {
-    auto ch = [&](int shift) {
-        const double v = ((a >> shift) & 255) * (1 - t) + ((b >> shift) & 255) * t;
-        return uint32_t(std::lround(v)) << shift;
-    };
-    return ch(0) | ch(8) | ch(16);
-}
-
-// A horizontal strip of Frames patterns of W x H, each drawn by Draw(canvas, left, frame).
-template <class F>
-TCanvas Strip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
-    return c;
-}
 
 // The player shots, one look per weapon type; all travel horizontally or vertically and read the same
 // both ways.
 void WritePlayerShots(const std::string& dir, TSprSpec& spec) {
     // 0: a red laser bolt with a pulsing white core.
-    WriteDataFile(dir, "wshot0.bmp", Strip(32, 10, 2, [](TCanvas& c, int x, int f) {
-                      c.FillRect(x + 1, 2, 30, 6, Rgb(230, 30, 30));
-                      c.FillRect(x + 4, 4 - f, 24, 2 + 2 * f, Rgb(255, 220, 220));
-                  }).Bmp());
-    spec.Images.push_back(Image("wshot0.bmp", 32, 10, 2, 2));
+    AddImage(dir, spec, "wshot0.bmp", Strip(32, 10, 2, [](TCanvas& c, int x, int f) {
+            c.FillRect(x + 1, 2, 30, 6, Rgb(230, 30, 30));
+            c.FillRect(x + 4, 4 - f, 24, 2 + 2 * f, Rgb(255, 220, 220));
+        }).Bmp(), 32, 10, 2, 2);
     // 1: a green plasma ball that flickers between two sizes.
-    WriteDataFile(dir, "wshot1.bmp", Strip(24, 24, 2, [](TCanvas& c, int x, int f) {
-                      c.Disc(x + 12, 12, 10 - 2 * f, Rgb(40, 220, 60));
-                      c.Disc(x + 12, 12, 5, Rgb(200, 255, 200));
-                  }).Bmp());
-    spec.Images.push_back(Image("wshot1.bmp", 24, 24, 2, 2));
+    AddImage(dir, spec, "wshot1.bmp", Strip(24, 24, 2, [](TCanvas& c, int x, int f) {
+            c.Disc(x + 12, 12, 10 - 2 * f, Rgb(40, 220, 60));
+            c.Disc(x + 12, 12, 5, Rgb(200, 255, 200));
+        }).Bmp(), 24, 24, 2, 2);
     // 2: a blue wave of three rings.
-    WriteDataFile(dir, "wshot2.bmp", Strip(28, 28, 3, [](TCanvas& c, int x, int f) {
-                      for (int r = 0; r < 3; ++r)
-                          c.FrameRect(x + 2 + 4 * r, 2 + 4 * r - f, 24 - 8 * r, 24 - 8 * r + 2 * f, Rgb(60, 140, 255), 2);
-                  }).Bmp());
-    spec.Images.push_back(Image("wshot2.bmp", 28, 28, 3, 2));
+    AddImage(dir, spec, "wshot2.bmp", Strip(28, 28, 3, [](TCanvas& c, int x, int f) {
+            for (int r = 0; r < 3; ++r)
+                c.FrameRect(x + 2 + 4 * r, 2 + 4 * r - f, 24 - 8 * r, 24 - 8 * r + 2 * f, Rgb(60, 140, 255), 2);
+        }).Bmp(), 28, 28, 3, 2);
     // 3: the start weapon, a yellow bullet with an orange tail.
-    WriteDataFile(dir, "wshot3.bmp", Strip(20, 8, 2, [](TCanvas& c, int x, int f) {
-                      c.FillRect(x + 2 + f, 2, 8, 4, Rgb(255, 140, 20));
-                      c.FillRect(x + 9, 1, 9, 6, Rgb(255, 230, 40));
-                  }).Bmp());
-    spec.Images.push_back(Image("wshot3.bmp", 20, 8, 2, 2));
+    AddImage(dir, spec, "wshot3.bmp", Strip(20, 8, 2, [](TCanvas& c, int x, int f) {
+            c.FillRect(x + 2 + f, 2, 8, 4, Rgb(255, 140, 20));
+            c.FillRect(x + 9, 1, 9, 6, Rgb(255, 230, 40));
+        }).Bmp(), 20, 8, 2, 2);
     // 4: a purple beam, the strongest.
-    WriteDataFile(dir, "wshot4.bmp", Strip(40, 14, 2, [](TCanvas& c, int x, int f) {
-                      c.FillRect(x, 3, 40, 8, Rgb(170, 40, 230));
-                      c.FillRect(x + 2, 6 - f, 36, 2 + 2 * f, Rgb(240, 200, 255));
-                  }).Bmp());
-    spec.Images.push_back(Image("wshot4.bmp", 40, 14, 2, 2));
+    AddImage(dir, spec, "wshot4.bmp", Strip(40, 14, 2, [](TCanvas& c, int x, int f) {
+            c.FillRect(x, 3, 40, 8, Rgb(170, 40, 230));
+            c.FillRect(x + 2, 6 - f, 36, 2 + 2 * f, Rgb(240, 200, 255));
+        }).Bmp(), 40, 14, 2, 2);
 }
 
 // The homing missile in 32 headings, 0 straight up and clockwise: a grey body with a red nose and
@@ -92,8 +57,7 @@ void WriteMissile(const std::string& dir, TSprSpec& spec) {
             c.Disc(int(std::lround(fx)), int(std::lround(fy)), 2, Rgb(255, 150, 30));
         }
     }
-    WriteDataFile(dir, "wmissile.bmp", c.Bmp());
-    spec.Images.push_back(Image("wmissile.bmp", size, size, headings, 1));
+    AddImage(dir, spec, "wmissile.bmp", c.Bmp(), size, size, headings, 1);
 }
 
 // The spark over a hurt player's head: a small white and yellow star.
@@ -106,8 +70,7 @@ void WriteHurtSpark(const std::string& dir, TSprSpec& spec) {
         c.Put(15 - i, i, Rgb(255, 200, 40));
     }
     c.Disc(8, 8, 2, White);
-    WriteDataFile(dir, "wspark.bmp", c.Bmp());
-    spec.Images.push_back(Image("wspark.bmp", 16, 16, 1, 1));
+    AddImage(dir, spec, "wspark.bmp", c.Bmp(), 16, 16, 1, 1);
 }
 
 // The enemy shots, big enough for the insets the enemies use (up to 8 px off each size).
@@ -125,28 +88,25 @@ void WriteEnemyShots(const std::string& dir) {
     for (int i = 0; i < 8; ++i) {
         const std::string name = "efire" + std::to_string(i) + ".bmp";
         if (i == 3) {
-            WriteDataFile(dir, name, Strip(24, 10, 2, [](TCanvas& c, int x, int f) {
-                              c.FillRect(x + 1, 2, 22, 6, Rgb(255, 60, 120));
-                              c.FillRect(x + 3, 4, 18, 2 - f, Rgb(255, 220, 235));
-                          }).Bmp());
-            spec.Images.push_back(Image(name, 24, 10, 2, 2));
+            AddImage(dir, spec, name, Strip(24, 10, 2, [](TCanvas& c, int x, int f) {
+                    c.FillRect(x + 1, 2, 22, 6, Rgb(255, 60, 120));
+                    c.FillRect(x + 3, 4, 18, 2 - f, Rgb(255, 220, 235));
+                }).Bmp(), 24, 10, 2, 2);
         } else if (i == 6) {
-            WriteDataFile(dir, name, Strip(32, 12, 2, [](TCanvas& c, int x, int f) {
-                              c.FillRect(x + 1, 3, 30, 6, Rgb(255, 90, 0));
-                              c.FillRect(x + 4 + 8 * f, 5, 12, 2, Rgb(255, 240, 150));
-                          }).Bmp());
-            spec.Images.push_back(Image(name, 32, 12, 2, 2));
+            AddImage(dir, spec, name, Strip(32, 12, 2, [](TCanvas& c, int x, int f) {
+                    c.FillRect(x + 1, 3, 30, 6, Rgb(255, 90, 0));
+                    c.FillRect(x + 4 + 8 * f, 5, 12, 2, Rgb(255, 240, 150));
+                }).Bmp(), 32, 12, 2, 2);
         } else {
             const Ball b = balls[i];
-            WriteDataFile(dir, name, Strip(b.Size, b.Size, 4, [&](TCanvas& c, int x, int f) {
-                              const int r = b.Size / 2;
-                              c.Disc(x + r, r, r - 1 - (f % 2), b.Outer);
-                              c.Disc(x + r, r, r / 2 - (f == 3 ? 1 : 0), b.Inner);
-                          }).Bmp());
-            spec.Images.push_back(Image(name, b.Size, b.Size, 4, 3));
+            AddImage(dir, spec, name, Strip(b.Size, b.Size, 4, [&](TCanvas& c, int x, int f) {
+                    const int r = b.Size / 2;
+                    c.Disc(x + r, r, r - 1 - (f % 2), b.Outer);
+                    c.Disc(x + r, r, r / 2 - (f == 3 ? 1 : 0), b.Inner);
+                }).Bmp(), b.Size, b.Size, 4, 3);
         }
     }
-    WriteDataFile(dir, "enemyfire.spr", WriteSpr(spec));
+    WriteSet(dir, "enemyfire.spr", spec);
 }
 
 }  // namespace
@@ -156,6 +116,6 @@ void WriteWeaponData(const std::string& dir) {
     WritePlayerShots(dir, weapons);
     WriteMissile(dir, weapons);
     WriteHurtSpark(dir, weapons);
-    WriteDataFile(dir, "weapons.spr", WriteSpr(weapons));
+    WriteSet(dir, "weapons.spr", weapons);
     WriteEnemyShots(dir);
 }
