@@ -1,8 +1,7 @@
 // The front end's pictures: the menu sprite set and its bitmaps.
 #include <cstdlib>
 
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
 
@@ -14,22 +13,9 @@ constexpr uint32_t Sky = Rgb(90, 160, 255);
 TCanvas Panel(int w, int h, const std::string& title, const std::vector<std::pair<int, std::string>>& rows) {
     TCanvas c(w, h, Navy);
     c.FrameRect(0, 0, w, h, Gold, 3);
-    c.Text((w - TCanvas::TextWidth(title, 3)) / 2, 14, title, Gold, 3);
+    CenteredText(c, 14, title, Gold, 3);
     for (const auto& [y, text] : rows) c.Text(12, y, text, White, 2);
     return c;
-}
-
-TSprImageSpec Image(const std::string& name, int pw = 0, int ph = 0, int frames = 1, int delay = 1,
-                    bool transparent = false) {
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = transparent;
-    s.TransparentColor = Magenta;
-    return s;
 }
 
 }  // namespace
@@ -82,7 +68,7 @@ void WriteFrontEndData(const std::string& dir) {
 
     // 7, 8, 9: the main menu's title, its entries (at 244, 301) and the footer (at 0, 448).
     TCanvas title(400, 100, Magenta);
-    title.Text((400 - TCanvas::TextWidth("ZARNOCK", 8)) / 2, 22, "ZARNOCK", Gold, 8);
+    CenteredText(title, 22, "ZARNOCK", Gold, 8);
     WriteDataFile(dir, "title.bmp", title.Bmp());
     TCanvas entries(160, 136, Magenta);
     const char* names[] = {"START", "OPTIONS", "INFO", "QUIT"};
@@ -95,7 +81,7 @@ void WriteFrontEndData(const std::string& dir) {
     // 10, 11: the logo: a name plate and a spinning emblem of four frames.
     TCanvas plate(320, 120, Magenta);
     plate.FillRect(0, 20, 320, 80, Navy);
-    plate.Text((320 - TCanvas::TextWidth("ZAR LABS", 5)) / 2, 43, "ZAR LABS", Gold, 5);
+    CenteredText(plate, 43, "ZAR LABS", Gold, 5);
     WriteDataFile(dir, "logo.bmp", plate.Bmp());
     TCanvas emblem(4 * 64, 64, Magenta);
     for (int f = 0; f < 4; ++f) {
@@ -105,17 +91,17 @@ void WriteFrontEndData(const std::string& dir) {
     WriteDataFile(dir, "emblem.bmp", emblem.Bmp());
 
     TSprSpec menu;
-    menu.Images = {Image("arrow.bmp", 32, 32, 4, 8, true),
-                   Image("backtile.bmp"),
-                   Image("menuback.bmp"),
-                   Image("infopage.bmp"),
-                   Image("options.bmp"),
-                   Image("menufont.bmp", 0, 0, 1, 1, true),
-                   Image("pointer.bmp", 0, 0, 1, 1, true),
-                   Image("title.bmp", 0, 0, 1, 1, true),
-                   Image("entries.bmp", 0, 0, 1, 1, true),
-                   Image("footer.bmp"),
-                   Image("logo.bmp", 0, 0, 1, 1, true),
-                   Image("emblem.bmp", 64, 64, 4, 6, true)};
-    WriteDataFile(dir, "menu.spr", WriteSpr(menu));
+    menu.Images = {SprImage("arrow.bmp", true, 32, 32, 4, 8),
+                   SprImage("backtile.bmp", false),
+                   SprImage("menuback.bmp", false),
+                   SprImage("infopage.bmp", false),
+                   SprImage("options.bmp", false),
+                   SprImage("menufont.bmp", true),
+                   SprImage("pointer.bmp", true),
+                   SprImage("title.bmp", true),
+                   SprImage("entries.bmp", true),
+                   SprImage("footer.bmp", false),
+                   SprImage("logo.bmp", true),
+                   SprImage("emblem.bmp", true, 64, 64, 4, 6)};
+    WriteSet(dir, "menu.spr", menu);
 }

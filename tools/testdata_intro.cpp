@@ -2,67 +2,16 @@
 // their tile sets, the cart and pod of the kidnap scene and the falling pilot.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.h"
-#include "support/jpeg_writer.h"
-#include "support/map_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
 
 constexpr uint32_t Gold = Rgb(255, 200, 40);
 constexpr uint32_t Night = Rgb(8, 10, 36);
-
-uint32_t Mix(uint32_t a, uint32_t b, int num, int den) {
-    auto ch = [&](int shift) {
-        const int va = int((a >> shift) & 255), vb = int((b >> shift) & 255);
-        return uint32_t(va + (vb - va) * num / std::max(1, den)) << shift;
-    };
-    return ch(0) | ch(8) | ch(16);
-}
-
-// The canvas as an RLE8 bitmap when it has at most 256 colours, else as a 24-bit one.
-std::vector<uint8_t> Bmp8(const TCanvas& c) {
-    std::map<uint32_t, uint8_t> index;
-    std::vector<uint32_t> palette;
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    uint32_t last = 0;
-    int lastIndex = -1;  // the pictures are flat colours: most pixels repeat the one before
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t col = c.At(x, y);
-            if (lastIndex < 0 || col != last) {
-                auto it = index.find(col);
-                if (it == index.end()) {
-                    if (palette.size() == 256) return c.Bmp();
-                    it = index.emplace(col, uint8_t(palette.size())).first;
-                    palette.push_back(col);
-                }
-                last = col;
-                lastIndex = it->second;
-            }
-            pixels[size_t(y) * c.Width() + x] = uint8_t(lastIndex);
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette, true);
-}
-
-std::vector<uint8_t> Jpeg(const TCanvas& c) {
-    std::vector<uint32_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) pixels[size_t(y) * c.Width() + x] = c.At(x, y);
-    return WriteJpeg(c.Width(), c.Height(), pixels, 85);
-}
-
-// A vertical gradient in flat bands over rows Y0 to Y0 + H.
-void Bands(TCanvas& c, int y0, int h, uint32_t top, uint32_t bottom, int bands) {
-    for (int b = 0; b < bands; ++b)
-        c.FillRect(0, y0 + h * b / bands, c.Width(), h / bands + 1, Mix(top, bottom, b, bands - 1));
-}
 
 void Stars(TCanvas& c, int y0, int h, int count, int seed) {
     for (int i = 0; i < count; ++i)
@@ -70,23 +19,11 @@ void Stars(TCanvas& c, int y0, int h, int count, int seed) {
                    i % 3 ? White : Rgb(180, 200, 255));
 }
 
-void CenteredText(TCanvas& c, int y, const std::string& text, uint32_t color, int scale) {
-    c.Text((c.Width() - TCanvas::TextWidth(text, scale)) / 2, y, text, color, scale);
-}
-
 // A vertical strip of Frames patterns of 640 x H; pattern f is drawn by Draw(canvas, top, f).
 template <class F>
 TCanvas PictureStrip(int h, int frames, F draw) {
     TCanvas c(640, h * frames);
     for (int f = 0; f < frames; ++f) draw(c, f * h, f);
-    return c;
-}
-
-// A horizontal strip of Frames patterns of W x H on the colour key.
-template <class F>
-TCanvas SpriteStrip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
     return c;
 }
 
@@ -114,7 +51,7 @@ void WriteEarth(const std::string& dir) {
         }
         c.Disc(320, top + 28, 22, Rgb(235, 240, 255));
         c.Text(20, top + 12, "EARTH", Rgb(120, 170, 255), 2);
-    })));
+    }), 85));
 }
 
 // "factory.jpg": a factory at night with smoke rising from its chimneys, four patterns.
@@ -132,7 +69,7 @@ void WriteFactory(const std::string& dir) {
                 c.Disc(cx + p * 8, top + 30 - p * 12 - (f * 4) % 12, 9 + p * 2, Rgb(110 + p * 20, 110 + p * 20, 110 + p * 20));
         }
         c.Text(20, top + 12, "FACTORY", Gold, 2);
-    })));
+    }), 85));
 }
 
 // "meeting.jpg": two figures talking, their arms moving, three patterns.
@@ -143,7 +80,7 @@ void WriteMeeting(const std::string& dir) {
         Figure(c, 220, top + 220, Rgb(40, 120, 200), 2, f * 4);
         Figure(c, 420, top + 220, Rgb(200, 60, 40), 2, (2 - f) * 4);
         c.Text(20, top + 12, "MEETING", Gold, 2);
-    })));
+    }), 85));
 }
 
 // "meeting2.jpg": a plan on the wall coming into view, four patterns.
@@ -155,7 +92,7 @@ void WriteMeeting2(const std::string& dir) {
         c.FrameRect(320 - w / 2, top + 120 - h / 2, w, h, Rgb(90, 60, 30), 4);
         for (int k = 0; k <= f; ++k) c.Disc(320 - w / 3 + k * w / 8, top + 120, 6, Rgb(200, 30, 30));
         c.Text(20, top + 12, "THE PLAN", Gold, 2);
-    })));
+    }), 85));
 }
 
 // "meeting3.jpg": the two heroes ready to go, a light growing behind them, four patterns.
@@ -166,7 +103,7 @@ void WriteMeeting3(const std::string& dir) {
         Figure(c, 270, top + 225, Rgb(40, 120, 200), 2, f == 3 ? 10 : 0);
         Figure(c, 370, top + 225, Rgb(60, 170, 60), 2, f == 3 ? 10 : 0);
         c.Text(20, top + 12, "READY", Gold, 2);
-    })));
+    }), 85));
 }
 
 // "introtext.bmp": the eight text strips, 640 x 120 each.
@@ -203,7 +140,7 @@ void WriteBaseDeath(const std::string& dir) {
             c.Disc(cx, top + 250, r / 2, Rgb(255, 230, 90));
         }
         CenteredText(c, top + 30, "THE BASE FALLS", White, 4);
-    })));
+    }), 85));
 }
 
 // "victory.jpg": the heroes and the freed forest folk waving, four 640 x 480 patterns.
@@ -216,17 +153,7 @@ void WriteVictory(const std::string& dir) {
         Figure(c, 390, top + 420, Rgb(60, 170, 60), 3, ((f + 1) % 2) * 12);
         for (int k = 0; k < 6; ++k) c.Disc(60 + k * 100 + (k > 2 ? 120 : 0) - 60, top + 455 - (k + f) % 2 * 6, 10, Rgb(20, 20, 30));
         CenteredText(c, top + 30, "VICTORY!", Gold, 6);
-    })));
-}
-
-TTileSpec Tile(const std::string& name, bool keyed, int pw = 0, int ph = 0) {
-    TTileSpec s;
-    s.Name = name;
-    s.Transparent = keyed;
-    s.TransparentColor = Magenta;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    return s;
+    }), 85));
 }
 
 TMapObjectSpec Object(int x, int y, int image, int frames = 1, int delay = 1) {
@@ -378,30 +305,18 @@ void WriteHomeScene(const std::string& dir) {
     WriteScene(dir, "home.map", map);
 }
 
-TSprImageSpec SpriteImage(const std::string& name, int pw, int ph, int frames, int delay) {
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    return s;
-}
-
-void WriteSet(const std::string& dir, const std::string& spr, const std::string& bmp, const TCanvas& picture, int pw,
-              int ph, int frames, int delay) {
-    WriteDataFile(dir, bmp, Bmp8(picture));
+// A sprite set of one keyed image.
+void WriteSingleSet(const std::string& dir, const std::string& spr, const std::string& bmp, const TCanvas& picture,
+                    int pw, int ph, int frames, int delay) {
     TSprSpec spec;
-    spec.Images = {SpriteImage(bmp, pw, ph, frames, delay)};
-    WriteDataFile(dir, spr, WriteSpr(spec));
+    AddImage(dir, spec, bmp, Bmp8(picture), pw, ph, frames, delay);
+    WriteSet(dir, spr, spec);
 }
 
 // "pgcart.spr": the raiders' cart, 120 x 80, its wheels turning; "blobpod.spr": the capsule on it with a
 // captive inside, 60 x 70, pulsing; "fbpilotd.spr": the enemy pilot tumbling down, 120 x 120.
 void WriteSceneSprites(const std::string& dir) {
-    WriteSet(dir, "pgcart.spr", "pgcart.bmp", SpriteStrip(120, 80, 2, [](TCanvas& c, int x, int f) {
+    WriteSingleSet(dir, "pgcart.spr", "pgcart.bmp", Strip(120, 80, 2, [](TCanvas& c, int x, int f) {
         c.FillRect(x + 6, 20, 108, 40, Rgb(110, 80, 50));
         c.FrameRect(x + 6, 20, 108, 40, Rgb(60, 40, 20), 3);
         for (int w : {28, 92}) {
@@ -409,13 +324,13 @@ void WriteSceneSprites(const std::string& dir) {
             c.FillRect(x + w - (f ? 1 : 12), 64 - (f ? 12 : 1), f ? 3 : 24, f ? 24 : 3, Rgb(160, 160, 160));
         }
     }), 120, 80, 2, 4);
-    WriteSet(dir, "blobpod.spr", "blobpod.bmp", SpriteStrip(60, 70, 3, [](TCanvas& c, int x, int f) {
+    WriteSingleSet(dir, "blobpod.spr", "blobpod.bmp", Strip(60, 70, 3, [](TCanvas& c, int x, int f) {
         c.Disc(x + 30, 36, 24 + f * 2, Rgb(120, 200, 120));
         c.Disc(x + 30, 36, 16, Rgb(170, 240, 170));
         c.Disc(x + 30, 38, 8, Rgb(20, 20, 30));   // the captive
         c.Disc(x + 30, 40, 4, White);
     }), 60, 70, 3, 6);
-    WriteSet(dir, "fbpilotd.spr", "fbpilotd.bmp", SpriteStrip(120, 120, 4, [](TCanvas& c, int x, int f) {
+    WriteSingleSet(dir, "fbpilotd.spr", "fbpilotd.bmp", Strip(120, 120, 4, [](TCanvas& c, int x, int f) {
         const int cx = x + 60;
         c.Disc(cx, 40, 14, Rgb(240, 200, 160));
         c.FillRect(cx - 16, 54, 32, 36, Rgb(120, 40, 40));

@@ -1,70 +1,18 @@
 // The level pictures and maps: the loading picture, the in-level menu set, the twelve banners, and every
 // level's map, tile set and collision map.
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "support/bmp_writer.h"
 #include "support/col_writer.h"
-#include "support/jpeg_writer.h"
-#include "support/map_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
 
 constexpr uint32_t Gold = Rgb(255, 200, 40);
 constexpr uint32_t Navy = Rgb(16, 24, 88);
-
-// The canvas as an RLE8 bitmap when it has at most 256 colours (the pictures here are drawn in flat
-// colours so they stay small), else as a 24-bit one.
-std::vector<uint8_t> Bmp8(const TCanvas& c) {
-    std::map<uint32_t, uint8_t> index;
-    std::vector<uint32_t> palette;
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t col = c.At(x, y);
-            auto it = index.find(col);
-            if (it == index.end()) {
-                if (palette.size() == 256) return c.Bmp();
-                it = index.emplace(col, uint8_t(palette.size())).first;
-                palette.push_back(col);
-            }
-            pixels[size_t(y) * c.Width() + x] = it->second;
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette, true);
-}
-
-uint32_t Mix(uint32_t a, uint32_t b, int num, int den) {
-    auto ch = [&](int shift) {
-        const int va = int((a >> shift) & 255), vb = int((b >> shift) & 255);
-        return uint32_t(va + (vb - va) * num / std::max(1, den)) << shift;
-    };
-    return ch(0) | ch(8) | ch(16);
-}
-
-// A vertical gradient in Bands flat bands.
-void Bands(TCanvas& c, int y0, int h, uint32_t top, uint32_t bottom, int bands) {
-    for (int b = 0; b < bands; ++b) c.FillRect(0, y0 + h * b / bands, c.Width(), h / bands + 1, Mix(top, bottom, b, bands - 1));
-}
-
-void CenteredText(TCanvas& c, int y, const std::string& text, uint32_t color, int scale) {
-    c.Text((c.Width() - TCanvas::TextWidth(text, scale)) / 2, y, text, color, scale);
-}
-
-TSprImageSpec SprImage(const std::string& name, bool keyed, int pw = 0, int ph = 0) {
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.Transparent = keyed;
-    s.TransparentColor = Magenta;
-    return s;
-}
 
 // The loading picture: a dark panel with the game's name, the bar's place left black.
 void WriteLoadingPicture(const std::string& dir) {
@@ -74,10 +22,7 @@ void WriteLoadingPicture(const std::string& dir) {
     CenteredText(c, 140, "ZARNOCK", Gold, 10);
     CenteredText(c, 260, "LOADING...", White, 4);
     CenteredText(c, 330, "TEST DATA SET", Rgb(120, 170, 255), 2);
-    std::vector<uint32_t> pixels(640 * 480);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) pixels[size_t(y) * 640 + x] = c.At(x, y);
-    WriteDataFile(dir, "zirodoz.jpg", WriteJpeg(640, 480, pixels, 90));
+    WriteDataFile(dir, "zirodoz.jpg", Jpeg(c, 90));
 }
 
 // "inmenu.spr": 0 the font of the in-level texts, 1 the mouse pointer, 2 the backdrop of the pause and
@@ -96,7 +41,7 @@ void WriteInMenuSet(const std::string& dir) {
     WriteDataFile(dir, "inmback.bmp", Bmp8(back));
     TSprSpec spec;
     spec.Images = {SprImage("inmfont.bmp", true), SprImage("inmpoint.bmp", true), SprImage("inmback.bmp", false)};
-    WriteDataFile(dir, "inmenu.spr", WriteSpr(spec));
+    WriteSet(dir, "inmenu.spr", spec);
 }
 
 // Level titles as the banners show them.
@@ -122,7 +67,7 @@ void WriteBanners(const std::string& dir) {
         badge.FillRect(4, 2, 120, 28, Rgb(150, 20, 20));
         badge.FrameRect(4, 2, 120, 28, Gold, 2);
         const std::string label = "STAGE " + num;
-        badge.Text((128 - TCanvas::TextWidth(label, 2)) / 2, 9, label, White, 2);
+        CenteredText(badge, 9, label, White, 2);
         WriteDataFile(dir, "bannerno" + num + ".bmp", Bmp8(badge));
         const std::string name = StageNames[n - 1];
         const int w = TCanvas::TextWidth(name, 3) + 24;
@@ -133,7 +78,7 @@ void WriteBanners(const std::string& dir) {
         TSprSpec spec;
         spec.Images = {SprImage("bannertop.bmp", true), SprImage("bannerbot.bmp", true),
                        SprImage("bannerno" + num + ".bmp", true), SprImage("bannername" + num + ".bmp", true, w, 36)};
-        WriteDataFile(dir, "banner" + num + ".spr", WriteSpr(spec));
+        WriteSet(dir, "banner" + num + ".spr", spec);
     }
 }
 
@@ -246,7 +191,7 @@ void WriteSigns(const std::string& dir) {
         sign.FillRect(44, 40, 8, 40, Rgb(100, 60, 30));
         sign.FillRect(4, 4, 88, 40, color);
         sign.FrameRect(4, 4, 88, 40, White, 2);
-        sign.Text((96 - TCanvas::TextWidth(text, 2)) / 2, 17, text, White, 2);
+        CenteredText(sign, 17, text, White, 2);
         WriteDataFile(dir, name, Bmp8(sign));
     }
 }
@@ -284,18 +229,11 @@ void WriteBackground(const std::string& dir, int level, const TTheme& t, bool se
 void WriteLevel(const std::string& dir, int level, const TLevelLayout& l) {
     const TTheme& t = Themes[l.Theme];
     WriteBackground(dir, level, t, l.SeaBelow);
-    auto tile = [](const std::string& name, bool keyed) {
-        TTileSpec s;
-        s.Name = name;
-        s.Transparent = keyed;
-        s.TransparentColor = Magenta;
-        return s;
-    };
     const std::vector<TTileSpec> tiles = {
-        tile("lvbg" + std::to_string(level) + ".bmp", l.SeaBelow), tile(t.Name + "top.bmp", false),
-        tile(t.Name + "fill.bmp", false), tile(t.Name + "plat.bmp", true), tile(t.Name + "hill.bmp", true),
-        tile(t.Name + "deco.bmp", true), tile("lvstart.bmp", true), tile("lvboss.bmp", true),
-        tile(t.Name + "wall.bmp", false)};
+        Tile("lvbg" + std::to_string(level) + ".bmp", l.SeaBelow), Tile(t.Name + "top.bmp", false),
+        Tile(t.Name + "fill.bmp", false), Tile(t.Name + "plat.bmp", true), Tile(t.Name + "hill.bmp", true),
+        Tile(t.Name + "deco.bmp", true), Tile("lvstart.bmp", true), Tile("lvboss.bmp", true),
+        Tile(t.Name + "wall.bmp", false)};
     WriteDataFile(dir, l.Map + ".til", WriteTileSet(tiles));
 
     TMapSpec map;

@@ -128,7 +128,7 @@ TCanvas Plate(int w, int h, const std::string& text, uint32_t color, int scale) 
     c.FillRect(2, 0, w - 4, h, Rgb(20, 20, 40));
     c.FillRect(0, 2, w, h - 4, Rgb(20, 20, 40));
     c.FrameRect(1, 1, w - 2, h - 2, color);
-    c.Text((w - TCanvas::TextWidth(text, scale)) / 2, (h - 7 * scale) / 2, text, color, scale);
+    CenteredText(c, (h - 7 * scale) / 2, text, color, scale);
     return c;
 }
 
@@ -189,8 +189,8 @@ void WritePanel(const std::string& dir) {
     TCanvas complete(256, 64, Magenta);
     complete.FillRect(0, 0, 256, 64, Rgb(20, 60, 30));
     complete.FrameRect(0, 0, 256, 64, Rgb(255, 220, 60), 3);
-    complete.Text((256 - TCanvas::TextWidth("LEVEL", 3)) / 2, 6, "LEVEL", Rgb(255, 220, 60), 3);
-    complete.Text((256 - TCanvas::TextWidth("COMPLETE", 3)) / 2, 34, "COMPLETE", Rgb(255, 220, 60), 3);
+    CenteredText(complete, 6, "LEVEL", Rgb(255, 220, 60), 3);
+    CenteredText(complete, 34, "COMPLETE", Rgb(255, 220, 60), 3);
     Add(dir, spec, "hudcomplete.bmp", complete, 256, 64, 1, 1);
 
     // Bars drawn cut to their share from the left: red to yellow for the boss, green for the player.

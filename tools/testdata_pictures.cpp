@@ -5,6 +5,7 @@
 #include <map>
 
 #include "support/bmp_writer.h"
+#include "support/jpeg_writer.h"
 
 std::vector<uint8_t> KeyedBmp8(const TCanvas& c) {
     std::map<uint32_t, uint8_t> index{{Magenta, 0}};
@@ -46,6 +47,13 @@ std::vector<uint8_t> Bmp8(const TCanvas& c) {
             pixels[size_t(y) * c.Width() + x] = uint8_t(lastIndex);
         }
     return WriteBmp8(c.Width(), c.Height(), pixels, palette, true);
+}
+
+std::vector<uint8_t> Jpeg(const TCanvas& c, int quality) {
+    std::vector<uint32_t> pixels(size_t(c.Width()) * c.Height());
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) pixels[size_t(y) * c.Width() + x] = c.At(x, y);
+    return WriteJpeg(c.Width(), c.Height(), pixels, quality);
 }
 
 TSprImageSpec SprImage(const std::string& name, bool keyed, int pw, int ph, int frames, int delay) {

@@ -17,6 +17,9 @@ std::vector<uint8_t> KeyedBmp8(const TCanvas& c);
 // drawn in flat colours so they stay small); 24-bit when it has more than 256 colours.
 std::vector<uint8_t> Bmp8(const TCanvas& c);
 
+// The canvas as a JPEG picture of the given quality.
+std::vector<uint8_t> Jpeg(const TCanvas& c, int quality);
+
 // A horizontal strip of Frames patterns of W x H on the colour key; pattern f is drawn by
 // Draw(canvas, left, f).
 template <class F>

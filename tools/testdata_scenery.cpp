@@ -1,55 +1,11 @@
 // The level scenery: the subway tunnel's layers, the sea's bands and the background helicopter.
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
-
-// The canvas as an RLE8 bitmap when it has at most 256 colours, else as a 24-bit one.
-std::vector<uint8_t> Bmp8(const TCanvas& c) {
-    std::map<uint32_t, uint8_t> index;
-    std::vector<uint32_t> palette;
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t col = c.At(x, y);
-            auto it = index.find(col);
-            if (it == index.end()) {
-                if (palette.size() == 256) return c.Bmp();
-                it = index.emplace(col, uint8_t(palette.size())).first;
-                palette.push_back(col);
-            }
-            pixels[size_t(y) * c.Width() + x] = it->second;
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette, true);
-}
-
-uint32_t Mix(uint32_t a, uint32_t b, double t) {
-    auto ch = [&](int shift) {
-        const double v = ((a >> shift) & 255) * (1 - t) + ((b >> shift) & 255) * t;
-        return uint32_t(std::lround(v)) << shift;
-    };
-    return ch(0) | ch(8) | ch(16);
-}
-
-void Add(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
-         int frames, int delay) {
-    WriteDataFile(dir, name, Bmp8(picture));
-    TSprImageSpec s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    spec.Images.push_back(s);
-}
 
 // 0 the tunnel roof with its lamps (200 x 48 at the top), 1 and 2 the far wall in 160-wide panels
 // (300 high, from y 40), 2 with a station sign; 3 the cable duct under the platforms (200 x 70 from
@@ -63,7 +19,7 @@ void WriteSubway(const std::string& dir) {
     roof.FillRect(0, 30, 200, 3, Rgb(70, 66, 60));
     roof.FillRect(80, 20, 40, 8, Rgb(255, 240, 180));
     roof.FrameRect(78, 18, 44, 12, Rgb(90, 90, 100));
-    Add(dir, spec, "subroof.bmp", roof, 200, 48, 1, 1);
+    AddImage(dir, spec, "subroof.bmp", Bmp8(roof), 200, 48, 1, 1);
 
     for (int n = 0; n < 2; ++n) {
         TCanvas wall(160, 300, Rgb(58, 62, 70));
@@ -78,7 +34,7 @@ void WriteSubway(const std::string& dir) {
         } else {
             wall.FillRect(70, 60, 20, 12, Rgb(255, 230, 150));
         }
-        Add(dir, spec, n == 0 ? "subwall0.bmp" : "subwall1.bmp", wall, 160, 300, 1, 1);
+        AddImage(dir, spec, n == 0 ? "subwall0.bmp" : "subwall1.bmp", Bmp8(wall), 160, 300, 1, 1);
     }
 
     TCanvas duct(200, 70, Rgb(30, 30, 34));
@@ -86,16 +42,16 @@ void WriteSubway(const std::string& dir) {
     for (int x = 0; x < 200; x += 40) duct.FillRect(x, 6, 20, 6, Rgb(20, 20, 20));
     for (int y = 24; y < 70; y += 14) duct.FillRect(0, y, 200, 4, Rgb(60, 56, 52));
     duct.FillRect(120, 30, 30, 6, Rgb(255, 90, 40));
-    Add(dir, spec, "subduct.bmp", duct, 200, 70, 1, 1);
+    AddImage(dir, spec, "subduct.bmp", Bmp8(duct), 200, 70, 1, 1);
 
     TCanvas track(200, 70, Rgb(54, 46, 40));
     for (int x = 10; x < 200; x += 40) track.FillRect(x, 20, 18, 50, Rgb(90, 70, 50));
     track.FillRect(0, 26, 200, 5, Rgb(190, 190, 200));
     track.FillRect(0, 52, 200, 5, Rgb(190, 190, 200));
     track.FillRect(0, 0, 200, 4, Rgb(30, 26, 22));
-    Add(dir, spec, "subtrack.bmp", track, 200, 70, 1, 1);
+    AddImage(dir, spec, "subtrack.bmp", Bmp8(track), 200, 70, 1, 1);
 
-    WriteDataFile(dir, "subway.spr", WriteSpr(spec));
+    WriteSet(dir, "subway.spr", spec);
 }
 
 // Image 0: twenty bands of 320 x 16, one a frame, stacked in one column: darker and calmer far off at the
@@ -119,8 +75,8 @@ void WriteSea(const std::string& dir) {
     }
     TSprSpec spec;
     spec.Mirrored = true;
-    Add(dir, spec, "seabands.bmp", sea, W, H, Bands, 1);
-    WriteDataFile(dir, "sea.spr", WriteSpr(spec));
+    AddImage(dir, spec, "seabands.bmp", Bmp8(sea), W, H, Bands, 1);
+    WriteSet(dir, "sea.spr", spec);
 }
 
 // Image 0: a gunship 400 x 460 seen from the side, nose to the left, in the bottom of its picture (it
@@ -159,8 +115,8 @@ void WriteApache(const std::string& dir) {
         c.FillRect(x0 + 236, 436, 4, 12, dark);
     }
     TSprSpec spec;
-    Add(dir, spec, "apache.bmp", c, W, H, Frames, 2);
-    WriteDataFile(dir, "apache.spr", WriteSpr(spec));
+    AddImage(dir, spec, "apache.bmp", Bmp8(c), W, H, Frames, 2);
+    WriteSet(dir, "apache.spr", spec);
 }
 
 }  // namespace

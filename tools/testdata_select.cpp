@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
 
@@ -49,10 +48,6 @@ void Figure(TCanvas& c, int cx, int base, int s, int character, bool lit) {
 
 const char* const Names[2] = {"CHIP", "MAIN KID"};
 
-void Centered(TCanvas& c, int y, const std::string& text, uint32_t color, int scale) {
-    c.Text((c.Width() - TCanvas::TextWidth(text, scale)) / 2, y, text, color, scale);
-}
-
 // 192 by 192: the chosen character large, framed in its colour, its name below.
 TCanvas Portrait(int character) {
     const uint32_t accent = character == 0 ? ChipBlue : KidRed;
@@ -61,7 +56,7 @@ TCanvas Portrait(int character) {
     c.FrameRect(0, 0, 192, 192, accent, 4);
     Figure(c, 96, 150, 3, character, true);
     c.FillRect(4, 156, 184, 32, Rgb(10, 10, 20));
-    Centered(c, 162, Names[character], White, 3);
+    CenteredText(c, 162, Names[character], White, 3);
     return c;
 }
 
@@ -70,7 +65,7 @@ TCanvas Card(int character) {
     const uint32_t accent = character == 0 ? ChipBlue : KidRed;
     TCanvas c(366, 192, Rgb(16, 16, 32));
     c.FrameRect(0, 0, 366, 192, accent, 4);
-    Centered(c, 12, std::string("PLAYER: ") + Names[character], Gold, 2);
+    CenteredText(c, 12, std::string("PLAYER: ") + Names[character], Gold, 2);
     for (int k = 0; k < 2; ++k) {
         const bool lit = k == character;
         const int x = 23 + k * 170;
@@ -83,7 +78,7 @@ TCanvas Card(int character) {
 }
 
 // 192 by 192, seamless across: right-pointing chevrons in the character's colour.
-TCanvas Strip(int character) {
+TCanvas ChevronStrip(int character) {
     const uint32_t accent = character == 0 ? ChipBlue : KidRed;
     TCanvas c(192, 192, Rgb(10, 10, 25));
     for (int y = 0; y < 192; ++y) {
@@ -92,14 +87,6 @@ TCanvas Strip(int character) {
             c.FillRect(x0 + 24 - d, y, 10, 1, Dim(accent));
     }
     return c;
-}
-
-TSprImageSpec Image(const std::string& name, bool transparent = false) {
-    TSprImageSpec s;
-    s.Name = name;
-    s.Transparent = transparent;
-    s.TransparentColor = Magenta;
-    return s;
 }
 
 }  // namespace
@@ -121,7 +108,7 @@ void WriteSelectData(const std::string& dir) {
 
     for (int character = 0; character < 2; ++character) {
         const std::string n = std::to_string(character);
-        WriteDataFile(dir, "selstrip" + n + ".bmp", Strip(character).Bmp());      // 2, 3
+        WriteDataFile(dir, "selstrip" + n + ".bmp", ChevronStrip(character).Bmp());      // 2, 3
         WriteDataFile(dir, "selportrait" + n + ".bmp", Portrait(character).Bmp());  // 4, 5
         WriteDataFile(dir, "selcard" + n + ".bmp", Card(character).Bmp());        // 6, 7
     }
@@ -149,7 +136,7 @@ void WriteSelectData(const std::string& dir) {
     // 10: the start button, whose place is the click box (270, 255)-(370, 295).
     TCanvas start(100, 40, Rgb(20, 120, 40));
     start.FrameRect(0, 0, 100, 40, Gold, 3);
-    start.Text((100 - TCanvas::TextWidth("START", 2)) / 2, 13, "START", White, 2);
+    CenteredText(start, 13, "START", White, 2);
     WriteDataFile(dir, "selstart.bmp", start.Bmp());
 
     // 11: the help text.
@@ -161,14 +148,22 @@ void WriteSelectData(const std::string& dir) {
 
     // 12: the title above the panels.
     TCanvas title(512, 40, Magenta);
-    title.Text((512 - TCanvas::TextWidth("CHOOSE YOUR FIGHTER", 4)) / 2, 6, "CHOOSE YOUR FIGHTER", Gold, 4);
+    CenteredText(title, 6, "CHOOSE YOUR FIGHTER", Gold, 4);
     WriteDataFile(dir, "seltitle.bmp", title.Bmp());
 
     TSprSpec select;
-    select.Images = {Image("seltile.bmp"),      Image("selbar.bmp"),      Image("selstrip0.bmp"),
-                     Image("selstrip1.bmp"),    Image("selportrait0.bmp"), Image("selportrait1.bmp"),
-                     Image("selcard0.bmp"),     Image("selcard1.bmp"),    Image("menufont.bmp", true),
-                     Image("selkeys.bmp", true), Image("selstart.bmp"),    Image("selhelp.bmp", true),
-                     Image("seltitle.bmp", true)};
-    WriteDataFile(dir, "select.spr", WriteSpr(select));
+    select.Images = {SprImage("seltile.bmp", false),
+                     SprImage("selbar.bmp", false),
+                     SprImage("selstrip0.bmp", false),
+                     SprImage("selstrip1.bmp", false),
+                     SprImage("selportrait0.bmp", false),
+                     SprImage("selportrait1.bmp", false),
+                     SprImage("selcard0.bmp", false),
+                     SprImage("selcard1.bmp", false),
+                     SprImage("menufont.bmp", true),
+                     SprImage("selkeys.bmp", true),
+                     SprImage("selstart.bmp", false),
+                     SprImage("selhelp.bmp", true),
+                     SprImage("seltitle.bmp", true)};
+    WriteSet(dir, "select.spr", select);
 }
