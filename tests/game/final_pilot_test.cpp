@@ -235,7 +235,7 @@ TEST_F(FBpilotTest, AtAMiddleDistanceItShootsOrJumpsAsRandomDecides) {
     }
 }
 
-TEST_F(FBpilotTest, OneJumpUntilTheNextTurnRisingThirtyFramesAndNeverBelowTheGround) {
+TEST_F(FBpilotTest, OneJumpUntilTheNextTurnFallingFromItsThirtiethFrameAndNeverBelowTheGround) {
     SpawnWalking(1000);
     PlayerAt(-203, 50);
     const int x = S().X;
@@ -245,7 +245,8 @@ TEST_F(FBpilotTest, OneJumpUntilTheNextTurnRisingThirtyFramesAndNeverBelowTheGro
     EXPECT_EQ(S().JumpCounter, 1);
     EXPECT_EQ(S().X, x - 3 - 6);
     EXPECT_EQ(S().Y, Ground - 2);
-    // Up 2 px a frame, held at the top of its animation until frame 30 of the jump.
+    // Up 2 px a frame, held at the top of its animation until a step at frame 30 or later of the
+    // jump, which already comes down.
     Frames(28);
     EXPECT_FALSE(S().Falling);
     EXPECT_EQ(S().Y, Ground - 58);
