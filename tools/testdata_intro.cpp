@@ -313,8 +313,9 @@ void WriteSingleSet(const std::string& dir, const std::string& spr, const std::s
     WriteSet(dir, spr, spec);
 }
 
-// "pgcart.spr": the raiders' cart, 120 x 80, its wheels turning; "blobpod.spr": the capsule on it with a
-// captive inside, 60 x 70, pulsing; "fbpilotd.spr": the enemy pilot tumbling down, 120 x 120.
+// "pgcart.spr": the raiders' cart, 120 x 80, its wheels turning; "fbpilotd.spr": the enemy pilot tumbling
+// down, 120 x 120. The pod on the cart is the blob pod enemy's own "blobpod.spr" (the game reads one file for
+// both), written with the wandering fliers.
 void WriteSceneSprites(const std::string& dir) {
     WriteSingleSet(dir, "pgcart.spr", "pgcart.bmp", Strip(120, 80, 2, [](TCanvas& c, int x, int f) {
         c.FillRect(x + 6, 20, 108, 40, Rgb(110, 80, 50));
@@ -324,12 +325,6 @@ void WriteSceneSprites(const std::string& dir) {
             c.FillRect(x + w - (f ? 1 : 12), 64 - (f ? 12 : 1), f ? 3 : 24, f ? 24 : 3, Rgb(160, 160, 160));
         }
     }), 120, 80, 2, 4);
-    WriteSingleSet(dir, "blobpod.spr", "blobpod.bmp", Strip(60, 70, 3, [](TCanvas& c, int x, int f) {
-        c.Disc(x + 30, 36, 24 + f * 2, Rgb(120, 200, 120));
-        c.Disc(x + 30, 36, 16, Rgb(170, 240, 170));
-        c.Disc(x + 30, 38, 8, Rgb(20, 20, 30));   // the captive
-        c.Disc(x + 30, 40, 4, White);
-    }), 60, 70, 3, 6);
     WriteSingleSet(dir, "fbpilotd.spr", "fbpilotd.bmp", Strip(120, 120, 4, [](TCanvas& c, int x, int f) {
         const int cx = x + 60;
         c.Disc(cx, 40, 14, Rgb(240, 200, 160));
