@@ -38,10 +38,10 @@ TCanvas Strip(int w, int h, int frames, F draw) {
     return c;
 }
 
-void Add(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
+void Add(const std::string& dir, TSprDesc& desc, const std::string& name, const TCanvas& picture, int pw, int ph,
          int frames, int delay) {
     WriteDataFile(dir, name, KeyedBmp8(picture));
-    TSprImageSpec s;
+    TSprImageDesc s;
     s.Name = name;
     s.PatternWidth = pw;
     s.PatternHeight = ph;
@@ -49,14 +49,14 @@ void Add(const std::string& dir, TSprSpec& spec, const std::string& name, const 
     s.FrameDelay = delay;
     s.Transparent = true;
     s.TransparentColor = Magenta;
-    spec.Images.push_back(s);
+    desc.Images.push_back(s);
 }
 
-TSprSpec BossSpec(bool mirrored) {
-    TSprSpec spec;
-    spec.Mirrored = mirrored;
-    spec.Flash = true;
-    return spec;
+TSprDesc BossDesc(bool mirrored) {
+    TSprDesc desc;
+    desc.Mirrored = mirrored;
+    desc.Flash = true;
+    return desc;
 }
 
 constexpr double Pi = 3.14159265;
@@ -89,7 +89,7 @@ void PigBody(TCanvas& c, int x, int w, int lean, double arms, int step) {
 }
 
 void WritePigface(const std::string& dir) {
-    TSprSpec ground = BossSpec(true);
+    TSprDesc ground = BossDesc(true);
     // 0 walk: 12 frames.
     Add(dir, ground, "pigfacewalk.bmp", Strip(176, 150, 12, [&](TCanvas& c, int x, int f) {
             PigBody(c, x, 176, 0, 0.2, int(std::sin(f * Pi / 6) * 10));
@@ -122,7 +122,7 @@ void WritePigface(const std::string& dir) {
     WriteDataFile(dir, "pigfaceg.spr", WriteSpr(ground));
 
     // The air form: 160 x 128, 4 frames of wing beat; bombs leave at x 34 and 114, y 114.
-    TSprSpec air = BossSpec(false);
+    TSprDesc air = BossDesc(false);
     Add(dir, air, "pigfacefly.bmp", Strip(160, 128, 4, [&](TCanvas& c, int x, int f) {
             const int beat = int(std::sin(f * Pi / 2) * 18);
             c.FillRect(x + 4, 30 - beat, 60, 22, Wing);
@@ -137,7 +137,7 @@ void WritePigface(const std::string& dir) {
         }), 160, 128, 4, 4);
     WriteDataFile(dir, "pigfacea.spr", WriteSpr(air));
 
-    TSprSpec debris;
+    TSprDesc debris;
     Add(dir, debris, "pigfaced.bmp", Strip(40, 40, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 20, 20, 16, PigSkin);
             c.FillRect(x + 8 + f * 4, 16, 8, 8, PigDark);
@@ -177,36 +177,36 @@ void SnakeBody(TCanvas& c, int x, int hx, int hy, int open, int sway) {
 }
 
 void WriteSnakehead(const std::string& dir) {
-    TSprSpec spec = BossSpec(true);
+    TSprDesc desc = BossDesc(true);
     // 0 crawl: 8 frames.
-    Add(dir, spec, "snakecrawl.bmp", Strip(176, 200, 8, [&](TCanvas& c, int x, int f) {
+    Add(dir, desc, "snakecrawl.bmp", Strip(176, 200, 8, [&](TCanvas& c, int x, int f) {
             SnakeBody(c, x, x + 20, 40, 0, int(std::sin(f * Pi / 4) * 6));
         }), 176, 200, 8, 3);
     // 1 spit: 4 frames, the head lowers and the mouth opens toward x 30, y 132.
-    Add(dir, spec, "snakespit.bmp", Strip(176, 200, 4, [&](TCanvas& c, int x, int f) {
+    Add(dir, desc, "snakespit.bmp", Strip(176, 200, 4, [&](TCanvas& c, int x, int f) {
             SnakeBody(c, x, x + 20, 40 + f * 18, f * 4, 0);
         }), 176, 200, 4, 4);
     // 2 spray: 4 frames, the head rears up with the mouth to the sky.
-    Add(dir, spec, "snakespray.bmp", Strip(176, 200, 4, [&](TCanvas& c, int x, int f) {
+    Add(dir, desc, "snakespray.bmp", Strip(176, 200, 4, [&](TCanvas& c, int x, int f) {
             SnakeBody(c, x, x + 56, 40 - f * 8, 0, 0);
             if (f == 3) c.Disc(x + 90, 6, 6, Mouth);
         }), 176, 200, 4, 4);
     // 3 turn: 6 frames, the head swings back over the body.
-    Add(dir, spec, "snaketurn.bmp", Strip(176, 200, 6, [&](TCanvas& c, int x, int f) {
+    Add(dir, desc, "snaketurn.bmp", Strip(176, 200, 6, [&](TCanvas& c, int x, int f) {
             SnakeBody(c, x, x + 20 + f * 16, 40 - f * 2, 0, 0);
         }), 176, 200, 6, 3);
     // 4 dying: 6 frames, the body slumps and darkens.
-    Add(dir, spec, "snakedie.bmp", Strip(176, 200, 6, [&](TCanvas& c, int x, int f) {
+    Add(dir, desc, "snakedie.bmp", Strip(176, 200, 6, [&](TCanvas& c, int x, int f) {
             for (int seg = 0; seg < 6; ++seg)
                 c.Disc(x + 40 + seg * 20, 170, 30 - f * 2, f < 3 ? Scale : Rgb(50, 50, 40));
             c.FillRect(x + 10, 120 + f * 10, 60, 36, f < 4 ? Scale : ScaleDark);
         }), 176, 200, 6, 5);
     // 5 bite: 256 x 200 (80 more to the left), 5 frames, the head striking down and forward.
-    Add(dir, spec, "snakebite.bmp", Strip(256, 200, 5, [&](TCanvas& c, int x, int f) {
+    Add(dir, desc, "snakebite.bmp", Strip(256, 200, 5, [&](TCanvas& c, int x, int f) {
             const int reach = f == 0 || f == 4 ? 0 : f;
             SnakeBody(c, x + 80, x + 48 - reach * 8, 48 + reach * 16, reach * 6, 0);
         }), 256, 200, 5, 4);
-    WriteDataFile(dir, "snakehead.spr", WriteSpr(spec));
+    WriteDataFile(dir, "snakehead.spr", WriteSpr(desc));
 }
 
 }  // namespace

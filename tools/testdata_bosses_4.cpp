@@ -83,7 +83,7 @@ void Arm(TCanvas& c, int x, int f) {
 }
 
 void WriteGiant(const std::string& dir) {
-    TSprSpec main = FlashSpec(false);
+    TSprDesc main = FlashDesc(false);
     AddKeyed(dir, main, "brutbody.bmp", Strip(240, 260, 3, [](TCanvas& c, int x, int f) { GiantBody(c, x, f); }), 240,
              260, 3, 8);
     AddKeyed(dir, main, "brutflail.bmp", Strip(64, 64, 2, [](TCanvas& c, int x, int f) { FlailHead(c, x, f); }), 64,
@@ -97,7 +97,7 @@ void WriteGiant(const std::string& dir) {
     WriteSet(dir, "brutmain.spr", main);
 
     // The right arm is the same picture drawn mirrored.
-    TSprSpec arms = FlashSpec(true);
+    TSprDesc arms = FlashDesc(true);
     AddKeyed(dir, arms, "brutarm.bmp", Strip(120, 140, 4, [](TCanvas& c, int x, int f) { Arm(c, x, f); }), 120, 140, 4,
              4);
     WriteSet(dir, "brutarms.spr", arms);
@@ -143,17 +143,17 @@ void Engine(TCanvas& c, int x, int f) {
 }
 
 void WriteMachine(const std::string& dir) {
-    TSprSpec spec = FlashSpec(false);
-    AddKeyed(dir, spec, "bbbody.bmp", Strip(640, 300, 4, [](TCanvas& c, int x, int f) { MachineBody(c, x, f); }), 640,
+    TSprDesc desc = FlashDesc(false);
+    AddKeyed(dir, desc, "bbbody.bmp", Strip(640, 300, 4, [](TCanvas& c, int x, int f) { MachineBody(c, x, f); }), 640,
              300, 4, 6);
     // Never drawn.
-    AddKeyed(dir, spec, "bbspare.bmp", Strip(32, 32, 1, [](TCanvas& c, int x, int) { c.FillRect(x, 0, 32, 32, Hull); }),
+    AddKeyed(dir, desc, "bbspare.bmp", Strip(32, 32, 1, [](TCanvas& c, int x, int) { c.FillRect(x, 0, 32, 32, Hull); }),
              32, 32, 1, 1);
-    AddKeyed(dir, spec, "bbengine.bmp", Strip(64, 48, 3, [](TCanvas& c, int x, int f) { Engine(c, x, f); }), 64, 48,
+    AddKeyed(dir, desc, "bbengine.bmp", Strip(64, 48, 3, [](TCanvas& c, int x, int f) { Engine(c, x, f); }), 64, 48,
              3, 2);
-    WriteSet(dir, "bbreath.spr", spec);
+    WriteSet(dir, "bbreath.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     for (int k = 0; k < 12; ++k) {
         const int size = 16 + 4 * (k % 5);
         AddKeyed(dir, debris, "bbdeb" + std::to_string(k) + ".bmp", Chunk(size, 4, k % 3 ? Hull : HullDark, Glass),
@@ -181,25 +181,25 @@ void PilotPose(TCanvas& c, int x, int lean, int step, int raise, bool gun) {
 }
 
 void WritePilot(const std::string& dir) {
-    TSprSpec spec = FlashSpec(true);
+    TSprDesc desc = FlashDesc(true);
     // 0 landing: a crouch rising to standing; 1 jump; 2 close attack; 3 walk; 4 turn; 5 shoot.
-    AddKeyed(dir, spec, "fbland.bmp",
+    AddKeyed(dir, desc, "fbland.bmp",
              Strip(100, 120, 8, [](TCanvas& c, int x, int f) { PilotPose(c, x, 0, 0, 8 - f, false); }), 100, 120, 8, 3);
-    AddKeyed(dir, spec, "fbjump.bmp",
+    AddKeyed(dir, desc, "fbjump.bmp",
              Strip(100, 120, 4, [](TCanvas& c, int x, int f) { PilotPose(c, x, -2 * f, 4 * f, 10 + 4 * f, false); }),
              100, 120, 4, 4);
-    AddKeyed(dir, spec, "fbhit.bmp",
+    AddKeyed(dir, desc, "fbhit.bmp",
              Strip(100, 120, 6, [](TCanvas& c, int x, int f) { PilotPose(c, x, -3 * (f % 3), 2, 20 - 8 * (f % 3), false); }),
              100, 120, 6, 3);
-    AddKeyed(dir, spec, "fbwalk.bmp", Strip(100, 120, 8, [](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "fbwalk.bmp", Strip(100, 120, 8, [](TCanvas& c, int x, int f) {
                  PilotPose(c, x, 0, int(std::lround(8 * std::sin(f * Pi / 4))), 0, false);
              }), 100, 120, 8, 3);
-    AddKeyed(dir, spec, "fbturn.bmp",
+    AddKeyed(dir, desc, "fbturn.bmp",
              Strip(100, 120, 6, [](TCanvas& c, int x, int f) { PilotPose(c, x, 6 - 2 * f, 0, 0, false); }), 100, 120, 6,
              3);
-    AddKeyed(dir, spec, "fbshoot.bmp",
+    AddKeyed(dir, desc, "fbshoot.bmp",
              Strip(100, 120, 4, [](TCanvas& c, int x, int f) { PilotPose(c, x, f % 2, 0, 4, true); }), 100, 120, 4, 3);
-    WriteSet(dir, "fbpilot.spr", spec);
+    WriteSet(dir, "fbpilot.spr", desc);
     // Its debris set "fbpilotd.spr", the pilot tumbling down, is written with the intro's pictures,
     // which show it too.
 }
@@ -219,12 +219,12 @@ void Beak(TCanvas& c, int x, int f, bool homing) {
 }
 
 void WriteBeak(const std::string& dir) {
-    TSprSpec spec = FlashSpec(false);
-    AddKeyed(dir, spec, "lblaunch.bmp", Strip(96, 80, 6, [](TCanvas& c, int x, int f) { Beak(c, x, f, false); }), 96,
+    TSprDesc desc = FlashDesc(false);
+    AddKeyed(dir, desc, "lblaunch.bmp", Strip(96, 80, 6, [](TCanvas& c, int x, int f) { Beak(c, x, f, false); }), 96,
              80, 6, 4);
-    AddKeyed(dir, spec, "lbhome.bmp", Strip(96, 80, 2, [](TCanvas& c, int x, int f) { Beak(c, x, f, true); }), 96, 80,
+    AddKeyed(dir, desc, "lbhome.bmp", Strip(96, 80, 2, [](TCanvas& c, int x, int f) { Beak(c, x, f, true); }), 96, 80,
              2, 4);
-    WriteSet(dir, "lbeak.spr", spec);
+    WriteSet(dir, "lbeak.spr", desc);
     WriteChunkSet(dir, "lbeakd", 20, Drone, Laser);
 }
 

@@ -75,22 +75,22 @@ void DrawFigure(TCanvas& c, int left, int pw, int ph, const TFigure& fig, const 
 }
 
 // Writes one picture per pose and returns the set's records, image i being pose i.
-TSprSpec PoseStrips(const std::string& dir, const std::string& prefix, int pw, int ph, const TFigure& fig,
+TSprDesc PoseStrips(const std::string& dir, const std::string& prefix, int pw, int ph, const TFigure& fig,
                     const TPose* poses, int count) {
-    TSprSpec spec;
-    spec.Mirrored = true;
+    TSprDesc desc;
+    desc.Mirrored = true;
     for (int i = 0; i < count; ++i) {
         const TPose& pose = poses[i];
         const TCanvas strip = Strip(pw, ph, pose.Frames, [&](TCanvas& c, int x, int f) {
             DrawFigure(c, x, pw, ph, fig, pose, f);
         });
-        AddImage(dir, spec, prefix + std::to_string(i) + ".bmp", strip.Bmp(), pw, ph, pose.Frames, pose.Delay);
+        AddImage(dir, desc, prefix + std::to_string(i) + ".bmp", strip.Bmp(), pw, ph, pose.Frames, pose.Delay);
     }
-    return spec;
+    return desc;
 }
 
 // The jet flame under the kid's pack, drawn behind the body while it hovers.
-TSprImageSpec Flame(const std::string& dir, const std::string& name, int pw, int ph, const TFigure& fig) {
+TSprImageDesc Flame(const std::string& dir, const std::string& name, int pw, int ph, const TFigure& fig) {
     constexpr int frames = 3;
     TCanvas strip(pw * frames, ph, Magenta);
     for (int f = 0; f < frames; ++f) {
@@ -141,7 +141,7 @@ void WriteCharactersData(const std::string& dir) {
         {TStance::Stand, 0, 0, 4, 8},      // 8 standing
         {TStance::Air, 0, 0, 4, 4},        // 9 jumping, looped
     };
-    TSprSpec spec = PoseStrips(dir, "mk3000_", 176, 144, kid, kidPoses, 10);
-    spec.Images.push_back(Flame(dir, "mk3000_10.bmp", 176, 144, kid));
-    WriteSet(dir, "mk3000.spr", spec);
+    TSprDesc desc = PoseStrips(dir, "mk3000_", 176, 144, kid, kidPoses, 10);
+    desc.Images.push_back(Flame(dir, "mk3000_10.bmp", 176, 144, kid));
+    WriteSet(dir, "mk3000.spr", desc);
 }

@@ -39,22 +39,22 @@ void Wings(TCanvas& c, int cx, int cy, int span, int f, uint32_t color, uint32_t
 // The enemy homing missile: 32 x 32, frame h pointing along heading h, a flame at its tail.
 void WriteMissile(const std::string& dir) {
     const uint32_t body = Rgb(200, 200, 210), nose = Rgb(220, 40, 40), flame = Rgb(255, 200, 40);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "enemyhm.bmp", Strip(32, 32, 32, [&](TCanvas& c, int x, int h) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "enemyhm.bmp", Strip(32, 32, 32, [&](TCanvas& c, int x, int h) {
             const double ux = HeadingX(h), uy = HeadingY(h);
             const double cx = x + 15.5, cy = 15.5;
             Line(c, cx - 9 * ux, cy - 9 * uy, cx + 7 * ux, cy + 7 * uy, 3, body);
             c.Disc(int(std::lround(cx + 9 * ux)), int(std::lround(cy + 9 * uy)), 3, nose);
             c.Disc(int(std::lround(cx - 12 * ux)), int(std::lround(cy - 12 * uy)), 3, flame);
         }), 32, 32, 32, 1);
-    WriteSet(dir, "enemyhm.spr", spec);
+    WriteSet(dir, "enemyhm.spr", desc);
 }
 
 // The chaser: 64 x 64, a spiked orb whose spikes turn.
 void WriteChaser(const std::string& dir) {
     const uint32_t shell = Rgb(180, 60, 200), spike = Rgb(240, 200, 250), eye = Rgb(255, 255, 0);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "chaser.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "chaser.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
             for (int s = 0; s < 8; ++s) {
                 const int h = s * 4 + f;
                 Line(c, x + 32, 32, x + 32 + 28 * HeadingX(h), 32 + 28 * HeadingY(h), 2, spike);
@@ -62,36 +62,36 @@ void WriteChaser(const std::string& dir) {
             c.Disc(x + 32, 32, 16, shell);
             c.Disc(x + 32, 30, 5, eye);
         }), 64, 64, 4, 3);
-    WriteSet(dir, "chaser.spr", spec);
+    WriteSet(dir, "chaser.spr", desc);
     WriteChunkSet(dir, "chaserd", 24, shell, spike);
 }
 
 // The dragonfly: 48 x 48, a long body under beating wings.
 void WriteDfly(const std::string& dir) {
     const uint32_t body = Rgb(40, 160, 120), wing = Rgb(170, 230, 230), eye = Rgb(200, 30, 30);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "dfly.bmp", Strip(48, 48, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "dfly.bmp", Strip(48, 48, 4, [&](TCanvas& c, int x, int f) {
             Wings(c, x + 24, 18, 18, f, wing, body);
             Line(c, x + 24, 12, x + 24, 42, 3, body);
             c.Disc(x + 21, 11, 3, eye);
             c.Disc(x + 27, 11, 3, eye);
         }), 48, 48, 4, 2);
-    WriteSet(dir, "dfly.spr", spec);
+    WriteSet(dir, "dfly.spr", desc);
     WriteChunkSet(dir, "dflyd", 16, body, wing);
 }
 
 // The bat mech: 112 x 64, a metal bat with wide flapping wings.
 void WriteBatMech(const std::string& dir) {
     const uint32_t metal = Rgb(90, 90, 110), wing = Rgb(60, 50, 80), eye = Rgb(255, 60, 60);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "batmech.bmp", Strip(112, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "batmech.bmp", Strip(112, 64, 4, [&](TCanvas& c, int x, int f) {
             Wings(c, x + 56, 28, 48, f, wing, metal);
             c.FillRect(x + 44, 18, 24, 32, metal);
             c.FrameRect(x + 44, 18, 24, 32, wing);
             c.Disc(x + 50, 26, 3, eye);
             c.Disc(x + 62, 26, 3, eye);
         }), 112, 64, 4, 3);
-    WriteSet(dir, "batmech.spr", spec);
+    WriteSet(dir, "batmech.spr", desc);
     WriteChunkSet(dir, "batmechd", 24, metal, wing);
 }
 
@@ -99,23 +99,23 @@ void WriteBatMech(const std::string& dir) {
 void WriteEyeBall(const std::string& dir) {
     const uint32_t white = Rgb(240, 240, 230), iris = Rgb(40, 120, 220), pupil = Rgb(10, 10, 10);
     const uint32_t wing = Rgb(150, 40, 40);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "eyeball.bmp", Strip(128, 80, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "eyeball.bmp", Strip(128, 80, 4, [&](TCanvas& c, int x, int f) {
             Wings(c, x + 64, 36, 56, f, wing, white);
             c.Disc(x + 64, 40, 24, white);
             const int lx = (f == 1) - (f == 3);
             c.Disc(x + 64 + 10 * lx, 42, 11, iris);
             c.Disc(x + 64 + 10 * lx, 42, 5, pupil);
         }), 128, 80, 4, 4);
-    WriteSet(dir, "eyeball.spr", spec);
+    WriteSet(dir, "eyeball.spr", desc);
     WriteChunkSet(dir, "eyeballd", 24, white, wing);
 }
 
 // The big face bot: 192 x 176, a huge mechanical face whose jaw works.
 void WriteBigFaceBot(const std::string& dir) {
     const uint32_t plate = Rgb(150, 140, 100), dark = Rgb(70, 60, 40), eye = Rgb(80, 255, 80);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "bigfacebot.bmp", Strip(192, 176, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "bigfacebot.bmp", Strip(192, 176, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 40, 8, 112, 104, plate);
             c.FrameRect(x + 40, 8, 112, 104, dark, 3);
             c.Disc(x + 72, 44, 12, dark);
@@ -129,7 +129,7 @@ void WriteBigFaceBot(const std::string& dir) {
             Line(c, x + 40, 60, x + 8, 90 + 8 * (f % 2), 6, dark);
             Line(c, x + 152, 60, x + 184, 90 + 8 * (f % 2), 6, dark);
         }), 192, 176, 4, 4);
-    WriteSet(dir, "bigfacebot.spr", spec);
+    WriteSet(dir, "bigfacebot.spr", desc);
     WriteChunkSet(dir, "bigfacebotd", 32, plate, dark);
 }
 
@@ -137,8 +137,8 @@ void WriteBigFaceBot(const std::string& dir) {
 // out of its transporter.
 void WriteBgbot(const std::string& dir) {
     const uint32_t shell = Rgb(60, 140, 200), dark = Rgb(20, 50, 80), light = Rgb(255, 240, 80);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "bgbot0.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "bgbot0.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 32, 32, 20, shell);
             c.Disc(x + 32, 32, 8, dark);
             for (int l = 0; l < 4; ++l)
@@ -146,27 +146,27 @@ void WriteBgbot(const std::string& dir) {
             Line(c, x + 14, 44, x + 6, 58, 2, dark);
             Line(c, x + 50, 44, x + 58, 58, 2, dark);
         }), 64, 64, 4, 3);
-    AddKeyed(dir, spec, "bgbot1.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "bgbot1.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
             const int r = 8 + f * 4;
             c.Disc(x + 32, 32, r, shell);
             c.FrameRect(x + 32 - r, 32 - r, 2 * r, 2 * r, dark);
             c.Disc(x + 32, 32, 3, light);
         }), 64, 64, 4, 3);
-    WriteSet(dir, "bgbot.spr", spec);
+    WriteSet(dir, "bgbot.spr", desc);
     WriteChunkSet(dir, "bgbotd", 24, shell, dark);
 }
 
 // The stinger: 96 x 64, a wasp with a long sting.
 void WriteStinger(const std::string& dir) {
     const uint32_t yellow = Rgb(240, 200, 30), black = Rgb(30, 30, 30), wing = Rgb(200, 220, 240);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "stinger.bmp", Strip(96, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "stinger.bmp", Strip(96, 64, 4, [&](TCanvas& c, int x, int f) {
             Wings(c, x + 48, 20, 30, f, wing, black);
             c.Disc(x + 48, 20, 9, black);
             for (int s = 0; s < 4; ++s) c.Disc(x + 48, 30 + s * 6, 8 - s, s % 2 ? black : yellow);
             Line(c, x + 48, 52, x + 48, 62, 1, black);
         }), 96, 64, 4, 2);
-    WriteSet(dir, "stinger.spr", spec);
+    WriteSet(dir, "stinger.spr", desc);
     WriteChunkSet(dir, "stingerd", 24, yellow, black);
 }
 
@@ -174,8 +174,8 @@ void WriteStinger(const std::string& dir) {
 // down beside the body (the wide low box). Its debris: a wing, the head, the sting.
 void WriteHornetMech(const std::string& dir) {
     const uint32_t armour = Rgb(200, 120, 30), dark = Rgb(60, 40, 20), wing = Rgb(180, 200, 220);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "hornetm.bmp", Strip(144, 112, 2, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "hornetm.bmp", Strip(144, 112, 2, [&](TCanvas& c, int x, int f) {
             if (f == 0) {
                 Line(c, x + 60, 30, x + 8, 10, 6, wing);
                 Line(c, x + 84, 30, x + 136, 10, 6, wing);
@@ -188,9 +188,9 @@ void WriteHornetMech(const std::string& dir) {
             c.FrameRect(x + 60, 38, 24, 48, dark, 2);
             Line(c, x + 72, 86, x + 72, 106, 3, dark);
         }), 144, 112, 2, 2);
-    WriteSet(dir, "hornetm.spr", spec);
+    WriteSet(dir, "hornetm.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, "hornetmd0.bmp", Strip(32, 32, 4, [&](TCanvas& c, int x, int f) {
             Line(c, x + 16 - 12 * HeadingX(f * 4), 16 - 12 * HeadingY(f * 4), x + 16 + 12 * HeadingX(f * 4),
                  16 + 12 * HeadingY(f * 4), 4, wing);
@@ -206,8 +206,8 @@ void WriteHornetMech(const std::string& dir) {
 // The crab mech: 64 x 64, frame h with its claws pointing along heading h.
 void WriteCrabMech(const std::string& dir) {
     const uint32_t shell = Rgb(210, 70, 40), claw = Rgb(250, 150, 100), dark = Rgb(80, 20, 10);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "crabmech.bmp", Strip(64, 64, 32, [&](TCanvas& c, int x, int h) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "crabmech.bmp", Strip(64, 64, 32, [&](TCanvas& c, int x, int h) {
             const double ux = HeadingX(h), uy = HeadingY(h);
             const double cx = x + 31.5, cy = 31.5;
             // Legs across the heading, claws ahead.
@@ -221,7 +221,7 @@ void WriteCrabMech(const std::string& dir) {
                 c.Disc(int(std::lround(px)), int(std::lround(py)), 5, claw);
             }
         }), 64, 64, 32, 1);
-    WriteSet(dir, "crabmech.spr", spec);
+    WriteSet(dir, "crabmech.spr", desc);
     WriteChunkSet(dir, "crabmechd", 24, shell, claw);
 }
 
@@ -235,8 +235,8 @@ void Muzzles(TCanvas& c, int x, int f, const std::vector<std::pair<int, int>>& a
 // The face bot: 112 x 96, a grinning face with a gun at each cheek.
 void WriteFacebot(const std::string& dir) {
     const uint32_t skin = Rgb(230, 170, 120), dark = Rgb(90, 50, 30), gun = Rgb(120, 120, 130);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "facebot.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "facebot.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 56, 40, 34, skin);
             c.Disc(x + 44, 30, 5, dark);
             c.Disc(x + 68, 30, 5, dark);
@@ -247,15 +247,15 @@ void WriteFacebot(const std::string& dir) {
             Line(c, x + 72, 74, x + 82, 92, 3, dark);
             Muzzles(c, x, f, {{0, 56}, {111, 56}}, 112, 96);
         }), 112, 96, 4, 4);
-    WriteSet(dir, "facebot.spr", spec);
+    WriteSet(dir, "facebot.spr", desc);
     WriteChunkSet(dir, "facebotd", 32, skin, dark);
 }
 
 // The drone missile launcher: 112 x 80, a drone with a launch tube on each side and a gun beneath.
 void WriteDroneML(const std::string& dir) {
     const uint32_t hull = Rgb(100, 130, 90), dark = Rgb(40, 55, 35), rotor = Rgb(200, 200, 200);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "droneml.bmp", Strip(112, 80, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "droneml.bmp", Strip(112, 80, 4, [&](TCanvas& c, int x, int f) {
             const int blade = f % 2 == 0 ? 40 : 20;
             c.FillRect(x + 56 - blade, 6, 2 * blade, 4, rotor);
             c.FillRect(x + 54, 8, 4, 14, dark);
@@ -266,7 +266,7 @@ void WriteDroneML(const std::string& dir) {
             c.FillRect(x + 52, 58, 8, 10, dark);
             Muzzles(c, x, f, {{4, 52}, {108, 52}, {56, 66}}, 112, 80);
         }), 112, 80, 4, 3);
-    WriteSet(dir, "droneml.spr", spec);
+    WriteSet(dir, "droneml.spr", desc);
     WriteChunkSet(dir, "dronemld", 24, hull, dark);
 }
 
@@ -274,17 +274,17 @@ void WriteDroneML(const std::string& dir) {
 // half, a tendril and a blob.
 void WriteBlobpod(const std::string& dir) {
     const uint32_t skin = Rgb(110, 200, 80), dark = Rgb(40, 90, 30), blob = Rgb(200, 255, 120);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "blobpod.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "blobpod.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
             const int swell = (f % 2) * 4;
             c.Disc(x + 56, 44, 30 + swell, skin);
             c.Disc(x + 56, 44, 12, dark);
             for (int t = 0; t < 3; ++t) Line(c, x + 36 + t * 20, 70, x + 32 + t * 24, 90, 2, dark);
             Muzzles(c, x, f, {{52, 90}}, 112, 96);
         }), 112, 96, 4, 3);
-    WriteSet(dir, "blobpod.spr", spec);
+    WriteSet(dir, "blobpod.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, "blobpodd0.bmp", Chunk(32, 4, skin, dark), 32, 32, 4, 3);
     AddKeyed(dir, debris, "blobpodd1.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
             Line(c, x + 12 - 9 * HeadingX(f * 4), 12 - 9 * HeadingY(f * 4), x + 12 + 9 * HeadingX(f * 4),
@@ -300,8 +300,8 @@ void WriteBlobpod(const std::string& dir) {
 void WriteCFlyMech(const std::string& dir) {
     const uint32_t armour = Rgb(70, 90, 140), dark = Rgb(25, 30, 60), wing = Rgb(190, 210, 240);
     const uint32_t eye = Rgb(255, 80, 40);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "cflymech.bmp", Strip(192, 96, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "cflymech.bmp", Strip(192, 96, 4, [&](TCanvas& c, int x, int f) {
             Wings(c, x + 96, 24, 84, f, wing, dark);
             c.FillRect(x + 52, 14, 88, 28, armour);
             c.FrameRect(x + 52, 14, 88, 28, dark, 2);
@@ -311,7 +311,7 @@ void WriteCFlyMech(const std::string& dir) {
             c.FillRect(x + 120, 40, 8, 12, dark);
             Muzzles(c, x, f, {{64, 52}, {124, 52}}, 192, 96);
         }), 192, 96, 4, 4);
-    WriteSet(dir, "cflymech.spr", spec);
+    WriteSet(dir, "cflymech.spr", desc);
     WriteChunkSet(dir, "cflymechd", 32, armour, wing);
 }
 
@@ -319,8 +319,8 @@ void WriteCFlyMech(const std::string& dir) {
 // debris: a hull plate and a tube.
 void WriteGbotcarrier(const std::string& dir) {
     const uint32_t hull = Rgb(120, 110, 100), dark = Rgb(50, 45, 40), glow = Rgb(80, 200, 255);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "gbotcarrier.bmp", Strip(176, 128, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "gbotcarrier.bmp", Strip(176, 128, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 16, 20, 144, 76, hull);
             c.FrameRect(x + 16, 20, 144, 76, dark, 3);
             for (int w = 0; w < 4; ++w) c.Disc(x + 40 + w * 32, 44, 6, (w + f) % 4 == 0 ? glow : dark);
@@ -329,9 +329,9 @@ void WriteGbotcarrier(const std::string& dir) {
             c.FillRect(x + 76, 96, 12, 24, dark);
             Muzzles(c, x, f, {{22, 100}, {142, 100}, {82, 120}}, 176, 128);
         }), 176, 128, 4, 3);
-    WriteSet(dir, "gbotcarrier.spr", spec);
+    WriteSet(dir, "gbotcarrier.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, "gbotcarrierd0.bmp", Chunk(40, 4, hull, dark), 40, 40, 4, 3);
     AddKeyed(dir, debris, "gbotcarrierd1.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
             Line(c, x + 12 - 8 * HeadingX(f * 4), 12 - 8 * HeadingY(f * 4), x + 12 + 8 * HeadingX(f * 4),

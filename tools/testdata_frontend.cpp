@@ -90,7 +90,7 @@ void WriteFrontEndData(const std::string& dir) {
     }
     WriteDataFile(dir, "emblem.bmp", emblem.Bmp());
 
-    TSprSpec menu;
+    TSprDesc menu;
     menu.Images = {SprImage("arrow.bmp", true, 32, 32, 4, 8),
                    SprImage("backtile.bmp", false),
                    SprImage("menuback.bmp", false),

@@ -21,8 +21,8 @@ void Legs(TCanvas& c, int x, int cx, int top, int length, int f, int n, uint32_t
 void WriteWheelie(const std::string& dir) {
     const uint32_t shell = Rgb(70, 150, 190), dark = Rgb(30, 60, 90), tyre = Rgb(35, 35, 35);
     const uint32_t hub = Rgb(190, 190, 180), eye = Rgb(255, 60, 40);
-    TSprSpec spec = FlashSpec(false);
-    AddKeyed(dir, spec, "wheelie.bmp", Strip(96, 80, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc(false);
+    AddKeyed(dir, desc, "wheelie.bmp", Strip(96, 80, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 48, 62, 17, tyre);  // the wheel, touching the bottom row
             const double a = f * 1.5708;
             c.Disc(x + 48 + int(std::cos(a) * 10), 62 + int(std::sin(a) * 10), 4, hub);
@@ -31,9 +31,9 @@ void WriteWheelie(const std::string& dir) {
             c.FrameRect(x + 30, 36, 36, 8, dark);
             c.Disc(x + 34, 26, 4, f % 2 ? eye : Rgb(200, 40, 30));  // the eye, looking left
         }), 96, 80, 4, 3);
-    WriteSet(dir, "wheelie.spr", spec);
+    WriteSet(dir, "wheelie.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, "wheelied0.bmp", Strip(24, 24, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 12, 12, 10, tyre);
             c.Disc(x + 12 + (f % 2 ? 4 : -4), 12, 3, hub);
@@ -47,8 +47,8 @@ void WriteWheelie(const std::string& dir) {
 void WriteMinebot(const std::string& dir) {
     const uint32_t ball = Rgb(90, 90, 100), spike = Rgb(200, 200, 210), leg = Rgb(50, 50, 55);
     const uint32_t light = Rgb(255, 40, 40);
-    TSprSpec spec = FlashSpec(false);
-    AddKeyed(dir, spec, "minebot.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc(false);
+    AddKeyed(dir, desc, "minebot.bmp", Strip(64, 64, 4, [&](TCanvas& c, int x, int f) {
             Legs(c, x, 32, 46, 18, f, 4, leg, 8);
             for (int s = 0; s < 8; ++s) {
                 const double a = s * 0.7854;
@@ -57,7 +57,7 @@ void WriteMinebot(const std::string& dir) {
             c.Disc(x + 32, 28, 16, ball);
             c.Disc(x + 32, 20, 4, f < 2 ? light : Rgb(90, 20, 20));
         }), 64, 64, 4, 3);
-    WriteSet(dir, "minebot.spr", spec);
+    WriteSet(dir, "minebot.spr", desc);
 
     WriteChunkSet(dir, "minebotd", 24, ball, spike);
 }
@@ -75,12 +75,12 @@ void WriteHman(const std::string& dir) {
         c.Disc(x + 88, 36, 14, skin);  // head
         c.FillRect(x + 76, 32, 14, 5, visor);
     };
-    TSprSpec spec = FlashSpec(false);
-    AddKeyed(dir, spec, "hman0.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc(false);
+    AddKeyed(dir, desc, "hman0.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
             body(c, x, f);
             c.FillRect(x + 66 + (f % 2 ? 4 : -4), 60, 10, 40, dark);  // arm swinging
         }), 128, 144, 4, 4);
-    AddKeyed(dir, spec, "hman1.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "hman1.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
             body(c, x, 0);
             c.FillRect(x + 4, 38, 66, 9, metal);  // the gun, out to the left
             c.FillRect(x + 60, 44, 12, 20, dark);
@@ -89,14 +89,14 @@ void WriteHman(const std::string& dir) {
                 c.Disc(x + 5, 42, 2, White);
             }
         }), 128, 144, 4, 4);
-    AddKeyed(dir, spec, "hman2.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "hman2.bmp", Strip(128, 144, 4, [&](TCanvas& c, int x, int f) {
             body(c, x, f);
             const int reach = f * 6;
             c.FillRect(x + 50 - reach, 56, 20 + reach, 10, dark);  // the claw arm
             c.FillRect(x + 36 - reach, 36, 14, 30, metal);
             c.FillRect(x + 32 - reach, 36, 6, 10, metal);
         }), 128, 144, 4, 4);
-    WriteSet(dir, "hman.spr", spec);
+    WriteSet(dir, "hman.spr", desc);
 
     WriteChunkSet(dir, "hmand", 40, skin, dark);
 }
@@ -118,17 +118,17 @@ void WriteRhinoman2(const std::string& dir) {
         c.FillRect(x + (left ? hx - 22 : hx + 10), 20, 12, 5, horn);
         c.Disc(x + (left ? hx - 5 : hx + 5), 24, 2, dark);
     };
-    TSprSpec spec = FlashSpec(true);
-    AddKeyed(dir, spec, "rhinoman2w.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc(true);
+    AddKeyed(dir, desc, "rhinoman2w.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
             body(c, x, f, 1);
             head(c, x, 40, true);
             c.FillRect(x + 44 - int(std::sin(f * 0.7854) * 6), 56, 10, 30, dark);
         }), 128, 128, 8, 4);
-    AddKeyed(dir, spec, "rhinoman2t.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "rhinoman2t.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
             body(c, x, f, 0);
             head(c, x, 40 + f * 7, f < 4);
         }), 128, 128, 8, 4);
-    AddKeyed(dir, spec, "rhinoman2a.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "rhinoman2a.bmp", Strip(128, 128, 8, [&](TCanvas& c, int x, int f) {
             body(c, x, f, 0);
             head(c, x, 40, true);
             if (f % 2) {
@@ -140,14 +140,14 @@ void WriteRhinoman2(const std::string& dir) {
                 c.FillRect(x + 80, 40, 10, 36, dark);
             }
         }), 128, 128, 8, 4);
-    WriteSet(dir, "rhinoman2.spr", spec);
+    WriteSet(dir, "rhinoman2.spr", desc);
 }
 
 // The sea crab: 80 x 48, 4 frames; a wide shell on scuttling legs, claws raised in front.
 void WriteSeaCrab(const std::string& dir) {
     const uint32_t shell = Rgb(220, 90, 50), dark = Rgb(120, 40, 20), claw = Rgb(240, 140, 90);
-    TSprSpec spec = FlashSpec(false);
-    AddKeyed(dir, spec, "seacrab.bmp", Strip(80, 48, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc(false);
+    AddKeyed(dir, desc, "seacrab.bmp", Strip(80, 48, 4, [&](TCanvas& c, int x, int f) {
             for (int l = 0; l < 3; ++l) {
                 const int lift = (f + l) % 2 ? 4 : 0;
                 c.FillRect(x + 14 + l * 6, 30, 4, 16 - lift, dark);
@@ -161,7 +161,7 @@ void WriteSeaCrab(const std::string& dir) {
             c.Disc(x + 32, 12, 2, Black);
             c.Disc(x + 48, 12, 2, Black);
         }), 80, 48, 4, 3);
-    WriteSet(dir, "seacrab.spr", spec);
+    WriteSet(dir, "seacrab.spr", desc);
 
     WriteChunkSet(dir, "seacrabd", 24, shell, claw);
 }
@@ -175,20 +175,20 @@ void WriteMinion(const std::string& dir) {
         c.FillRect(x + cx - 16, top, 32, 36, skin);
         c.FrameRect(x + cx - 16, top, 32, 36, dark);
     };
-    TSprSpec spec = FlashSpec(true);
-    AddKeyed(dir, spec, "minion0.bmp", Strip(96, 96, 8, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc(true);
+    AddKeyed(dir, desc, "minion0.bmp", Strip(96, 96, 8, [&](TCanvas& c, int x, int f) {
             Legs(c, x, 50, 66, 30, f, 8, dark);
             body(c, x, 48, 32);
             c.Disc(x + 44, 24, 11, skin);
             c.Disc(x + 38, 22, 2, eye);
         }), 96, 96, 8, 3);
-    AddKeyed(dir, spec, "minion1.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "minion1.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
             Legs(c, x, 50, 66, 30, 0, 8, dark);
             body(c, x, 48, 32);
             c.Disc(x + 44 + f * 3, 24, 11, skin);
             c.Disc(x + 38 + f * 6, 22, 2, eye);
         }), 96, 96, 4, 3);
-    AddKeyed(dir, spec, "minion2.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "minion2.bmp", Strip(112, 96, 4, [&](TCanvas& c, int x, int f) {
             Legs(c, x, 58, 66, 30, 0, 8, dark);
             body(c, x, 56, 32);
             c.Disc(x + 52, 24, 11, skin);
@@ -196,7 +196,7 @@ void WriteMinion(const std::string& dir) {
             const int out = f < 2 ? f * 14 : (3 - f) * 14;
             c.FillRect(x + 30 - out, 44, 14 + out, 5, blade);
         }), 112, 96, 4, 3);
-    AddKeyed(dir, spec, "minion3.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "minion3.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
             const int crouch = (3 - f) * 6;
             c.FillRect(x + 38, 66 + crouch / 2, 10, 30 - crouch / 2, dark);
             c.FillRect(x + 52, 66 + crouch / 2, 10, 30 - crouch / 2, dark);
@@ -205,7 +205,7 @@ void WriteMinion(const std::string& dir) {
             c.Disc(x + 38, 22 + crouch, 2, eye);
             c.FillRect(x + 20, 36 + crouch - f * 4, 14, 6, skin);  // arms thrown up
         }), 96, 96, 4, 4);
-    WriteSet(dir, "minion.spr", spec);
+    WriteSet(dir, "minion.spr", desc);
 
     WriteChunkSet(dir, "miniond", 28, skin, dark);
 }

@@ -156,8 +156,8 @@ void WriteVictory(const std::string& dir) {
     }), 85));
 }
 
-TMapObjectSpec Object(int x, int y, int image, int frames = 1, int delay = 1) {
-    TMapObjectSpec o;
+TMapObjectDesc Object(int x, int y, int image, int frames = 1, int delay = 1) {
+    TMapObjectDesc o;
     o.X = x;
     o.Y = y;
     o.Image = uint8_t(image);
@@ -166,7 +166,7 @@ TMapObjectSpec Object(int x, int y, int image, int frames = 1, int delay = 1) {
     return o;
 }
 
-void WriteScene(const std::string& dir, const std::string& name, const TMapSpec& map) {
+void WriteScene(const std::string& dir, const std::string& name, const TMapDesc& map) {
     if (map.Objects.size() > 501) throw std::runtime_error(name + ": too many map objects");
     WriteDataFile(dir, name, WriteMap(map));
 }
@@ -199,7 +199,7 @@ void WriteIntroScene(const std::string& dir) {
     WriteDataFile(dir, "intro.til",
                   WriteTileSet({Tile("introsky.bmp", false), Tile("introhill.bmp", true),
                                 Tile("introgrnd.bmp", false), Tile("introfact.bmp", true, 240, 160)}));
-    TMapSpec map;
+    TMapDesc map;
     map.Width = 2400;
     map.Height = 480;
     map.TileSet = "intro.til";
@@ -229,7 +229,7 @@ void WriteKidnapScene(const std::string& dir) {
     WriteDataFile(dir, "kidnap.til",
                   WriteTileSet({Tile("kidsky.bmp", false), Tile("kidgrnd.bmp", false), Tile("kidtree.bmp", true),
                                 Tile("kidhut.bmp", true)}));
-    TMapSpec map;
+    TMapDesc map;
     map.Width = 1400;
     map.Height = 480;
     map.TileSet = "kidnap.til";
@@ -258,7 +258,7 @@ void WriteDropScene(const std::string& dir) {
     WriteDataFile(dir, "bbdrop.til",
                   WriteTileSet({Tile("dropsky.bmp", false), Tile("dropwall.bmp", false), Tile("dropgird.bmp", true),
                                 Tile("dropflr.bmp", false)}));
-    TMapSpec map;
+    TMapDesc map;
     map.Width = 640;
     map.Height = 4000;
     map.TileSet = "bbdrop.til";
@@ -295,7 +295,7 @@ void WriteHomeScene(const std::string& dir) {
     WriteDataFile(dir, "home.til",
                   WriteTileSet({Tile("homesky.bmp", false), Tile("homegrnd.bmp", false),
                                 Tile("homehouse.bmp", true), Tile("hometree.bmp", true)}));
-    TMapSpec map;
+    TMapDesc map;
     map.Width = 1840;
     map.Height = 480;
     map.TileSet = "home.til";
@@ -308,9 +308,9 @@ void WriteHomeScene(const std::string& dir) {
 // A sprite set of one keyed image.
 void WriteSingleSet(const std::string& dir, const std::string& spr, const std::string& bmp, const TCanvas& picture,
                     int pw, int ph, int frames, int delay) {
-    TSprSpec spec;
-    AddImage(dir, spec, bmp, Bmp8(picture), pw, ph, frames, delay);
-    WriteSet(dir, spr, spec);
+    TSprDesc desc;
+    AddImage(dir, desc, bmp, Bmp8(picture), pw, ph, frames, delay);
+    WriteSet(dir, spr, desc);
 }
 
 // "pgcart.spr": the raiders' cart, 120 x 80, its wheels turning; "fbpilotd.spr": the enemy pilot tumbling

@@ -39,9 +39,9 @@ void WriteInMenuSet(const std::string& dir) {
     back.FrameRect(200, 100, 240, 140, Rgb(120, 170, 255), 2);
     for (int i = 0; i < 30; ++i) back.FillRect((i * 173) % 600 + 20, (i * 97) % 420 + 30, 2, 2, White);
     WriteDataFile(dir, "inmback.bmp", Bmp8(back));
-    TSprSpec spec;
-    spec.Images = {SprImage("inmfont.bmp", true), SprImage("inmpoint.bmp", true), SprImage("inmback.bmp", false)};
-    WriteSet(dir, "inmenu.spr", spec);
+    TSprDesc desc;
+    desc.Images = {SprImage("inmfont.bmp", true), SprImage("inmpoint.bmp", true), SprImage("inmback.bmp", false)};
+    WriteSet(dir, "inmenu.spr", desc);
 }
 
 // Level titles as the banners show them.
@@ -75,10 +75,10 @@ void WriteBanners(const std::string& dir) {
         title.Text(13, 9, name, Black, 3);
         title.Text(12, 8, name, Gold, 3);
         WriteDataFile(dir, "bannername" + num + ".bmp", Bmp8(title));
-        TSprSpec spec;
-        spec.Images = {SprImage("bannertop.bmp", true), SprImage("bannerbot.bmp", true),
+        TSprDesc desc;
+        desc.Images = {SprImage("bannertop.bmp", true), SprImage("bannerbot.bmp", true),
                        SprImage("bannerno" + num + ".bmp", true), SprImage("bannername" + num + ".bmp", true, w, 36)};
-        WriteSet(dir, "banner" + num + ".spr", spec);
+        WriteSet(dir, "banner" + num + ".spr", desc);
     }
 }
 
@@ -229,20 +229,20 @@ void WriteBackground(const std::string& dir, int level, const TTheme& t, bool se
 void WriteLevel(const std::string& dir, int level, const TLevelLayout& l) {
     const TTheme& t = Themes[l.Theme];
     WriteBackground(dir, level, t, l.SeaBelow);
-    const std::vector<TTileSpec> tiles = {
+    const std::vector<TTileDesc> tiles = {
         Tile("lvbg" + std::to_string(level) + ".bmp", l.SeaBelow), Tile(t.Name + "top.bmp", false),
         Tile(t.Name + "fill.bmp", false), Tile(t.Name + "plat.bmp", true), Tile(t.Name + "hill.bmp", true),
         Tile(t.Name + "deco.bmp", true), Tile("lvstart.bmp", true), Tile("lvboss.bmp", true),
         Tile(t.Name + "wall.bmp", false)};
     WriteDataFile(dir, l.Map + ".til", WriteTileSet(tiles));
 
-    TMapSpec map;
+    TMapDesc map;
     map.Width = l.Width;
     map.Height = l.Height;
     map.TileSet = l.Map + ".til";
     std::vector<TCollisionBox> boxes;
     auto object = [&map](int x, int y, int image) {
-        TMapObjectSpec o;
+        TMapObjectDesc o;
         o.X = x;
         o.Y = y;
         o.Image = uint8_t(image);

@@ -56,8 +56,8 @@ std::vector<uint8_t> Jpeg(const TCanvas& c, int quality) {
     return WriteJpeg(c.Width(), c.Height(), pixels, quality);
 }
 
-TSprImageSpec SprImage(const std::string& name, bool keyed, int pw, int ph, int frames, int delay) {
-    TSprImageSpec s;
+TSprImageDesc SprImage(const std::string& name, bool keyed, int pw, int ph, int frames, int delay) {
+    TSprImageDesc s;
     s.Name = name;
     s.PatternWidth = pw;
     s.PatternHeight = ph;
@@ -68,26 +68,26 @@ TSprImageSpec SprImage(const std::string& name, bool keyed, int pw, int ph, int 
     return s;
 }
 
-void AddImage(const std::string& dir, TSprSpec& spec, const std::string& name, const std::vector<uint8_t>& bytes,
+void AddImage(const std::string& dir, TSprDesc& desc, const std::string& name, const std::vector<uint8_t>& bytes,
               int pw, int ph, int frames, int delay) {
     WriteDataFile(dir, name, bytes);
-    spec.Images.push_back(SprImage(name, true, pw, ph, frames, delay));
+    desc.Images.push_back(SprImage(name, true, pw, ph, frames, delay));
 }
 
-void AddKeyed(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
+void AddKeyed(const std::string& dir, TSprDesc& desc, const std::string& name, const TCanvas& picture, int pw, int ph,
               int frames, int delay) {
-    AddImage(dir, spec, name, KeyedBmp8(picture), pw, ph, frames, delay);
+    AddImage(dir, desc, name, KeyedBmp8(picture), pw, ph, frames, delay);
 }
 
-void WriteSet(const std::string& dir, const std::string& name, const TSprSpec& spec) {
-    WriteDataFile(dir, name, WriteSpr(spec));
+void WriteSet(const std::string& dir, const std::string& name, const TSprDesc& desc) {
+    WriteDataFile(dir, name, WriteSpr(desc));
 }
 
-TSprSpec FlashSpec(bool mirrored) {
-    TSprSpec spec;
-    spec.Mirrored = mirrored;
-    spec.Flash = true;
-    return spec;
+TSprDesc FlashDesc(bool mirrored) {
+    TSprDesc desc;
+    desc.Mirrored = mirrored;
+    desc.Flash = true;
+    return desc;
 }
 
 TCanvas Chunk(int size, int frames, uint32_t color, uint32_t edge) {
@@ -104,7 +104,7 @@ TCanvas Chunk(int size, int frames, uint32_t color, uint32_t edge) {
 }
 
 void WriteChunkSet(const std::string& dir, const std::string& name, int size, uint32_t color, uint32_t edge) {
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, name + ".bmp", Chunk(size, 4, color, edge), size, size, 4, 3);
     WriteSet(dir, name + ".spr", debris);
 }
@@ -134,8 +134,8 @@ void CenteredText(TCanvas& c, int y, const std::string& text, uint32_t color, in
     c.Text((c.Width() - TCanvas::TextWidth(text, scale)) / 2, y, text, color, scale);
 }
 
-TTileSpec Tile(const std::string& name, bool keyed, int pw, int ph) {
-    TTileSpec s;
+TTileDesc Tile(const std::string& name, bool keyed, int pw, int ph) {
+    TTileDesc s;
     s.Name = name;
     s.Transparent = keyed;
     s.TransparentColor = Magenta;

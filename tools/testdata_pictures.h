@@ -31,21 +31,21 @@ TCanvas Strip(int w, int h, int frames, F draw) {
 
 // A sprite-set record: the picture Name cut into patterns of PW x PH (0: the whole picture), played
 // Frames frames of Delay ticks each; Keyed pictures are drawn without their magenta.
-TSprImageSpec SprImage(const std::string& name, bool keyed, int pw = 0, int ph = 0, int frames = 1, int delay = 1);
+TSprImageDesc SprImage(const std::string& name, bool keyed, int pw = 0, int ph = 0, int frames = 1, int delay = 1);
 
-// Writes the bitmap Bytes as Name and adds its keyed record to Spec.
-void AddImage(const std::string& dir, TSprSpec& spec, const std::string& name, const std::vector<uint8_t>& bytes,
+// Writes the bitmap Bytes as Name and adds its keyed record to Desc.
+void AddImage(const std::string& dir, TSprDesc& desc, const std::string& name, const std::vector<uint8_t>& bytes,
               int pw, int ph, int frames, int delay);
 
-// Writes Picture as the keyed palette bitmap Name and adds its keyed record to Spec.
-void AddKeyed(const std::string& dir, TSprSpec& spec, const std::string& name, const TCanvas& picture, int pw, int ph,
+// Writes Picture as the keyed palette bitmap Name and adds its keyed record to Desc.
+void AddKeyed(const std::string& dir, TSprDesc& desc, const std::string& name, const TCanvas& picture, int pw, int ph,
               int frames, int delay);
 
-// Writes Spec as the sprite set Name.
-void WriteSet(const std::string& dir, const std::string& name, const TSprSpec& spec);
+// Writes Desc as the sprite set Name.
+void WriteSet(const std::string& dir, const std::string& name, const TSprDesc& desc);
 
 // An enemy's sprite set: with the flash-tinted list, and the mirrored one when Mirrored.
-TSprSpec FlashSpec(bool mirrored = false);
+TSprDesc FlashDesc(bool mirrored = false);
 
 // A tumbling chunk of debris: a block of Size that turns a quarter per frame.
 TCanvas Chunk(int size, int frames, uint32_t color, uint32_t edge);
@@ -65,4 +65,4 @@ void Bands(TCanvas& c, int y0, int h, uint32_t top, uint32_t bottom, int bands);
 void CenteredText(TCanvas& c, int y, const std::string& text, uint32_t color, int scale);
 
 // A tile-set record: the picture Name, cut into patterns of PW x PH (0: the whole picture).
-TTileSpec Tile(const std::string& name, bool keyed, int pw = 0, int ph = 0);
+TTileDesc Tile(const std::string& name, bool keyed, int pw = 0, int ph = 0);

@@ -11,7 +11,7 @@ namespace {
 // (300 high, from y 40), 2 with a station sign; 3 the cable duct under the platforms (200 x 70 from
 // y 340), 4 the track bed with its sleepers (200 x 70 from y 410).
 void WriteSubway(const std::string& dir) {
-    TSprSpec spec;
+    TSprDesc desc;
 
     TCanvas roof(200, 48, Magenta);
     roof.FillRect(0, 0, 200, 36, Rgb(36, 34, 40));
@@ -19,7 +19,7 @@ void WriteSubway(const std::string& dir) {
     roof.FillRect(0, 30, 200, 3, Rgb(70, 66, 60));
     roof.FillRect(80, 20, 40, 8, Rgb(255, 240, 180));
     roof.FrameRect(78, 18, 44, 12, Rgb(90, 90, 100));
-    AddImage(dir, spec, "subroof.bmp", Bmp8(roof), 200, 48, 1, 1);
+    AddImage(dir, desc, "subroof.bmp", Bmp8(roof), 200, 48, 1, 1);
 
     for (int n = 0; n < 2; ++n) {
         TCanvas wall(160, 300, Rgb(58, 62, 70));
@@ -34,7 +34,7 @@ void WriteSubway(const std::string& dir) {
         } else {
             wall.FillRect(70, 60, 20, 12, Rgb(255, 230, 150));
         }
-        AddImage(dir, spec, n == 0 ? "subwall0.bmp" : "subwall1.bmp", Bmp8(wall), 160, 300, 1, 1);
+        AddImage(dir, desc, n == 0 ? "subwall0.bmp" : "subwall1.bmp", Bmp8(wall), 160, 300, 1, 1);
     }
 
     TCanvas duct(200, 70, Rgb(30, 30, 34));
@@ -42,16 +42,16 @@ void WriteSubway(const std::string& dir) {
     for (int x = 0; x < 200; x += 40) duct.FillRect(x, 6, 20, 6, Rgb(20, 20, 20));
     for (int y = 24; y < 70; y += 14) duct.FillRect(0, y, 200, 4, Rgb(60, 56, 52));
     duct.FillRect(120, 30, 30, 6, Rgb(255, 90, 40));
-    AddImage(dir, spec, "subduct.bmp", Bmp8(duct), 200, 70, 1, 1);
+    AddImage(dir, desc, "subduct.bmp", Bmp8(duct), 200, 70, 1, 1);
 
     TCanvas track(200, 70, Rgb(54, 46, 40));
     for (int x = 10; x < 200; x += 40) track.FillRect(x, 20, 18, 50, Rgb(90, 70, 50));
     track.FillRect(0, 26, 200, 5, Rgb(190, 190, 200));
     track.FillRect(0, 52, 200, 5, Rgb(190, 190, 200));
     track.FillRect(0, 0, 200, 4, Rgb(30, 26, 22));
-    AddImage(dir, spec, "subtrack.bmp", Bmp8(track), 200, 70, 1, 1);
+    AddImage(dir, desc, "subtrack.bmp", Bmp8(track), 200, 70, 1, 1);
 
-    WriteSet(dir, "subway.spr", spec);
+    WriteSet(dir, "subway.spr", desc);
 }
 
 // Image 0: twenty bands of 320 x 16, one a frame, stacked in one column: darker and calmer far off at the
@@ -73,10 +73,10 @@ void WriteSea(const std::string& dir) {
             sea.FillRect(x, top + 2, 1, 3, Mix(deep, crest, 0.4));
         }
     }
-    TSprSpec spec;
-    spec.Mirrored = true;
-    AddImage(dir, spec, "seabands.bmp", Bmp8(sea), W, H, Bands, 1);
-    WriteSet(dir, "sea.spr", spec);
+    TSprDesc desc;
+    desc.Mirrored = true;
+    AddImage(dir, desc, "seabands.bmp", Bmp8(sea), W, H, Bands, 1);
+    WriteSet(dir, "sea.spr", desc);
 }
 
 // Image 0: a gunship 400 x 460 seen from the side, nose to the left, in the bottom of its picture (it
@@ -114,9 +114,9 @@ void WriteApache(const std::string& dir) {
         c.FillRect(x0 + 130, 436, 4, 12, dark);
         c.FillRect(x0 + 236, 436, 4, 12, dark);
     }
-    TSprSpec spec;
-    AddImage(dir, spec, "apache.bmp", Bmp8(c), W, H, Frames, 2);
-    WriteSet(dir, "apache.spr", spec);
+    TSprDesc desc;
+    AddImage(dir, desc, "apache.bmp", Bmp8(c), W, H, Frames, 2);
+    WriteSet(dir, "apache.spr", desc);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ void WriteSelectData(const std::string& dir) {
     CenteredText(title, 6, "CHOOSE YOUR FIGHTER", Gold, 4);
     WriteDataFile(dir, "seltitle.bmp", title.Bmp());
 
-    TSprSpec select;
+    TSprDesc select;
     select.Images = {SprImage("seltile.bmp", false),
                      SprImage("selbar.bmp", false),
                      SprImage("selstrip0.bmp", false),

@@ -17,8 +17,8 @@ namespace {
 void WriteApeMan(const std::string& dir) {
     const uint32_t fur = Rgb(120, 80, 40), face = Rgb(200, 160, 120), rock = Rgb(110, 110, 100);
     const uint32_t dark = Rgb(50, 50, 45), gun = Rgb(60, 60, 70);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "apeman.bmp", Strip(128, 160, 10, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "apeman.bmp", Strip(128, 160, 10, [&](TCanvas& c, int x, int f) {
             const int top = 128 - f * 12;  // the head's top
             c.FillRect(x + 36, top + 24, 56, 150 - top - 24, fur);  // body down into the cover
             c.Disc(x + 64, top + 16, 16, fur);
@@ -33,9 +33,9 @@ void WriteApeMan(const std::string& dir) {
             c.FillRect(x + 8, 124, 112, 36, rock);
             c.FrameRect(x + 8, 124, 112, 36, dark, 2);
         }), 128, 160, 10, 3);
-    WriteSet(dir, "apeman.spr", spec);
+    WriteSet(dir, "apeman.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, "apemand0.bmp", Chunk(32, 4, fur, face), 32, 32, 4, 3);
     AddKeyed(dir, debris, "apemand1.bmp", Chunk(24, 4, fur, dark), 24, 24, 4, 3);
     WriteSet(dir, "apemand.spr", debris);
@@ -46,8 +46,8 @@ void WriteApeMan(const std::string& dir) {
 void WriteLauncher(const std::string& dir) {
     const uint32_t hull = Rgb(80, 100, 80), dark = Rgb(30, 40, 30), tube = Rgb(150, 150, 140);
     const uint32_t glow = Rgb(255, 180, 40);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "hmlauncher.bmp", Strip(96, 144, 8, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "hmlauncher.bmp", Strip(96, 144, 8, [&](TCanvas& c, int x, int f) {
             const int lift = f <= 5 ? f : 10 - f;  // 0 folded .. 5 upright
             const int top = 6 + (5 - lift) * 12;
             c.FillRect(x + 14, top, 16, 100 - top, tube);
@@ -61,7 +61,7 @@ void WriteLauncher(const std::string& dir) {
             c.FillRect(x + 4, 96, 88, 48, hull);
             c.FrameRect(x + 4, 96, 88, 48, dark, 2);
         }), 96, 144, 8, 4);
-    WriteSet(dir, "hmlauncher.spr", spec);
+    WriteSet(dir, "hmlauncher.spr", desc);
     WriteChunkSet(dir, "hmlauncherd", 32, hull, tube);
 }
 
@@ -78,11 +78,11 @@ void WriteFman(const std::string& dir) {
         c.FillRect(x + 32, 130, 12, 30, dark);
         c.FillRect(x + 52, 130, 12, 30, dark);
     };
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "fman0.bmp", Strip(96, 160, 14, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "fman0.bmp", Strip(96, 160, 14, [&](TCanvas& c, int x, int f) {
             body(c, x, f / 2 - 3);
         }), 96, 160, 14, 4);
-    AddKeyed(dir, spec, "fman1.bmp", Strip(96, 160, 14, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "fman1.bmp", Strip(96, 160, 14, [&](TCanvas& c, int x, int f) {
             body(c, x, 0);
             const int top = 4 + (12 - std::min(f, 12)) * 3;  // the launcher rises to the top edge
             c.FillRect(x + 16, top, 64, 20, pod);
@@ -94,7 +94,7 @@ void WriteFman(const std::string& dir) {
                 c.Disc(x + 64, 4, 4, glow);
             }
         }), 96, 160, 14, 4);
-    WriteSet(dir, "fman.spr", spec);
+    WriteSet(dir, "fman.spr", desc);
     WriteChunkSet(dir, "fmand", 40, armour, dark);
 }
 
@@ -103,15 +103,15 @@ void WriteFman(const std::string& dir) {
 void WriteHive(const std::string& dir) {
     const uint32_t wax = Rgb(210, 170, 60), band = Rgb(150, 110, 30), hole = Rgb(40, 25, 10);
     const uint32_t ash = Rgb(70, 60, 50), ember = Rgb(200, 70, 20);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "hive.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "hive.bmp", Strip(96, 96, 4, [&](TCanvas& c, int x, int f) {
             const int r = 40 + (f % 2 == 0 ? 0 : 2) + (f == 2 ? 2 : 0);
             c.Disc(x + 48, 52, r, wax);
             for (int b = 0; b < 4; ++b) c.FillRect(x + 16, 28 + b * 16, 64, 3, band);
             c.Disc(x + 32, 30, 7, hole);
         }), 96, 96, 4, 6);
-    WriteSet(dir, "hive.spr", spec);
-    TSprSpec wreck;
+    WriteSet(dir, "hive.spr", desc);
+    TSprDesc wreck;
     AddKeyed(dir, wreck, "hived.bmp", Strip(96, 96, 1, [&](TCanvas& c, int x, int) {
             c.Disc(x + 48, 62, 32, ash);
             c.FillRect(x + 20, 56, 56, 4, hole);
@@ -125,8 +125,8 @@ void WriteHive(const std::string& dir) {
 // its volleys leave. Its wreck is its own first frame.
 void WriteGBlob(const std::string& dir) {
     const uint32_t slime = Rgb(90, 190, 70), shade = Rgb(40, 120, 40), vent = Rgb(220, 250, 120);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "gblob.bmp", Strip(88, 104, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "gblob.bmp", Strip(88, 104, 4, [&](TCanvas& c, int x, int f) {
             const int squash = f % 2 == 0 ? 0 : 3;
             c.Disc(x + 44, 64 + squash, 34 - squash, slime);
             c.Disc(x + 44, 72, 18, shade);
@@ -135,7 +135,7 @@ void WriteGBlob(const std::string& dir) {
             c.Disc(x + 22, 64, 4, vent);
             c.Disc(x + 66, 64, 4, vent);
         }), 88, 104, 4, 5);
-    WriteSet(dir, "gblob.spr", spec);
+    WriteSet(dir, "gblob.spr", desc);
 }
 
 // The drifting platform: 128 x 96, 4 frames of a hovering deck with its gun at (30, 8) pointing up
@@ -143,16 +143,16 @@ void WriteGBlob(const std::string& dir) {
 void WriteNaubot(const std::string& dir) {
     const uint32_t deck = Rgb(120, 130, 160), dark = Rgb(40, 45, 60), gun = Rgb(180, 180, 190);
     const uint32_t jet = Rgb(120, 200, 255), scorch = Rgb(50, 40, 35);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "naubot.bmp", Strip(128, 96, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "naubot.bmp", Strip(128, 96, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 20, 30, 90, 36, deck);
             c.FrameRect(x + 20, 30, 90, 36, dark, 2);
             for (int i = 0; i < 6; ++i) c.FillRect(x + 30 + i * 6, 30 - i * 4, 8, 6, gun);  // barrel
             c.FillRect(x + 36, 66, 16, 10 + (f % 2) * 6, jet);
             c.FillRect(x + 80, 66, 16, 10 + ((f + 1) % 2) * 6, jet);
         }), 128, 96, 4, 4);
-    WriteSet(dir, "naubot.spr", spec);
-    TSprSpec wreck;
+    WriteSet(dir, "naubot.spr", desc);
+    TSprDesc wreck;
     AddKeyed(dir, wreck, "naubotd.bmp", Strip(128, 96, 1, [&](TCanvas& c, int x, int) {
             c.FillRect(x + 20, 50, 90, 30, scorch);
             c.FillRect(x + 30, 40, 30, 10, dark);
@@ -166,8 +166,8 @@ void WriteNaubot(const std::string& dir) {
 void WriteGunpod(const std::string& dir) {
     const uint32_t hull = Rgb(110, 100, 90), dark = Rgb(45, 40, 35), rotor = Rgb(200, 200, 210);
     const uint32_t light = Rgb(255, 60, 40), turret = Rgb(150, 140, 120);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "gunpod.bmp", Strip(256, 200, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "gunpod.bmp", Strip(256, 200, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 40, 64, 176, 72, hull);
             c.FrameRect(x + 40, 64, 176, 72, dark, 3);
             c.FillRect(x + 100, 48, 56, 16, hull);  // the cabin
@@ -181,7 +181,7 @@ void WriteGunpod(const std::string& dir) {
             }
             if (f % 2 == 0) c.Disc(x + 128, 60, 4, light);
         }), 256, 200, 4, 4);
-    WriteSet(dir, "gunpod.spr", spec);
+    WriteSet(dir, "gunpod.spr", desc);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ void Flash(TCanvas& c, int x, int y) {
 void WriteWheelGunner(const std::string& dir) {
     const uint32_t hull = Rgb(110, 130, 80), dark = Rgb(50, 60, 35), tyre = Rgb(35, 35, 35);
     const uint32_t hub = Rgb(170, 170, 160), barrel = Rgb(150, 150, 150);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "wgunner.bmp", Strip(208, 128, 8, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "wgunner.bmp", Strip(208, 128, 8, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 20, 88, 176, 20, hull);  // chassis
             c.FrameRect(x + 20, 88, 176, 20, dark);
             if (f % 2 == 0) {
@@ -49,7 +49,7 @@ void WriteWheelGunner(const std::string& dir) {
                 c.Disc(cx + (f % 2 ? 4 : -4), 112, 4, hub);
             }
         }), 208, 128, 8, 3);
-    WriteSet(dir, "wgunner.spr", spec);
+    WriteSet(dir, "wgunner.spr", desc);
 
     WriteChunkSet(dir, "wgunnerd", 40, hull, dark);
 }
@@ -59,8 +59,8 @@ void WriteWheelGunner(const std::string& dir) {
 void WriteBuggy(const std::string& dir) {
     const uint32_t body = Rgb(200, 70, 50), dark = Rgb(90, 30, 20), tyre = Rgb(30, 30, 30);
     const uint32_t hub = Rgb(200, 200, 190), gun = Rgb(140, 140, 150);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "buggy.bmp", Strip(192, 160, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "buggy.bmp", Strip(192, 160, 4, [&](TCanvas& c, int x, int f) {
             const int lift = f % 2 == 0 ? 0 : 30;
             c.FillRect(x + 30, 80 + lift / 2, 140, 36, body);  // tub
             c.FrameRect(x + 30, 80 + lift / 2, 140, 36, dark);
@@ -74,9 +74,9 @@ void WriteBuggy(const std::string& dir) {
             c.Disc(x + 44 + (f % 2 ? 6 : -6), 132, 6, hub);
             c.Disc(x + 156 + (f % 2 ? 6 : -6), 132, 6, hub);
         }), 192, 160, 4, 4);
-    WriteSet(dir, "buggy.spr", spec);
+    WriteSet(dir, "buggy.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, "buggyd0.bmp", Wheel(32, 4, tyre, hub), 32, 32, 4, 2);
     AddKeyed(dir, debris, "buggyd1.bmp", Wheel(28, 4, tyre, hub), 28, 28, 4, 2);
     AddKeyed(dir, debris, "buggyd2.bmp", Chunk(48, 4, body, dark), 48, 48, 4, 3);
@@ -89,8 +89,8 @@ void WriteBuggy(const std::string& dir) {
 void WriteBigMech(const std::string& dir) {
     const uint32_t armour = Rgb(120, 120, 140), dark = Rgb(55, 55, 70), joint = Rgb(200, 160, 60);
     const uint32_t gun = Rgb(170, 170, 175), eye = Rgb(255, 60, 40);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "bigmech.bmp", Strip(256, 288, 12, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "bigmech.bmp", Strip(256, 288, 12, [&](TCanvas& c, int x, int f) {
             const bool crouch = f % 2 != 0;
             const int top = crouch ? 100 : 50;
             c.FillRect(x + 110, top, 80, 120, armour);  // torso
@@ -109,9 +109,9 @@ void WriteBigMech(const std::string& dir) {
             if (f == 5 || f == 11) Flash(c, x + 56, 80);
             if (f == 7) Flash(c, x + 12, 97);
         }), 256, 288, 12, 4);
-    WriteSet(dir, "bigmech.spr", spec);
+    WriteSet(dir, "bigmech.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, "bigmechd0.bmp", Chunk(48, 4, armour, eye), 48, 48, 4, 3);
     AddKeyed(dir, debris, "bigmechd1.bmp", Chunk(40, 4, gun, dark), 40, 40, 4, 3);
     AddKeyed(dir, debris, "bigmechd2.bmp", Chunk(40, 4, dark, joint), 40, 40, 4, 3);
@@ -124,8 +124,8 @@ void WriteBigMech(const std::string& dir) {
 void WriteTransporter(const std::string& dir) {
     const uint32_t hull = Rgb(70, 90, 120), dark = Rgb(30, 40, 60), glass = Rgb(120, 220, 240);
     const uint32_t rotor = Rgb(200, 200, 200), bay = Rgb(240, 170, 40);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "trans.bmp", Strip(192, 128, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "trans.bmp", Strip(192, 128, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 16, 40, 168, 60, hull);  // fuselage
             c.FrameRect(x + 16, 40, 168, 60, dark, 2);
             c.FillRect(x + 4, 56, 20, 30, hull);  // nose
@@ -140,9 +140,9 @@ void WriteTransporter(const std::string& dir) {
             c.FillRect(x + 138, 28, 4, 12, dark);
             c.FillRect(x + 30, 104, 140, 4, dark);  // skids
         }), 192, 128, 4, 4);
-    WriteSet(dir, "trans.spr", spec);
+    WriteSet(dir, "trans.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, "transd0.bmp", Chunk(40, 4, hull, glass), 40, 40, 4, 3);
     for (int i = 1; i <= 3; ++i)
         AddKeyed(dir, debris, "transd" + std::to_string(i) + ".bmp", Chunk(28 + 4 * i, 4, hull, i == 2 ? bay : dark),
@@ -154,8 +154,8 @@ void WriteTransporter(const std::string& dir) {
 void WriteBigRocket(const std::string& dir) {
     const uint32_t shell = Rgb(220, 220, 210), dark = Rgb(90, 90, 90), stripe = Rgb(200, 40, 40);
     const uint32_t fire = Rgb(255, 170, 40);
-    TSprSpec spec = FlashSpec();
-    AddKeyed(dir, spec, "bigrocket.bmp", Strip(96, 40, 2, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc();
+    AddKeyed(dir, desc, "bigrocket.bmp", Strip(96, 40, 2, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 14, 12, 62, 16, shell);  // body
             c.FrameRect(x + 14, 12, 62, 16, dark);
             for (int i = 0; i < 8; ++i) c.FillRect(x + 76 + i * 2, 13 + i, 2, 14 - 2 * i, stripe);  // nose cone
@@ -164,9 +164,9 @@ void WriteBigRocket(const std::string& dir) {
             c.FillRect(x + 14, 28, 12, 8, dark);
             c.Disc(x + 8, 20, f == 0 ? 7 : 5, fire);
         }), 96, 40, 2, 3);
-    WriteSet(dir, "bigrocket.spr", spec);
+    WriteSet(dir, "bigrocket.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, "bigrocketd0.bmp", Chunk(24, 4, stripe, shell), 24, 24, 4, 3);
     AddKeyed(dir, debris, "bigrocketd1.bmp", Chunk(24, 4, shell, dark), 24, 24, 4, 3);
     WriteSet(dir, "bigrocketd.spr", debris);

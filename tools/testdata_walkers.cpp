@@ -14,8 +14,8 @@ namespace {
 // forward (the frames in which it advances).
 void WriteWorm(const std::string& dir) {
     const uint32_t body = Rgb(120, 170, 60), belly = Rgb(200, 210, 120), eye = Rgb(20, 20, 20);
-    TSprSpec spec = FlashSpec(false);
-    AddKeyed(dir, spec, "worm.bmp", Strip(96, 64, 8, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc(false);
+    AddKeyed(dir, desc, "worm.bmp", Strip(96, 64, 8, [&](TCanvas& c, int x, int f) {
             const double hump = f < 4 ? f / 3.0 : (7 - f) / 3.0;  // 0 flat .. 1 arched
             const int reach = f < 4 ? 0 : (f - 3) * 3;
             for (int seg = 0; seg < 7; ++seg) {
@@ -27,7 +27,7 @@ void WriteWorm(const std::string& dir) {
             }
             c.Disc(x + 20 - reach, 46 - int(hump * 2), 2, eye);
         }), 96, 64, 8, 3);
-    WriteSet(dir, "worm.spr", spec);
+    WriteSet(dir, "worm.spr", desc);
 
     WriteChunkSet(dir, "wormd", 24, body, belly);
 }
@@ -35,8 +35,8 @@ void WriteWorm(const std::string& dir) {
 // The rhino man: 96 x 96, 8 walking frames, a horned brute facing left.
 void WriteRhinoman(const std::string& dir) {
     const uint32_t hide = Rgb(130, 120, 110), dark = Rgb(70, 60, 55), horn = Rgb(230, 220, 190);
-    TSprSpec spec = FlashSpec(true);
-    AddKeyed(dir, spec, "rhinoman.bmp", Strip(96, 96, 8, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc(true);
+    AddKeyed(dir, desc, "rhinoman.bmp", Strip(96, 96, 8, [&](TCanvas& c, int x, int f) {
             const int swing = int(std::sin(f * 3.14159 / 4) * 10);
             c.FillRect(x + 40 + swing, 64, 10, 30, dark);  // legs
             c.FillRect(x + 50 - swing, 64, 10, 30, dark);
@@ -48,7 +48,7 @@ void WriteRhinoman(const std::string& dir) {
             c.Disc(x + 26, 26, 2, dark);
             c.FillRect(x + 36 - swing / 2, 44, 8, 20, dark);  // arm
         }), 96, 96, 8, 4);
-    WriteSet(dir, "rhinoman.spr", spec);
+    WriteSet(dir, "rhinoman.spr", desc);
 
     WriteChunkSet(dir, "rhinomand", 32, hide, horn);
 }
@@ -58,8 +58,8 @@ void WriteRhinoman(const std::string& dir) {
 void WriteTriMech(const std::string& dir) {
     const uint32_t plate = Rgb(90, 110, 140), dark = Rgb(40, 50, 70), barrel = Rgb(170, 170, 180);
     const uint32_t glow = Rgb(255, 200, 60);
-    TSprSpec spec = FlashSpec(true);
-    AddKeyed(dir, spec, "trimech.bmp", Strip(128, 96, 6, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc(true);
+    AddKeyed(dir, desc, "trimech.bmp", Strip(128, 96, 6, [&](TCanvas& c, int x, int f) {
             const int step = (f % 3) * 6;
             c.FillRect(x + 50 + step, 66, 12, 28, dark);  // legs
             c.FillRect(x + 86 - step, 66, 12, 28, dark);
@@ -76,7 +76,7 @@ void WriteTriMech(const std::string& dir) {
             }
             c.Disc(x + 96, 24, 5, glow);  // sensor
         }), 128, 96, 6, 4);
-    WriteSet(dir, "trimech.spr", spec);
+    WriteSet(dir, "trimech.spr", desc);
 
     WriteChunkSet(dir, "trimechd", 32, plate, barrel);
 }
@@ -86,8 +86,8 @@ void WriteTriMech(const std::string& dir) {
 void WriteMini(const std::string& dir) {
     const uint32_t hull = Rgb(200, 150, 50), dark = Rgb(90, 60, 20), wheel = Rgb(40, 40, 40);
     const uint32_t hub = Rgb(160, 160, 160);
-    TSprSpec spec = FlashSpec(false);
-    AddKeyed(dir, spec, "mini.bmp", Strip(160, 80, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc desc = FlashDesc(false);
+    AddKeyed(dir, desc, "mini.bmp", Strip(160, 80, 4, [&](TCanvas& c, int x, int f) {
             const bool up = f % 2 != 0;
             c.FillRect(x + 16, 44, 120, 24, hull);
             c.FrameRect(x + 16, 44, 120, 24, dark);
@@ -104,9 +104,9 @@ void WriteMini(const std::string& dir) {
                 c.Disc(cx + (f % 2 ? 2 : -2), 70, 3, hub);
             }
         }), 160, 80, 4, 3);
-    WriteSet(dir, "mini.spr", spec);
+    WriteSet(dir, "mini.spr", desc);
 
-    TSprSpec debris;
+    TSprDesc debris;
     AddKeyed(dir, debris, "minid0.bmp", Chunk(32, 4, hull, dark), 32, 32, 4, 3);
     AddKeyed(dir, debris, "minid1.bmp", Strip(20, 20, 3, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 10, 10, 9, wheel);

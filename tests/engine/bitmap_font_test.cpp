@@ -68,9 +68,9 @@ protected:
     TBitmapFont LoadFont(const TFontPicture& f, size_t glyphs) {
         Dir.Write("menufont.bmp", WriteBmp8(f.Width, kHeight, f.Indices, FontPalette(glyphs)));
         Dir.Write("other.bmp", WriteBmp8(1, 1, {1}, FontPalette(0)));
-        TSprSpec spec;
-        spec.Images = {{"other.bmp"}, {"menufont.bmp", 0, 0, 1, 1, false, true, RGBColor(255, 0, 255)}};
-        Dir.Write("menu.spr", WriteSpr(spec));
+        TSprDesc desc;
+        desc.Images = {{"other.bmp"}, {"menufont.bmp", 0, 0, 1, 1, false, true, RGBColor(255, 0, 255)}};
+        Dir.Write("menu.spr", WriteSpr(desc));
         Sprite = std::make_unique<TVSprite>(&DXDraw);
         EXPECT_TRUE(Sprite->LoadFromFile(Dir.Path() + "/", "menu.spr"));
         return TBitmapFont(Sprite->Lists[0].Find("menufont.bmp"));

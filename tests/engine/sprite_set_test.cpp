@@ -87,9 +87,9 @@ TEST_F(SpriteSetTest, MissingFileDrawsNothingAndReadsFramesAsOne) {
 
 TEST_F(SpriteSetTest, FrameCountsAndDelaysBelowOneReadAsOne) {
     Dir.Write("a.bmp", WriteBmp8(4, 2, kStrip, kPalette));
-    TSprSpec spec;
-    spec.Images = {{"a.bmp", 2, 2, 0, -3}, {"a.bmp", 2, 2, 4, 7}};
-    Dir.Write("a.spr", WriteSpr(spec));
+    TSprDesc desc;
+    desc.Images = {{"a.bmp", 2, 2, 0, -3}, {"a.bmp", 2, 2, 4, 7}};
+    Dir.Write("a.spr", WriteSpr(desc));
     TVSprite s(&DXDraw);
     ASSERT_TRUE(s.LoadFromFile(Path, "a.spr"));
     EXPECT_EQ(s.FrameCountOf(0), 1);
@@ -102,7 +102,7 @@ TEST_F(SpriteSetTest, FrameCountsAndDelaysBelowOneReadAsOne) {
 
 TEST_F(SpriteSetTest, FirstRecordNamedNilStillTriesABitmapNamedNil) {
     Dir.Write("nil", WriteBmp8(4, 2, kStrip, kPalette));
-    Dir.Write("empty.spr", WriteSpr(TSprSpec{}));
+    Dir.Write("empty.spr", WriteSpr(TSprDesc{}));
     TVSprite s(&DXDraw);
     ASSERT_TRUE(s.LoadFromFile(Path, "empty.spr"));
     EXPECT_EQ(s.Lists[0].Count(), 1);
@@ -112,10 +112,10 @@ TEST_F(SpriteSetTest, FirstRecordNamedNilStillTriesABitmapNamedNil) {
 
 TEST_F(SpriteSetTest, VariantsPixelForPixel) {
     Dir.Write("strip.bmp", WriteBmp8(4, 2, kStrip, kPalette));
-    TSprSpec spec;
-    spec.Mirrored = spec.Flash = true;
-    spec.Images = {{"strip.bmp", 2, 2, 2, 1}};
-    Dir.Write("strip.spr", WriteSpr(spec));
+    TSprDesc desc;
+    desc.Mirrored = desc.Flash = true;
+    desc.Images = {{"strip.bmp", 2, 2, 2, 1}};
+    Dir.Write("strip.spr", WriteSpr(desc));
     TVSprite s(&DXDraw);
     ASSERT_TRUE(s.LoadFromFile(Path, "strip.spr"));
 
@@ -149,11 +149,11 @@ TEST_F(SpriteSetTest, FlagsChooseTheVariantsBuilt) {
                  {true, true, {1, 1, 1, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mirrored " << c.mirrored << " flash " << c.flash);
-        TSprSpec spec;
-        spec.Mirrored = c.mirrored;
-        spec.Flash = c.flash;
-        spec.Images = {{"strip.bmp", 2, 2}};
-        Dir.Write("s.spr", WriteSpr(spec));
+        TSprDesc desc;
+        desc.Mirrored = c.mirrored;
+        desc.Flash = c.flash;
+        desc.Images = {{"strip.bmp", 2, 2}};
+        Dir.Write("s.spr", WriteSpr(desc));
         TVSprite s(&DXDraw);
         ASSERT_TRUE(s.LoadFromFile(Path, "s.spr"));
         for (int v = 0; v < 4; ++v) EXPECT_EQ(s.Lists[v].Count(), c.counts[v]) << "list " << v;
@@ -166,10 +166,10 @@ TEST_F(SpriteSetTest, FlagsChooseTheVariantsBuilt) {
 TEST_F(SpriteSetTest, FlashLeavesATrueColourPictureAsItIs) {
     const std::vector<uint32_t> colors = {RGBColor(10, 230, 100), RGBColor(200, 100, 30)};
     Dir.Write("rgb.bmp", WriteBmp24(2, 1, colors));
-    TSprSpec spec;
-    spec.Flash = true;
-    spec.Images = {{"rgb.bmp"}};
-    Dir.Write("rgb.spr", WriteSpr(spec));
+    TSprDesc desc;
+    desc.Flash = true;
+    desc.Images = {{"rgb.bmp"}};
+    Dir.Write("rgb.spr", WriteSpr(desc));
     TVSprite s(&DXDraw);
     ASSERT_TRUE(s.LoadFromFile(Path, "rgb.spr"));
     s.Place(0, 0, 1, 0, 0);
@@ -186,10 +186,10 @@ TEST_F(SpriteSetTest, ImagesKeepTheirRecordNumbersWhenABitmapIsMissing) {
     Dir.Write("sub/c.bmp", WriteBmp8(3, 1, {3, 3, 3}, kPalette));
     // A name that would leave the data directory is not looked up, though the file is there.
     Dir.Write("x.bmp", WriteBmp8(1, 1, one, kPalette));
-    TSprSpec spec;
-    spec.Mirrored = spec.Flash = true;
-    spec.Images = {{"a.bmp"}, {"missing.bmp"}, {"../x.bmp"}, {"c.bmp"}};
-    Dir.Write("sub/set.spr", WriteSpr(spec));
+    TSprDesc desc;
+    desc.Mirrored = desc.Flash = true;
+    desc.Images = {{"a.bmp"}, {"missing.bmp"}, {"../x.bmp"}, {"c.bmp"}};
+    Dir.Write("sub/set.spr", WriteSpr(desc));
     TVSprite s(&DXDraw);
     ASSERT_TRUE(s.LoadFromFile(sub, "set.spr"));
     for (int v = 0; v < 4; ++v) EXPECT_EQ(s.Lists[v].Count(), 4) << "list " << v;
@@ -211,9 +211,9 @@ TEST_F(SpriteSetTest, ImagesKeepTheirRecordNumbersWhenABitmapIsMissing) {
 
 TEST_F(SpriteSetTest, ShortFileFillsOnlyItsLeadingRecords) {
     Dir.Write("a.bmp", WriteBmp8(4, 2, kStrip, kPalette));
-    TSprSpec spec;
-    spec.Images = {{"a.bmp", 2, 2, 3, 5}, {"a.bmp"}};
-    std::vector<uint8_t> bytes = WriteSpr(spec);
+    TSprDesc desc;
+    desc.Images = {{"a.bmp", 2, 2, 3, 5}, {"a.bmp"}};
+    std::vector<uint8_t> bytes = WriteSpr(desc);
     bytes.resize(6 + 39);  // the header and the first record only
     Dir.Write("short.spr", bytes);
     TVSprite s(&DXDraw);
@@ -225,9 +225,9 @@ TEST_F(SpriteSetTest, ShortFileFillsOnlyItsLeadingRecords) {
 
 TEST_F(SpriteSetTest, RecordLoopStopsAtTheTableEnd) {
     Dir.Write("a.bmp", WriteBmp8(4, 2, kStrip, kPalette));
-    TSprSpec spec;
-    spec.Images.assign(SpriteImageRecords, TSprImageSpec{"a.bmp"});
-    Dir.Write("full.spr", WriteSpr(spec));
+    TSprDesc desc;
+    desc.Images.assign(SpriteImageRecords, TSprImageDesc{"a.bmp"});
+    Dir.Write("full.spr", WriteSpr(desc));
     TVSprite s(&DXDraw);
     ASSERT_TRUE(s.LoadFromFile(Path, "full.spr"));
     EXPECT_EQ(s.Lists[0].Count(), SpriteImageRecords);
@@ -238,10 +238,10 @@ TEST_F(SpriteSetTest, ProgressReportsTheFileAndEachBitmap) {
     const auto bmpB = WriteBmp24(3, 3, std::vector<uint32_t>(9, 0));
     Dir.Write("a.bmp", bmpA);
     Dir.Write("b.bmp", bmpB);
-    TSprSpec spec;
-    spec.Mirrored = true;
-    spec.Images = {{"a.bmp"}, {"gone.bmp"}, {"b.bmp"}};
-    Dir.Write("p.spr", WriteSpr(spec));
+    TSprDesc desc;
+    desc.Mirrored = true;
+    desc.Images = {{"a.bmp"}, {"gone.bmp"}, {"b.bmp"}};
+    Dir.Write("p.spr", WriteSpr(desc));
     std::vector<int32_t> reports;
     LoadProgress = [&](int32_t bytes) { reports.push_back(bytes); };
     TVSprite s(&DXDraw);
@@ -255,9 +255,9 @@ protected:
     void Load(bool systemMemory, bool transparent) {
         Dir.Write("k.bmp", WriteBmp8(3, 1, {0, 1, 2}, {RGBColor(255, 0, 255), RGBColor(0, 0, 0),
                                                        RGBColor(255, 255, 255)}));
-        TSprSpec spec;
-        spec.Images = {{"k.bmp", 0, 0, 1, 1, systemMemory, transparent, RGBColor(0, 0, 0)}};
-        Dir.Write("k.spr", WriteSpr(spec));
+        TSprDesc desc;
+        desc.Images = {{"k.bmp", 0, 0, 1, 1, systemMemory, transparent, RGBColor(0, 0, 0)}};
+        Dir.Write("k.spr", WriteSpr(desc));
         Sprite = std::make_unique<TVSprite>(&DXDraw);
         ASSERT_TRUE(Sprite->LoadFromFile(Path, "k.spr"));
     }
@@ -295,9 +295,9 @@ TEST_F(SpriteKeyTest, SystemMemoryImagesAreKeyedWithMagenta) {
 
 TEST_F(SpriteSetTest, TranslucentArithmetic) {
     Dir.Write("r.bmp", WriteBmp24(1, 1, {RGBColor(255, 0, 0)}));
-    TSprSpec spec;
-    spec.Images = {{"r.bmp"}};
-    Dir.Write("r.spr", WriteSpr(spec));
+    TSprDesc desc;
+    desc.Images = {{"r.bmp"}};
+    Dir.Write("r.spr", WriteSpr(desc));
     TVSprite s(&DXDraw);
     ASSERT_TRUE(s.LoadFromFile(Path, "r.spr"));
     // Red 31 over blue 31 in RGB565: each channel (src x A + dst x (255 - A)) / 256.
@@ -315,9 +315,9 @@ TEST_F(SpriteSetTest, TranslucentArithmetic) {
 
 TEST_F(SpriteSetTest, DrawingWhatDoesNotExistDrawsNothing) {
     Dir.Write("a.bmp", WriteBmp8(4, 2, kStrip, kPalette));
-    TSprSpec spec;
-    spec.Images = {{"a.bmp", 2, 2, 2, 1, true}};
-    Dir.Write("a.spr", WriteSpr(spec));
+    TSprDesc desc;
+    desc.Images = {{"a.bmp", 2, 2, 2, 1, true}};
+    Dir.Write("a.spr", WriteSpr(desc));
     TVSprite s(&DXDraw);
     ASSERT_TRUE(s.LoadFromFile(Path, "a.spr"));
     // Leftovers on the scratch surface must not reach the screen.
@@ -336,9 +336,9 @@ TEST_F(SpriteSetTest, DrawingWhatDoesNotExistDrawsNothing) {
 
 TEST_F(SpriteSetTest, DrawToCanvasDrawsOnTheIntroCanvas) {
     Dir.Write("a.bmp", WriteBmp8(4, 2, kStrip, kPalette));
-    TSprSpec spec;
-    spec.Images = {{"a.bmp"}};
-    Dir.Write("a.spr", WriteSpr(spec));
+    TSprDesc desc;
+    desc.Images = {{"a.bmp"}};
+    Dir.Write("a.spr", WriteSpr(desc));
     TVSprite s(&DXDraw);
     ASSERT_TRUE(s.LoadFromFile(Path, "a.spr"));
     s.DrawToCanvas = true;

@@ -254,7 +254,7 @@ struct TMapFiles {
     std::vector<uint8_t> map, tiles, bg, tile;
 };
 
-TMapFiles WriteTinyMap(const TempDir& dir, const std::vector<TMapObjectSpec>& objects) {
+TMapFiles WriteTinyMap(const TempDir& dir, const std::vector<TMapObjectDesc>& objects) {
     TMapFiles f;
     std::vector<uint32_t> bg;
     for (int y = 0; y < kBgH; ++y)
@@ -275,7 +275,7 @@ TMapFiles WriteTinyMap(const TempDir& dir, const std::vector<TMapObjectSpec>& ob
 }
 
 TEST_F(TileMapTest, TinyMapGivesItsPicture) {
-    const std::vector<TMapObjectSpec> objects = {
+    const std::vector<TMapObjectDesc> objects = {
         {60, 45, 0, 1, 1, 1},    // over the background: the keyed centre shows it
         {100, 105, 0, 1, 1, 1},
         {104, 109, 1, 1, 1, 1},  // later objects over earlier ones
@@ -316,7 +316,7 @@ TEST_F(TileMapTest, TinyMapGivesItsPicture) {
             const int col = copy == 1 ? kBgW - 1 - u : u;  // the middle copy is mirrored
             for (int y = 0; y < kBgH; ++y) want.SetPixel(-6 + copy * kBgW + u, y, ColorToPixel(BgColor(col)));
         }
-    for (const TMapObjectSpec& o : objects) {
+    for (const TMapObjectDesc& o : objects) {
         if (o.Image != 1 && o.Image != 3) continue;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
@@ -379,7 +379,7 @@ TEST_F(TileMapTest, TileSetLoopStopsAtTheTableEnd) {
         EXPECT_EQ(map.ImageList.Count(), TileSetRecords + 1);
     }
     // A file of 256 named records.
-    Dir.Write("full.til", WriteTileSet(std::vector<TTileSpec>(TileSetRecords, TTileSpec{"tile.bmp", 8, 8}), false));
+    Dir.Write("full.til", WriteTileSet(std::vector<TTileDesc>(TileSetRecords, TTileDesc{"tile.bmp", 8, 8}), false));
     TMaps map(&DXDraw);
     EXPECT_TRUE(map.LoadTileSet(Path, "full.til"));
     EXPECT_EQ(map.MirrorIndex, TileSetRecords);

@@ -118,12 +118,12 @@ protected:
     }
     void WriteSet(const std::string& spr, const std::string& bmp, int w, int h, int frames, int delay,
                   int copies = 1) const {
-        TSprSpec spec;
-        for (int i = 0; i < copies; ++i) spec.Images.push_back({bmp, w, h, frames, delay});
-        Dir.Write(spr, WriteSpr(spec));
+        TSprDesc desc;
+        for (int i = 0; i < copies; ++i) desc.Images.push_back({bmp, w, h, frames, delay});
+        Dir.Write(spr, WriteSpr(desc));
     }
-    void WriteScene(const std::string& name, int width, int height, std::vector<TMapObjectSpec> objects) const {
-        TMapSpec map;
+    void WriteScene(const std::string& name, int width, int height, std::vector<TMapObjectDesc> objects) const {
+        TMapDesc map;
         map.Width = width;
         map.Height = height;
         map.TileSet = "scene.til";
@@ -154,7 +154,7 @@ protected:
         for (int t = 0; t < 8; ++t) textColors.push_back(TextColor(t));
         Dir.Write("introtext.bmp", WriteBmp8(640, 960, text, textColors));
         WriteSceneTiles();
-        TMapObjectSpec block;
+        TMapObjectDesc block;
         block.X = 700;
         block.Y = 300;
         block.Image = 1;
@@ -516,9 +516,9 @@ TEST_F(IntroTest, MissingFilesDrawNothingAndBothSequencesRunToTheirEnd) {
     {
         Dir.Write("red.bmp", WriteBmp24(640, 480, std::vector<uint32_t>(640 * 480, RGBColor(255, 0, 0))));
         Dir.Write("red.til", WriteTileSet({{"red.bmp"}}));
-        TMapSpec spec;
-        spec.TileSet = "red.til";
-        Dir.Write("red.map", WriteMap(spec));
+        TMapDesc desc;
+        desc.TileSet = "red.til";
+        Dir.Write("red.map", WriteMap(desc));
         TMaps map(&DXDraw);
         map.LoadMap(Path, "red.map");
         ASSERT_TRUE(Messages.empty());

@@ -73,7 +73,7 @@ inline std::vector<uint8_t> FontBmp() {
 
 inline void WriteMenuSet(const TempDir& Dir, const TMenuSetOptions& O = {}) {
     auto image = [](const std::string& name, int pw = 0, int count = 1, int delay = 1) {
-        TSprImageSpec s;
+        TSprImageDesc s;
         s.Name = name;
         s.PatternWidth = pw;
         s.PatternHeight = pw ? Side : 0;
@@ -81,8 +81,8 @@ inline void WriteMenuSet(const TempDir& Dir, const TMenuSetOptions& O = {}) {
         s.FrameDelay = delay;
         return s;
     };
-    TSprSpec spec;
-    spec.Images = {image("arrow.bmp", Side, O.ArrowFrameCount, O.ArrowFrameDelay),
+    TSprDesc desc;
+    desc.Images = {image("arrow.bmp", Side, O.ArrowFrameCount, O.ArrowFrameDelay),
                    image("tile.bmp"),
                    image("back.bmp"),
                    image("info.bmp"),
@@ -94,9 +94,9 @@ inline void WriteMenuSet(const TempDir& Dir, const TMenuSetOptions& O = {}) {
                    image("title9.bmp"),
                    image("logo10.bmp"),
                    image("logo11.bmp", Side, O.LogoFrameCount, O.LogoFrameDelay)};
-    spec.Images[5].Transparent = true;
-    spec.Images[5].TransparentColor = 0;
-    Dir.Write("menu.spr", WriteSpr(spec));
+    desc.Images[5].Transparent = true;
+    desc.Images[5].TransparentColor = 0;
+    Dir.Write("menu.spr", WriteSpr(desc));
     Dir.Write("arrow.bmp", StripBmp({ArrowFrame0, ArrowFrame1}));
     Dir.Write("tile.bmp", SolidBmp(BackdropSide, BackdropSide, BackdropColor));
     Dir.Write("back.bmp", SolidBmp(Side, Side, BackgroundColor));

@@ -57,14 +57,14 @@ void WriteSelectSet(const TempDir& Dir) {
         {"menufont.bmp", 8, Colors.at(Font)},        {"sel9.bmp", 8, Colors.at(Img9)},
         {"selstart.bmp", 8, Colors.at(Start)},       {"sel11.bmp", 8, Colors.at(Img11)},
         {"seltitle.bmp", 8, Colors.at(Title)}};
-    TSprSpec spec;
+    TSprDesc desc;
     for (const File& f : files) {
-        TSprImageSpec s;
+        TSprImageDesc s;
         s.Name = f.Name;
-        spec.Images.push_back(s);
+        desc.Images.push_back(s);
         Dir.Write(f.Name, Solid(f.W, 8, f.Color));
     }
-    Dir.Write("select.spr", WriteSpr(spec));
+    Dir.Write("select.spr", WriteSpr(desc));
 }
 
 class SelectCharTest : public ::testing::Test {

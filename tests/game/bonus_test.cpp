@@ -47,7 +47,7 @@ protected:
             for (int x = 0; x < BotW * BotFrames; ++x)
                 indices[size_t(y) * BotW * BotFrames + x] = uint8_t(1 + x / BotW);
         Dir.Write("bot.bmp", WriteBmp8(BotW * BotFrames, BotH, indices, {0, BotColor[0], BotColor[1]}));
-        TSprSpec bot;
+        TSprDesc bot;
         bot.Flash = true;
         bot.Images = {Img("bot.bmp", BotW, BotH, BotFrames, BotDelay)};
         Dir.Write("dropbot.spr", WriteSpr(bot));
@@ -56,7 +56,7 @@ protected:
         WriteStrip("hull.bmp", 20, 10, 1, 220);
         WriteSet("dropbotd.spr", {Img("wing.bmp", 16, 12, 3, 2), Img("hull.bmp", 20, 10)});
 
-        std::vector<TSprImageSpec> kinds;
+        std::vector<TSprImageDesc> kinds;
         for (int k = 0; k < 7; ++k) {
             const std::string name = "bonus" + std::to_string(k) + ".bmp";
             WriteStrip(name, BonusW(k), BonusH, BonusFrames, BonusBase(k));

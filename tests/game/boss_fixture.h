@@ -32,9 +32,9 @@ protected:
     // Name (a ".spr" file): image i a strip of solid patterns StripColor(KindBase + 16 i, f), with the
     // flash variants and, when Mirrored, the mirrored ones.
     void WriteBossSet(const std::string& name, const std::vector<TBossImage>& images, bool mirrored = true) const {
-        TSprSpec spec;
-        spec.Mirrored = mirrored;
-        spec.Flash = true;
+        TSprDesc desc;
+        desc.Mirrored = mirrored;
+        desc.Flash = true;
         for (size_t i = 0; i < images.size(); ++i) {
             const TBossImage& im = images[i];
             // Palette entry 0 is left unused: the flash tint passes over it.
@@ -47,13 +47,13 @@ protected:
             // Record names hold 16 characters: the set's stem and the image number.
             const std::string bmp = name.substr(0, name.find('.')) + std::to_string(i) + ".bmp";
             Dir.Write(bmp, WriteBmp8(im.W * im.Frames, im.H, indices, palette));
-            spec.Images.push_back(Img(bmp, im.W, im.H, im.Frames, im.Delay));
+            desc.Images.push_back(Img(bmp, im.W, im.H, im.Frames, im.Delay));
         }
-        Dir.Write(name, WriteSpr(spec));
+        Dir.Write(name, WriteSpr(desc));
     }
     // A debris set of Count images of 16 x 16 in 3 frames.
     void WriteDebrisSet(const std::string& name, int count = 1) const {
-        std::vector<TSprImageSpec> pieces;
+        std::vector<TSprImageDesc> pieces;
         for (int i = 0; i < count; ++i) {
             const std::string piece = name + std::to_string(i) + ".bmp";
             WriteStrip(piece, 16, 16, 3, DebrisBase + 10 * i);

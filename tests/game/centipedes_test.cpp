@@ -36,17 +36,17 @@ protected:
     // "cent2.spr" with the first Images of the nine images (part j solid StripColor(KindBase + 10 j, 0)),
     // flash tinted; "cent2d.spr" with five debris images.
     void WriteCent2(int images) const {
-        TSprSpec spec;
-        spec.Flash = true;
+        TSprDesc desc;
+        desc.Flash = true;
         for (int j = 0; j < images; ++j) {
             const TPart& p = Parts[j % 9];
             const std::string name = "cent2p" + std::to_string(j) + ".bmp";
             std::vector<uint8_t> indices(size_t(p.W) * p.Frames * p.H, 1);
             Dir.Write(name, WriteBmp8(p.W * p.Frames, p.H, indices, {0, StripColor(KindBase + 10 * j, 0)}));
-            spec.Images.push_back(Img(name, p.W, p.H, p.Frames, p.Delay));
+            desc.Images.push_back(Img(name, p.W, p.H, p.Frames, p.Delay));
         }
-        Dir.Write("cent2.spr", WriteSpr(spec));
-        std::vector<TSprImageSpec> pieces;
+        Dir.Write("cent2.spr", WriteSpr(desc));
+        std::vector<TSprImageDesc> pieces;
         for (int i = 0; i < 5; ++i) {
             const std::string piece = "cent2d" + std::to_string(i) + ".bmp";
             WriteStrip(piece, 16, 16, 3, DebrisBase + 10 * i);

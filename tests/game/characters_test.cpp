@@ -54,10 +54,10 @@ struct Traits<TChip> {
     static constexpr int HurtFrames = 3, HurtDelay = 3, DeathFrames = 2, DeathDelay = 4;
     static void Write(const TempDir& dir) {
         dir.Write("chip.bmp", BodyBmp(PW, PH, 4));
-        TSprSpec spr;
+        TSprDesc spr;
         spr.Mirrored = true;
         for (int i = 0; i < 16; ++i) {
-            TSprImageSpec im{"chip.bmp", PW, PH, 4, 2, false, true, Key};
+            TSprImageDesc im{"chip.bmp", PW, PH, 4, 2, false, true, Key};
             if (i == 3) im.FrameCount = 3;
             if (i == 12) im.FrameCount = HurtFrames, im.FrameDelay = HurtDelay;
             if (i == 13) im.FrameCount = DeathFrames, im.FrameDelay = DeathDelay;
@@ -76,7 +76,7 @@ struct Traits<TMainKid> {
     static void Write(const TempDir& dir) {
         dir.Write("kid.bmp", BodyBmp(PW, PH, 4));
         dir.Write("flame.bmp", SolidBmp(PW * FlameFrames, PH, FlameColor));
-        TSprSpec spr;
+        TSprDesc spr;
         spr.Mirrored = true;
         for (int i = 0; i < 11; ++i) spr.Images.push_back({"kid.bmp", PW, PH, 4, 2, false, true, Key});
         spr.Images[10] = {"flame.bmp", PW, PH, FlameFrames, FlameDelay, false, true, Key};

@@ -30,14 +30,14 @@ protected:
         MapScrollX = 0;
         MapScrollY = 0;
         weapons_fixture::WriteWeaponSets(Dir);
-        std::vector<TSprImageSpec> anims;
+        std::vector<TSprImageDesc> anims;
         for (int a = 0; a < 7; ++a) {
             const std::string name = "xanim" + std::to_string(a) + ".bmp";
             WriteStrip(name, 10, 10, 3, 20 + 30 * a);
             anims.push_back(Img(name, 10, 10, 3, 2));
         }
         WriteSet("explode.spr", anims);
-        std::vector<TSprImageSpec> jewels;
+        std::vector<TSprImageDesc> jewels;
         for (int t = 0; t < 5; ++t) {
             const std::string name = "jewel" + std::to_string(t) + ".bmp";
             WriteStrip(name, 8, 8, 3, 30 + 40 * t);
@@ -73,12 +73,12 @@ protected:
         std::vector<uint32_t> palette{0};
         for (int f = 0; f < frames; ++f) palette.push_back(StripColor(KindBase, f));
         Dir.Write(name + ".bmp", WriteBmp8(w * frames, h, indices, palette));
-        TSprSpec spec;
-        spec.Mirrored = true;
-        spec.Flash = true;
-        spec.Images = {Img(name + ".bmp", w, h, frames, delay)};
-        Dir.Write(name + ".spr", WriteSpr(spec));
-        std::vector<TSprImageSpec> pieces;
+        TSprDesc desc;
+        desc.Mirrored = true;
+        desc.Flash = true;
+        desc.Images = {Img(name + ".bmp", w, h, frames, delay)};
+        Dir.Write(name + ".spr", WriteSpr(desc));
+        std::vector<TSprImageDesc> pieces;
         for (int i = 0; i < debris; ++i) {
             const std::string piece = name + "d" + std::to_string(i) + ".bmp";
             WriteStrip(piece, 16, 16, 3, DebrisBase + 10 * i);

@@ -24,7 +24,7 @@ class ExplodeTest : public PickupsTest {
 protected:
     void SetUp() override {
         PickupsTest::SetUp();
-        std::vector<TSprImageSpec> images;
+        std::vector<TSprImageDesc> images;
         for (int a = 0; a < 7; ++a) {
             const std::string name = "anim" + std::to_string(a) + ".bmp";
             WriteStrip(name, Size, Size, AnimFrames[a], AnimBase(a));

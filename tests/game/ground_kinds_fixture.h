@@ -25,9 +25,9 @@ protected:
     // entry 0 unused so the flash tint shows), mirrored and flash variants; "<name>d.spr" with
     // Debris images of 16 x 16.
     void WriteImages(const std::string& name, const std::vector<TKindImage>& images, int debris = 1) const {
-        TSprSpec spec;
-        spec.Mirrored = true;
-        spec.Flash = true;
+        TSprDesc desc;
+        desc.Mirrored = true;
+        desc.Flash = true;
         for (size_t i = 0; i < images.size(); ++i) {
             const TKindImage& m = images[i];
             std::vector<uint8_t> indices(size_t(m.W) * m.Frames * m.H);
@@ -38,10 +38,10 @@ protected:
             for (int f = 0; f < m.Frames; ++f) palette.push_back(KindColor(int(i), f));
             const std::string bmp = name + std::to_string(i) + ".bmp";
             Dir.Write(bmp, WriteBmp8(m.W * m.Frames, m.H, indices, palette));
-            spec.Images.push_back(Img(bmp, m.W, m.H, m.Frames, m.Delay));
+            desc.Images.push_back(Img(bmp, m.W, m.H, m.Frames, m.Delay));
         }
-        Dir.Write(name + ".spr", WriteSpr(spec));
-        std::vector<TSprImageSpec> pieces;
+        Dir.Write(name + ".spr", WriteSpr(desc));
+        std::vector<TSprImageDesc> pieces;
         for (int i = 0; i < debris; ++i) {
             const std::string piece = name + "d" + std::to_string(i) + ".bmp";
             WriteStrip(piece, 16, 16, 3, DebrisBase + 10 * i);

@@ -20,7 +20,7 @@ class JewelTest : public PickupsTest {
 protected:
     void SetUp() override {
         PickupsTest::SetUp();
-        std::vector<TSprImageSpec> images;
+        std::vector<TSprImageDesc> images;
         for (int t = 0; t < 5; ++t) {
             const std::string name = "jewel" + std::to_string(t) + ".bmp";
             WriteStrip(name, JewelSize, JewelSize, JewelFrames, JewelBase(t));

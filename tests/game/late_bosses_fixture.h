@@ -61,9 +61,9 @@ protected:
     // palette entry 0 left unused so the tint shows. A second set of one boss takes another Base.
     void WriteBossSet(const std::string& name, const std::string& stem, const std::vector<TImage>& images,
                       int base = KindBase) const {
-        TSprSpec spec;
-        spec.Mirrored = true;
-        spec.Flash = true;
+        TSprDesc desc;
+        desc.Mirrored = true;
+        desc.Flash = true;
         for (size_t i = 0; i < images.size(); ++i) {
             const TImage& m = images[i];
             const std::string bmp = stem + std::to_string(i) + ".bmp";
@@ -73,9 +73,9 @@ protected:
             std::vector<uint32_t> palette{0};
             for (int f = 0; f < m.Frames; ++f) palette.push_back(ImageColor(int(i), f, base));
             Dir.Write(bmp, WriteBmp8(m.W * m.Frames, m.H, indices, palette));
-            spec.Images.push_back(Img(bmp, m.W, m.H, m.Frames, m.Delay));
+            desc.Images.push_back(Img(bmp, m.W, m.H, m.Frames, m.Delay));
         }
-        Dir.Write(name + ".spr", WriteSpr(spec));
+        Dir.Write(name + ".spr", WriteSpr(desc));
     }
     static uint32_t ImageColor(int image, int frame, int base = KindBase) {
         return StripColor(base + 20 * image, frame);

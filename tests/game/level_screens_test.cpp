@@ -108,16 +108,16 @@ protected:
                      {"bottom.bmp", 640, 60, BottomColor},
                      {"badge.bmp", 128, 32, BadgeColor},
                      {"title.bmp", TitleW, 36, TitleColor}};
-        TSprSpec spec;
+        TSprDesc desc;
         for (const auto& p : parts) {
             Fixture.Write(p.Name, WriteBmp8(p.W, p.H, std::vector<uint8_t>(size_t(p.W) * p.H, 0), {p.Color}));
-            TSprImageSpec image;
+            TSprImageDesc image;
             image.Name = p.Name;
             image.PatternWidth = p.W;
             image.PatternHeight = p.H;
-            spec.Images.push_back(image);
+            desc.Images.push_back(image);
         }
-        Fixture.Write("banner.spr", WriteSpr(spec));
+        Fixture.Write("banner.spr", WriteSpr(desc));
         Level->Banner = std::make_unique<TVSprite>(&DXDraw);
         ASSERT_TRUE(Level->Banner->LoadFromFile(Fixture.Path() + "/", "banner.spr"));
     }

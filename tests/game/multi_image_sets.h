@@ -18,9 +18,9 @@ struct TImage {
 
 // "<name>.spr" with image i from "<name>_<i>.bmp"; image i's colours start at Base + 10 i.
 inline void WriteImages(const TempDir& Dir, const std::string& name, const std::vector<TImage>& images, int base = 60) {
-    TSprSpec spec;
-    spec.Mirrored = true;
-    spec.Flash = true;
+    TSprDesc desc;
+    desc.Mirrored = true;
+    desc.Flash = true;
     for (size_t i = 0; i < images.size(); ++i) {
         const TImage& m = images[i];
         std::vector<uint8_t> indices(size_t(m.W) * m.Frames * m.H);
@@ -30,9 +30,9 @@ inline void WriteImages(const TempDir& Dir, const std::string& name, const std::
         for (int f = 0; f < m.Frames; ++f) palette.push_back(pickups_fixture::StripColor(base + 10 * int(i), f));
         const std::string bmp = name + "_" + std::to_string(i) + ".bmp";
         Dir.Write(bmp, WriteBmp8(m.W * m.Frames, m.H, indices, palette));
-        spec.Images.push_back(pickups_fixture::Img(bmp, m.W, m.H, m.Frames, m.Delay));
+        desc.Images.push_back(pickups_fixture::Img(bmp, m.W, m.H, m.Frames, m.Delay));
     }
-    Dir.Write(name + ".spr", WriteSpr(spec));
+    Dir.Write(name + ".spr", WriteSpr(desc));
 }
 
 }  // namespace multi_image_sets

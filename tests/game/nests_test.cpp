@@ -221,10 +221,10 @@ TEST_F(NestsTest, TheBlobSpraysTwelveShotsEvery60Frames) {
     for (int n = 0; n < 59; ++n) GBlob->Process(0, 0);
     EXPECT_EQ(Weapon->EnemyShotCount, 0);
     GBlob->Process(0, 0);
-    struct TShotSpec {
+    struct TShotDesc {
         int X, Y, DX, DY;
     };
-    const TShotSpec expected[12] = {
+    const TShotDesc expected[12] = {
         {324, 248, -2, -4}, {342, 248, 0, -4}, {360, 248, 2, -4},  // up
         {324, 280, -2, 4},  {342, 280, 0, 4},  {360, 280, 2, 4},   // down
         {320, 250, -5, -3}, {320, 264, -5, 0}, {320, 278, -5, 3},  // left

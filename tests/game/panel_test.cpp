@@ -59,7 +59,7 @@ protected:
         WriteStrip("pip.bmp", 6, 4, 5, PipBase);
         Dir.Write("font.bmp", FontBmp());
         Dir.Write("sign.bmp", Solid(108, 40, SignColor));
-        std::vector<TSprImageSpec> images = {
+        std::vector<TSprImageDesc> images = {
             Img("panel0.bmp", 560, 60), Img("pip.bmp", 6, 4, 5, 1), Img("mark2.bmp", 16, 16),
             Img("mark3.bmp", 16, 16),   Img("font.bmp", 0, 0),      Img("mark5.bmp", 16, 16),
             Img("face6.bmp", 48, 48),   Img("face7.bmp", 48, 48),   Img("sign.bmp", 108, 40)};

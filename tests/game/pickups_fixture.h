@@ -25,8 +25,8 @@ constexpr uint16_t Background = RGBToPixel(0, 0, 64);
 // The colour of frame f of a strip written with StripColor(Base, f).
 constexpr uint32_t StripColor(int base, int frame) { return RGBColor(base, 40 + 20 * frame, 255 - base); }
 
-inline TSprImageSpec Img(const std::string& name, int pw, int ph, int frames = 1, int delay = 1) {
-    TSprImageSpec s;
+inline TSprImageDesc Img(const std::string& name, int pw, int ph, int frames = 1, int delay = 1) {
+    TSprImageDesc s;
     s.Name = name;
     s.PatternWidth = pw;
     s.PatternHeight = ph;
@@ -68,11 +68,11 @@ protected:
         for (int f = 0; f < frames; ++f) palette.push_back(StripColor(base, f));
         Dir.Write(name, WriteBmp8(w * frames, h, indices, palette));
     }
-    void WriteSet(const std::string& name, const std::vector<TSprImageSpec>& images, bool mirrored = false) const {
-        TSprSpec spec;
-        spec.Mirrored = mirrored;
-        spec.Images = images;
-        Dir.Write(name, WriteSpr(spec));
+    void WriteSet(const std::string& name, const std::vector<TSprImageDesc>& images, bool mirrored = false) const {
+        TSprDesc desc;
+        desc.Mirrored = mirrored;
+        desc.Images = images;
+        Dir.Write(name, WriteSpr(desc));
     }
 
     void Clear() { DXDraw.Surface.Fill(Background); }

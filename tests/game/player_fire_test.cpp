@@ -41,7 +41,7 @@ protected:
         const std::vector<uint8_t> body = WriteBmp8(CharW, CharH, std::vector<uint8_t>(CharW * CharH, 0),
                                                     {RGBColor(255, 0, 255)});
         Dir.Write("body.bmp", body);
-        TSprSpec character;
+        TSprDesc character;
         character.Images.push_back({"body.bmp", CharW, CharH, 1, 1, false, true, RGBColor(255, 0, 255)});
         Dir.Write("chip.spr", WriteSpr(character));
         Dir.Write("mk3000.spr", WriteSpr(character));

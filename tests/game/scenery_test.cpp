@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         PickupsTest::SetUp();
         const int w[5] = {RoofW, WallW, WallW, LowW, LowW}, h[5] = {RoofH, WallH, WallH, DuctH, TrackH};
-        std::vector<TSprImageSpec> images;
+        std::vector<TSprImageDesc> images;
         for (int i = 0; i < 5; ++i) {
             const std::string name = "sub" + std::to_string(i) + ".bmp";
             Dir.Write(name, weapons_fixture::SolidBmp(w[i], h[i], SubwayColors[i]));

@@ -29,7 +29,7 @@ inline std::vector<uint8_t> SolidBmp(int w, int h, uint32_t color) {
 }
 
 inline void WriteWeaponSets(const TempDir& dir) {
-    TSprSpec weapons;
+    TSprDesc weapons;
     for (int i = 0; i < 5; ++i) {
         const std::string name = "shot" + std::to_string(i) + ".bmp";
         dir.Write(name, SolidBmp(ShotW * ShotFrames, ShotH, ShotColor(i)));
@@ -41,7 +41,7 @@ inline void WriteWeaponSets(const TempDir& dir) {
     weapons.Images.push_back({"spark.bmp", SparkW, SparkH, 1, 1});
     dir.Write("weapons.spr", WriteSpr(weapons));
 
-    TSprSpec enemy;
+    TSprDesc enemy;
     for (int i = 0; i < EnemyImages; ++i) {
         const std::string name = "efire" + std::to_string(i) + ".bmp";
         dir.Write(name, SolidBmp(EnemyW * EnemyFrames, EnemyH, EnemyColor(i)));

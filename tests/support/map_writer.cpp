@@ -2,9 +2,9 @@
 
 #include "support/byte_writer.h"
 
-std::vector<uint8_t> WriteTileSet(const std::vector<TTileSpec>& Tiles, bool EndWithNil) {
+std::vector<uint8_t> WriteTileSet(const std::vector<TTileDesc>& Tiles, bool EndWithNil) {
     TBytes out;
-    auto put = [&](const TTileSpec& t) {
+    auto put = [&](const TTileDesc& t) {
         PutShortName(out, t.Name);
         PutI32(out, t.PatternWidth);
         PutI32(out, t.PatternHeight);
@@ -12,19 +12,19 @@ std::vector<uint8_t> WriteTileSet(const std::vector<TTileSpec>& Tiles, bool EndW
         PutU8(out, t.Transparent ? 1 : 0);
         PutI32(out, int32_t(t.TransparentColor));
     };
-    for (const TTileSpec& t : Tiles) put(t);
-    if (EndWithNil) put(TTileSpec{"nil"});
+    for (const TTileDesc& t : Tiles) put(t);
+    if (EndWithNil) put(TTileDesc{"nil"});
     return out;
 }
 
-std::vector<uint8_t> WriteMap(const TMapSpec& Spec) {
+std::vector<uint8_t> WriteMap(const TMapDesc& Desc) {
     TBytes out;
     PutI32(out, 0);
-    PutI32(out, Spec.Width);
-    PutI32(out, Spec.Height);
-    PutI32(out, int32_t(Spec.Objects.size()));
-    PutShortName(out, Spec.TileSet);
-    for (const TMapObjectSpec& o : Spec.Objects) {
+    PutI32(out, Desc.Width);
+    PutI32(out, Desc.Height);
+    PutI32(out, int32_t(Desc.Objects.size()));
+    PutShortName(out, Desc.TileSet);
+    for (const TMapObjectDesc& o : Desc.Objects) {
         PutI32(out, o.X);
         PutI32(out, o.Y);
         PutU8(out, o.Frame);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct TTileSpec {
+struct TTileDesc {
     std::string Name;
     int32_t PatternWidth = 0, PatternHeight = 0;
     bool SystemMemory = false;
@@ -13,18 +13,18 @@ struct TTileSpec {
 };
 
 // 31-byte records, one per tile, then a record named "nil" when EndWithNil.
-std::vector<uint8_t> WriteTileSet(const std::vector<TTileSpec>& Tiles, bool EndWithNil = true);
+std::vector<uint8_t> WriteTileSet(const std::vector<TTileDesc>& Tiles, bool EndWithNil = true);
 
-struct TMapObjectSpec {
+struct TMapObjectDesc {
     int32_t X = 0, Y = 0;
     uint8_t Frame = 0, FrameCount = 1, FrameDelay = 1, Image = 0;
 };
 
-struct TMapSpec {
+struct TMapDesc {
     int32_t Width = 640, Height = 480;
     std::string TileSet;
-    std::vector<TMapObjectSpec> Objects;
+    std::vector<TMapObjectDesc> Objects;
 };
 
 // The header (33 bytes) and 12 bytes per object; ObjectCount is the number of objects.
-std::vector<uint8_t> WriteMap(const TMapSpec& Spec);
+std::vector<uint8_t> WriteMap(const TMapDesc& Desc);

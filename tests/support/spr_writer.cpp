@@ -2,14 +2,14 @@
 
 #include "support/byte_writer.h"
 
-std::vector<uint8_t> WriteSpr(const TSprSpec& Spec) {
+std::vector<uint8_t> WriteSpr(const TSprDesc& Desc) {
     TBytes out{'Q', 'T', 'S', 'F'};
-    PutU8(out, Spec.Mirrored ? 1 : 0);
-    PutU8(out, Spec.Flash ? 1 : 0);
+    PutU8(out, Desc.Mirrored ? 1 : 0);
+    PutU8(out, Desc.Flash ? 1 : 0);
     for (size_t i = 0; i < 33; ++i) {
-        TSprImageSpec img;
+        TSprImageDesc img;
         img.Name = "nil";
-        if (i < Spec.Images.size()) img = Spec.Images[i];
+        if (i < Desc.Images.size()) img = Desc.Images[i];
         PutShortName(out, img.Name);
         PutI32(out, img.PatternWidth);
         PutI32(out, img.PatternHeight);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct TSprImageSpec {
+struct TSprImageDesc {
     std::string Name;
     int32_t PatternWidth = 0, PatternHeight = 0;
     int32_t FrameCount = 1, FrameDelay = 1;
@@ -13,12 +13,12 @@ struct TSprImageSpec {
     uint32_t TransparentColor = 0;  // 0x00BBGGRR
 };
 
-struct TSprSpec {
+struct TSprDesc {
     bool Mirrored = false;
     bool Flash = false;
     // At most 33; the records after them are named "nil".
-    std::vector<TSprImageSpec> Images;
+    std::vector<TSprImageDesc> Images;
 };
 
 // The whole file: "QTSF", the two flags, 33 image records.
-std::vector<uint8_t> WriteSpr(const TSprSpec& Spec);
+std::vector<uint8_t> WriteSpr(const TSprDesc& Desc);
