@@ -3,61 +3,12 @@
 // key as entry 0, so the flash tint shows. Frame counts are such that every frame the bosses jump to
 // exists (the pig-face resumes its walk at frames 6, 7 and 10).
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
-
-std::vector<uint8_t> KeyedBmp8(const TCanvas& c) {
-    std::map<uint32_t, uint8_t> index{{Magenta, 0}};
-    std::vector<uint32_t> palette{Magenta};
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t col = c.At(x, y);
-            auto it = index.find(col);
-            if (it == index.end()) {
-                if (palette.size() == 256) return c.Bmp();
-                it = index.emplace(col, uint8_t(palette.size())).first;
-                palette.push_back(col);
-            }
-            pixels[size_t(y) * c.Width() + x] = it->second;
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette);
-}
-
-template <class F>
-TCanvas Strip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
-    return c;
-}
-
-void Add(const std::string& dir, TSprDesc& desc, const std::string& name, const TCanvas& picture, int pw, int ph,
-         int frames, int delay) {
-    WriteDataFile(dir, name, KeyedBmp8(picture));
-    TSprImageDesc s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    desc.Images.push_back(s);
-}
-
-TSprDesc BossDesc(bool mirrored) {
-    TSprDesc desc;
-    desc.Mirrored = mirrored;
-    desc.Flash = true;
-    return desc;
-}
 
 constexpr double Pi = 3.14159265;
 
@@ -89,41 +40,41 @@ void PigBody(TCanvas& c, int x, int w, int lean, double arms, int step) {
 }
 
 void WritePigface(const std::string& dir) {
-    TSprDesc ground = BossDesc(true);
+    TSprDesc ground = FlashDesc(true);
     // 0 walk: 12 frames.
-    Add(dir, ground, "pigfacewalk.bmp", Strip(176, 150, 12, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, ground, "pigfacewalk.bmp", Strip(176, 150, 12, [&](TCanvas& c, int x, int f) {
             PigBody(c, x, 176, 0, 0.2, int(std::sin(f * Pi / 6) * 10));
         }), 176, 150, 12, 3);
     // 1 close attack: 6 frames, the arms swing down in front.
-    Add(dir, ground, "pigfacejab.bmp", Strip(176, 150, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, ground, "pigfacejab.bmp", Strip(176, 150, 6, [&](TCanvas& c, int x, int f) {
             const double a = f < 3 ? f / 2.0 : (5 - f) / 2.0;
             PigBody(c, x, 176, 10 + int(a * 14), 1.0 - a, 0);
             if (f == 2 || f == 3) c.FillRect(x, 100, 40, 10, PigTusk);  // the blow
         }), 176, 150, 6, 3);
     // 2 turn: 6 frames, the head comes round to face the viewer.
-    Add(dir, ground, "pigfaceturn.bmp", Strip(176, 150, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, ground, "pigfaceturn.bmp", Strip(176, 150, 6, [&](TCanvas& c, int x, int f) {
             PigBody(c, x, 176, -f * 8, 0.3, 0);
         }), 176, 150, 6, 3);
     // 3 dying: 6 frames, the body sinks and blackens.
-    Add(dir, ground, "pigfacedie.bmp", Strip(176, 150, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, ground, "pigfacedie.bmp", Strip(176, 150, 6, [&](TCanvas& c, int x, int f) {
             const int sink = f * 16;
             c.Disc(x + 88, 90 + sink / 2, 48 - f * 3, f < 3 ? PigSkin : PigDark);
             c.Disc(x + 56, 60 + sink, 26, f < 4 ? PigSkin : Rgb(60, 40, 40));
             c.FillRect(x + 20, 140, 136, 10, Rgb(50, 40, 30));
         }), 176, 150, 6, 5);
     // 4 transform (and, backward, land): 208 x 150, 6 frames, wings unfolding from the back.
-    Add(dir, ground, "pigfacemorph.bmp", Strip(208, 150, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, ground, "pigfacemorph.bmp", Strip(208, 150, 6, [&](TCanvas& c, int x, int f) {
             const int span = 10 + f * 16;
             c.FillRect(x + 104 - span, 30, span, 24, Wing);
             c.FillRect(x + 104, 30, span, 24, Wing);
             c.FrameRect(x + 104 - span, 30, 2 * span, 24, WingEdge);
             PigBody(c, x + 16, 176, 0, 0.5, 0);
         }), 208, 150, 6, 4);
-    WriteDataFile(dir, "pigfaceg.spr", WriteSpr(ground));
+    WriteSet(dir, "pigfaceg.spr", ground);
 
     // The air form: 160 x 128, 4 frames of wing beat; bombs leave at x 34 and 114, y 114.
-    TSprDesc air = BossDesc(false);
-    Add(dir, air, "pigfacefly.bmp", Strip(160, 128, 4, [&](TCanvas& c, int x, int f) {
+    TSprDesc air = FlashDesc(false);
+    AddKeyed(dir, air, "pigfacefly.bmp", Strip(160, 128, 4, [&](TCanvas& c, int x, int f) {
             const int beat = int(std::sin(f * Pi / 2) * 18);
             c.FillRect(x + 4, 30 - beat, 60, 22, Wing);
             c.FillRect(x + 96, 30 - beat, 60, 22, Wing);
@@ -135,15 +86,15 @@ void WritePigface(const std::string& dir) {
             c.FillRect(x + 30, 104, 12, 12, PigDark);  // bomb racks
             c.FillRect(x + 110, 104, 12, 12, PigDark);
         }), 160, 128, 4, 4);
-    WriteDataFile(dir, "pigfacea.spr", WriteSpr(air));
+    WriteSet(dir, "pigfacea.spr", air);
 
     TSprDesc debris;
-    Add(dir, debris, "pigfaced.bmp", Strip(40, 40, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, debris, "pigfaced.bmp", Strip(40, 40, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 20, 20, 16, PigSkin);
             c.FillRect(x + 8 + f * 4, 16, 8, 8, PigDark);
             c.FrameRect(x + 4, 4, 32, 32, WingEdge);
         }), 40, 40, 4, 3);
-    WriteDataFile(dir, "pigfaced.spr", WriteSpr(debris));
+    WriteSet(dir, "pigfaced.spr", debris);
 }
 
 // ---- the snake head ----
@@ -177,36 +128,36 @@ void SnakeBody(TCanvas& c, int x, int hx, int hy, int open, int sway) {
 }
 
 void WriteSnakehead(const std::string& dir) {
-    TSprDesc desc = BossDesc(true);
+    TSprDesc desc = FlashDesc(true);
     // 0 crawl: 8 frames.
-    Add(dir, desc, "snakecrawl.bmp", Strip(176, 200, 8, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "snakecrawl.bmp", Strip(176, 200, 8, [&](TCanvas& c, int x, int f) {
             SnakeBody(c, x, x + 20, 40, 0, int(std::sin(f * Pi / 4) * 6));
         }), 176, 200, 8, 3);
     // 1 spit: 4 frames, the head lowers and the mouth opens toward x 30, y 132.
-    Add(dir, desc, "snakespit.bmp", Strip(176, 200, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "snakespit.bmp", Strip(176, 200, 4, [&](TCanvas& c, int x, int f) {
             SnakeBody(c, x, x + 20, 40 + f * 18, f * 4, 0);
         }), 176, 200, 4, 4);
     // 2 spray: 4 frames, the head rears up with the mouth to the sky.
-    Add(dir, desc, "snakespray.bmp", Strip(176, 200, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "snakespray.bmp", Strip(176, 200, 4, [&](TCanvas& c, int x, int f) {
             SnakeBody(c, x, x + 56, 40 - f * 8, 0, 0);
             if (f == 3) c.Disc(x + 90, 6, 6, Mouth);
         }), 176, 200, 4, 4);
     // 3 turn: 6 frames, the head swings back over the body.
-    Add(dir, desc, "snaketurn.bmp", Strip(176, 200, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "snaketurn.bmp", Strip(176, 200, 6, [&](TCanvas& c, int x, int f) {
             SnakeBody(c, x, x + 20 + f * 16, 40 - f * 2, 0, 0);
         }), 176, 200, 6, 3);
     // 4 dying: 6 frames, the body slumps and darkens.
-    Add(dir, desc, "snakedie.bmp", Strip(176, 200, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "snakedie.bmp", Strip(176, 200, 6, [&](TCanvas& c, int x, int f) {
             for (int seg = 0; seg < 6; ++seg)
                 c.Disc(x + 40 + seg * 20, 170, 30 - f * 2, f < 3 ? Scale : Rgb(50, 50, 40));
             c.FillRect(x + 10, 120 + f * 10, 60, 36, f < 4 ? Scale : ScaleDark);
         }), 176, 200, 6, 5);
     // 5 bite: 256 x 200 (80 more to the left), 5 frames, the head striking down and forward.
-    Add(dir, desc, "snakebite.bmp", Strip(256, 200, 5, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "snakebite.bmp", Strip(256, 200, 5, [&](TCanvas& c, int x, int f) {
             const int reach = f == 0 || f == 4 ? 0 : f;
             SnakeBody(c, x + 80, x + 48 - reach * 8, 48 + reach * 16, reach * 6, 0);
         }), 256, 200, 5, 4);
-    WriteDataFile(dir, "snakehead.spr", WriteSpr(desc));
+    WriteSet(dir, "snakehead.spr", desc);
 }
 
 }  // namespace

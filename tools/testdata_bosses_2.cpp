@@ -4,75 +4,12 @@
 // shows. Frame counts are such that every frame the bosses jump to exists (the minotaur resumes its
 // walk at frames 3 and 4 and chooses its attack on walk frame 18).
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.h"
-#include "support/spr_writer.h"
-#include "testdata.h"
+#include "testdata_pictures.h"
 
 namespace {
-
-std::vector<uint8_t> KeyedBmp8(const TCanvas& c) {
-    std::map<uint32_t, uint8_t> index{{Magenta, 0}};
-    std::vector<uint32_t> palette{Magenta};
-    std::vector<uint8_t> pixels(size_t(c.Width()) * c.Height());
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) {
-            const uint32_t col = c.At(x, y);
-            auto it = index.find(col);
-            if (it == index.end()) {
-                if (palette.size() == 256) return c.Bmp();
-                it = index.emplace(col, uint8_t(palette.size())).first;
-                palette.push_back(col);
-            }
-            pixels[size_t(y) * c.Width() + x] = it->second;
-        }
-    return WriteBmp8(c.Width(), c.Height(), pixels, palette);
-}
-
-template <class F>
-TCanvas Strip(int w, int h, int frames, F draw) {
-    TCanvas c(w * frames, h, Magenta);
-    for (int f = 0; f < frames; ++f) draw(c, f * w, f);
-    return c;
-}
-
-void Add(const std::string& dir, TSprDesc& desc, const std::string& name, const TCanvas& picture, int pw, int ph,
-         int frames, int delay) {
-    WriteDataFile(dir, name, KeyedBmp8(picture));
-    TSprImageDesc s;
-    s.Name = name;
-    s.PatternWidth = pw;
-    s.PatternHeight = ph;
-    s.FrameCount = frames;
-    s.FrameDelay = delay;
-    s.Transparent = true;
-    s.TransparentColor = Magenta;
-    desc.Images.push_back(s);
-}
-
-TSprDesc BossDesc(bool mirrored) {
-    TSprDesc desc;
-    desc.Mirrored = mirrored;
-    desc.Flash = true;
-    return desc;
-}
-
-// A tumbling chunk of Size: a block that turns a quarter per frame.
-TCanvas Chunk(int size, int frames, uint32_t color, uint32_t edge) {
-    return Strip(size, size, frames, [&](TCanvas& c, int x, int f) {
-        const int s = size * 2 / 3, o = (size - s) / 2;
-        if (f % 2 == 0) {
-            c.FillRect(x + o, o + s / 4, s, s / 2, color);
-            c.FrameRect(x + o, o + s / 4, s, s / 2, edge);
-        } else {
-            c.FillRect(x + o + s / 4, o, s / 2, s, color);
-            c.FrameRect(x + o + s / 4, o, s / 2, s, edge);
-        }
-    });
-}
 
 constexpr double Pi = 3.14159265;
 
@@ -84,8 +21,8 @@ constexpr uint32_t Visor = Rgb(255, 60, 40), Muzzle = Rgb(255, 220, 90), Rust = 
 void WriteWalkingRobot(const std::string& dir) {
     // The body (150 x 140: the chains hang from x 16 and 134 at y 108, and from its sides at y 46)
     // and the main gun (28 x 72) that slides up out of its top at x 62.
-    TSprDesc body = BossDesc(false);
-    Add(dir, body, "boss1body.bmp", Strip(150, 140, 1, [&](TCanvas& c, int x, int) {
+    TSprDesc body = FlashDesc(false);
+    AddKeyed(dir, body, "boss1body.bmp", Strip(150, 140, 1, [&](TCanvas& c, int x, int) {
             c.FillRect(x + 20, 10, 110, 110, Steel);
             c.FrameRect(x + 20, 10, 110, 110, SteelDark, 3);
             c.FillRect(x + 40, 30, 70, 16, Visor);
@@ -96,27 +33,27 @@ void WriteWalkingRobot(const std::string& dir) {
             c.FillRect(x, 38, 22, 18, SteelDark);  // shoulders
             c.FillRect(x + 128, 38, 22, 18, SteelDark);
         }), 150, 140, 1, 1);
-    Add(dir, body, "boss1gun.bmp", Strip(28, 72, 1, [&](TCanvas& c, int x, int) {
+    AddKeyed(dir, body, "boss1gun.bmp", Strip(28, 72, 1, [&](TCanvas& c, int x, int) {
             c.FillRect(x + 4, 10, 20, 62, SteelLight);
             c.FrameRect(x + 4, 10, 20, 62, SteelDark, 2);
             c.FillRect(x + 9, 0, 10, 14, SteelDark);
         }), 28, 72, 1, 1);
-    WriteDataFile(dir, "boss1part1.spr", WriteSpr(body));
+    WriteSet(dir, "boss1part1.spr", body);
 
-    TSprDesc parts = BossDesc(true);
+    TSprDesc parts = FlashDesc(true);
     // 0 an arm gun: 20 x 72, 4 frames of muzzle flash while it is out.
-    Add(dir, parts, "boss1armgun.bmp", Strip(20, 72, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, parts, "boss1armgun.bmp", Strip(20, 72, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 3, 8, 14, 64, Steel);
             c.FrameRect(x + 3, 8, 14, 64, SteelDark, 2);
             if (f % 2 == 0) c.Disc(x + 10, 6, 6, Muzzle);
         }), 20, 72, 4, 2);
     // 1 a chain link: 12 x 12.
-    Add(dir, parts, "boss1link.bmp", Strip(12, 12, 1, [&](TCanvas& c, int x, int) {
+    AddKeyed(dir, parts, "boss1link.bmp", Strip(12, 12, 1, [&](TCanvas& c, int x, int) {
             c.Disc(x + 6, 6, 5, SteelDark);
             c.Disc(x + 6, 6, 2, Magenta);
         }), 12, 12, 1, 1);
     // 2 a claw: 64 x 64, 6 frames from open to shut.
-    Add(dir, parts, "boss1claw.bmp", Strip(64, 64, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, parts, "boss1claw.bmp", Strip(64, 64, 6, [&](TCanvas& c, int x, int f) {
             const int gap = 24 - f * 4;
             c.FillRect(x + 14, 4, 36, 18, Steel);
             c.FrameRect(x + 14, 4, 36, 18, SteelDark, 2);
@@ -126,13 +63,13 @@ void WriteWalkingRobot(const std::string& dir) {
             c.FrameRect(x + 32 + gap, 20, 8, 40, SteelDark);
         }), 64, 64, 6, 2);
     // 3 a foot: 100 x 120, 4 frames from flat to the toes lifted.
-    Add(dir, parts, "boss1foot.bmp", Strip(100, 120, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, parts, "boss1foot.bmp", Strip(100, 120, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 38, 10, 24, 70, SteelDark);  // ankle
             c.FillRect(x + 10, 80 - f * 4, 80, 24 + f * 2, Steel);
             c.FrameRect(x + 10, 80 - f * 4, 80, 24 + f * 2, SteelDark, 2);
             c.FillRect(x + 6, 104, 88, 14 - f * 2, Rust);
         }), 100, 120, 4, 3);
-    WriteDataFile(dir, "boss1part2.spr", WriteSpr(parts));
+    WriteSet(dir, "boss1part2.spr", parts);
 }
 
 // ---- the minotaur ----
@@ -163,36 +100,36 @@ void Bull(TCanvas& c, int x, int w, int stride, int lower, double rear) {
 }
 
 void WriteMinotaur(const std::string& dir) {
-    TSprDesc desc = BossDesc(true);
+    TSprDesc desc = FlashDesc(true);
     // 0 charge: 200 x 160, 6 frames, the head goes down.
-    Add(dir, desc, "minocharge.bmp", Strip(200, 160, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "minocharge.bmp", Strip(200, 160, 6, [&](TCanvas& c, int x, int f) {
             Bull(c, x, 200, (f % 2) * 12 - 6, f * 8, 0);
         }), 200, 160, 6, 2);
     // 1 dying: 200 x 160, 6 frames, it sinks and blackens.
-    Add(dir, desc, "minodie.bmp", Strip(200, 160, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "minodie.bmp", Strip(200, 160, 6, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 110, 100 + f * 8, 44 - f * 3, f < 3 ? BullHide : BullDark);
             c.Disc(x + 50, 80 + f * 12, 22, f < 4 ? BullHide : Rgb(50, 40, 40));
             c.FillRect(x + 20, 150, 160, 10, Rgb(50, 40, 30));
         }), 200, 160, 6, 5);
     // 2 shooting: 160 x 160, 4 frames, reared up with the arm gun at x 10, y 73 flashing.
-    Add(dir, desc, "minoshoot.bmp", Strip(160, 160, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "minoshoot.bmp", Strip(160, 160, 4, [&](TCanvas& c, int x, int f) {
             Bull(c, x, 160, 0, 0, 1.0);
             c.FillRect(x + 10, 70, 50, 10, Rgb(150, 150, 160));
             if (f == 0) c.Disc(x + 12, 75, 6, Rgb(255, 220, 80));
         }), 160, 160, 4, 3);
     // 3 rear up (backward: lower): 160 x 160, 4 frames.
-    Add(dir, desc, "minorear.bmp", Strip(160, 160, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "minorear.bmp", Strip(160, 160, 4, [&](TCanvas& c, int x, int f) {
             Bull(c, x, 160, 0, 0, f / 3.0);
         }), 160, 160, 4, 3);
     // 4 turn: 180 x 160, 5 frames, the head swings back over the shoulders.
-    Add(dir, desc, "minoturn.bmp", Strip(180, 160, 5, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "minoturn.bmp", Strip(180, 160, 5, [&](TCanvas& c, int x, int f) {
             Bull(c, x + f * 12, 180 - f * 24, 0, -f * 4, 0);
         }), 180, 160, 5, 3);
     // 5 walk: 180 x 160, 20 frames.
-    Add(dir, desc, "minowalk.bmp", Strip(180, 160, 20, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "minowalk.bmp", Strip(180, 160, 20, [&](TCanvas& c, int x, int f) {
             Bull(c, x, 180, int(std::sin(f * Pi / 5) * 10), 0, 0);
         }), 180, 160, 20, 2);
-    WriteDataFile(dir, "minotaur.spr", WriteSpr(desc));
+    WriteSet(dir, "minotaur.spr", desc);
 }
 
 
@@ -216,32 +153,30 @@ void Bug(TCanvas& c, int x, int beat, int tuck) {
 }
 
 void WriteBugman(const std::string& dir) {
-    TSprDesc desc = BossDesc(false);
+    TSprDesc desc = FlashDesc(false);
     // All four images have the size and frame count of image 0: they share its animation.
     // 0 hover.
-    Add(dir, desc, "bughover.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "bughover.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
             Bug(c, x, int(std::sin(f * Pi / 2) * 14), 0);
         }), 260, 160, 4, 3);
     // 1 bombs: the bay under the body at x 81, y 128 open.
-    Add(dir, desc, "bugbomb.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "bugbomb.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
             Bug(c, x, int(std::sin(f * Pi / 2) * 14), 0);
             c.FillRect(x + 74, 120, 24, 12, f % 2 ? Rgb(250, 200, 60) : CarapaceDark);
         }), 260, 160, 4, 3);
     // 2 missiles: the launcher at x 114, y 116 lowered.
-    Add(dir, desc, "bugmissile.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "bugmissile.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
             Bug(c, x, int(std::sin(f * Pi / 2) * 14), 0);
             c.FillRect(x + 108, 110, 20, 30, Launcher);
             c.FrameRect(x + 108, 110, 20, 30, CarapaceDark);
         }), 260, 160, 4, 3);
     // 3 dive: the wings fold back frame by frame.
-    Add(dir, desc, "bugdive.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "bugdive.bmp", Strip(260, 160, 4, [&](TCanvas& c, int x, int f) {
             Bug(c, x, -10, f * 20);
         }), 260, 160, 4, 3);
-    WriteDataFile(dir, "bugman.spr", WriteSpr(desc));
+    WriteSet(dir, "bugman.spr", desc);
 
-    TSprDesc debris;
-    Add(dir, debris, "bugmand.bmp", Chunk(48, 4, Carapace, CarapaceDark), 48, 48, 4, 3);
-    WriteDataFile(dir, "bugmand.spr", WriteSpr(debris));
+    WriteChunkSet(dir, "bugmand", 48, Carapace, CarapaceDark);
 }
 
 // ---- the frog machine and the frog man ----
@@ -252,9 +187,9 @@ constexpr uint32_t FrogSkin = Rgb(80, 170, 60), FrogBelly = Rgb(200, 220, 120), 
 constexpr uint32_t FrogEye = Rgb(250, 210, 40);
 
 void WriteFrogMachine(const std::string& dir) {
-    TSprDesc desc = BossDesc(false);
+    TSprDesc desc = FlashDesc(false);
     // 0 the machine: 360 x 200, a wide hull with a drive pod at each end (x 12 and 284, y 56).
-    Add(dir, desc, "boss2body.bmp", Strip(360, 200, 1, [&](TCanvas& c, int x, int) {
+    AddKeyed(dir, desc, "boss2body.bmp", Strip(360, 200, 1, [&](TCanvas& c, int x, int) {
             c.FillRect(x + 70, 20, 220, 130, Hull);
             c.FrameRect(x + 70, 20, 220, 130, HullDark, 3);
             c.FillRect(x + 110, 40, 140, 40, Glass);
@@ -268,7 +203,7 @@ void WriteFrogMachine(const std::string& dir) {
             c.FillRect(x + 280, 70, 20, 12, HullDark);
         }), 360, 200, 1, 1);
     // 1 the machine flying across: 360 x 160, the hull turned nose first to the left.
-    Add(dir, desc, "boss2fly.bmp", Strip(360, 160, 1, [&](TCanvas& c, int x, int) {
+    AddKeyed(dir, desc, "boss2fly.bmp", Strip(360, 160, 1, [&](TCanvas& c, int x, int) {
             c.FillRect(x + 40, 40, 280, 80, Hull);
             c.FrameRect(x + 40, 40, 280, 80, HullDark, 3);
             c.FillRect(x + 10, 60, 30, 40, HullLight);
@@ -276,33 +211,33 @@ void WriteFrogMachine(const std::string& dir) {
             c.FillRect(x + 190, 106, 30, 14, HullDark);  // the gun at x 200, y 116
         }), 360, 160, 1, 1);
     // 2 the top: 96 x 96, 6 frames, a turret rising out of the hull (shots at x 162, y -35).
-    Add(dir, desc, "boss2top.bmp", Strip(96, 96, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "boss2top.bmp", Strip(96, 96, 6, [&](TCanvas& c, int x, int f) {
             const int up = f * 8;
             c.FillRect(x + 24, 60 - up, 48, 36 + up, HullLight);
             c.FrameRect(x + 24, 60 - up, 48, 36 + up, HullDark, 2);
             c.FillRect(x + 42, 46 - up, 12, 16, HullDark);
         }), 96, 96, 6, 3);
     // 3 the bottom: 64 x 48, 4 frames, a bomb hatch (bombs at x 166, y 112) opening and closing.
-    Add(dir, desc, "boss2bottom.bmp", Strip(64, 48, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "boss2bottom.bmp", Strip(64, 48, 4, [&](TCanvas& c, int x, int f) {
             c.FillRect(x + 4, 0, 56, 30, Hull);
             c.FrameRect(x + 4, 0, 56, 30, HullDark, 2);
             const int open = f < 2 ? f * 8 : (3 - f) * 8;
             c.FillRect(x + 32 - open, 24, 2 * open + 2, 10, HullDark);
         }), 64, 48, 4, 3);
     // 4 a drive: 80 x 100, 4 frames of flame; drawn behind the hull, the flame shows below it.
-    Add(dir, desc, "boss2drive.bmp", Strip(80, 100, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "boss2drive.bmp", Strip(80, 100, 4, [&](TCanvas& c, int x, int f) {
             const int len = 22 + (f % 2) * 14 + f * 2;
             c.FillRect(x + 26, 40, 28, 20, HullDark);
             c.FillRect(x + 28, 60, 24, len, Flame);
             c.FillRect(x + 34, 60, 12, len / 2, FlameCore);
         }), 80, 100, 4, 2);
     // 5 the exhaust behind the flying machine: 60 x 40, as many frames as the drive.
-    Add(dir, desc, "boss2exhaust.bmp", Strip(60, 40, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "boss2exhaust.bmp", Strip(60, 40, 4, [&](TCanvas& c, int x, int f) {
             const int len = 30 + (f % 2) * 16;
             c.FillRect(x, 10, len, 20, Flame);
             c.FillRect(x, 15, len / 2, 10, FlameCore);
         }), 60, 40, 4, 2);
-    WriteDataFile(dir, "boss2.spr", WriteSpr(desc));
+    WriteSet(dir, "boss2.spr", desc);
 
     // Nine pieces: plates of the hull, the glass, the pods and the turret.
     TSprDesc debris;
@@ -310,9 +245,9 @@ void WriteFrogMachine(const std::string& dir) {
                                     {Hull, HullDark}, {HullLight, HullDark}, {Glass, HullDark},
                                     {Hull, HullLight}, {HullLight, Hull},    {HullLight, Hull}};
     for (int k = 0; k < 9; ++k)
-        Add(dir, debris, "boss2d" + std::to_string(k) + ".bmp",
+        AddKeyed(dir, debris, "boss2d" + std::to_string(k) + ".bmp",
             Chunk(24 + (k % 3) * 12, 4, colours[k][0], colours[k][1]), 24 + (k % 3) * 12, 24 + (k % 3) * 12, 4, 3);
-    WriteDataFile(dir, "boss2d.spr", WriteSpr(debris));
+    WriteSet(dir, "boss2d.spr", debris);
 }
 
 // The frog man in a 160 x 200 pattern at x, facing left. Crouch lowers the body, Reach stretches the
@@ -333,31 +268,31 @@ void FrogBody(TCanvas& c, int x, int crouch, int reach, int step) {
 }
 
 void WriteFrogman(const std::string& dir) {
-    TSprDesc desc = BossDesc(true);
+    TSprDesc desc = FlashDesc(true);
     // 0 walk: 8 frames.
-    Add(dir, desc, "frogwalk.bmp", Strip(160, 200, 8, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "frogwalk.bmp", Strip(160, 200, 8, [&](TCanvas& c, int x, int f) {
             FrogBody(c, x, 0, 0, int(std::sin(f * Pi / 4) * 10));
         }), 160, 200, 8, 3);
     // 1 close: 6 frames, the arm lashing out.
-    Add(dir, desc, "frogclose.bmp", Strip(160, 200, 6, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "frogclose.bmp", Strip(160, 200, 6, [&](TCanvas& c, int x, int f) {
             FrogBody(c, x, 6, f < 3 ? f * 18 : (5 - f) * 18, 0);
         }), 160, 200, 6, 3);
     // 2 wait: 4 frames, breathing.
-    Add(dir, desc, "frogwait.bmp", Strip(160, 200, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, desc, "frogwait.bmp", Strip(160, 200, 4, [&](TCanvas& c, int x, int f) {
             FrogBody(c, x, f % 2 ? 4 : 0, 0, 0);
         }), 160, 200, 4, 6);
-    WriteDataFile(dir, "frogman.spr", WriteSpr(desc));
+    WriteSet(dir, "frogman.spr", desc);
 
     // Image 0: the frog man falling curled up, also the piece flung at his death.
     TSprDesc fall;
-    Add(dir, fall, "frogfall.bmp", Strip(120, 120, 4, [&](TCanvas& c, int x, int f) {
+    AddKeyed(dir, fall, "frogfall.bmp", Strip(120, 120, 4, [&](TCanvas& c, int x, int f) {
             c.Disc(x + 60, 60, 40, FrogSkin);
             c.Disc(x + 60, 66, 24, FrogBelly);
             const double a = f * Pi / 2;
             c.Disc(x + 60 + int(std::cos(a) * 34), 60 + int(std::sin(a) * 34), 10, FrogDark);
             c.Disc(x + 50, 40, 6, FrogEye);
         }), 120, 120, 4, 3);
-    WriteDataFile(dir, "frogmand.spr", WriteSpr(fall));
+    WriteSet(dir, "frogmand.spr", fall);
 }
 
 }  // namespace
