@@ -172,21 +172,11 @@ void TBoss1::DrawStep(int32_t ScrollX, int32_t ScrollY) {
         DrawPattern(Parts, P->X + SX, P->Y + P->Slide + SY, P->Variant, ArmGunImage, P->Frame);
     DrawPattern(Body, X + SX, Y + SY, Variant, BodyImage, 0);
 
-    // A chain of Links from (AX, AY) toward (TX, TY): each step is what is left divided by the links
-    // left, so the last link falls one step short of the target.
+    // A chain of Links from (AX, AY) toward (TX, TY); the last link falls one step short of the target.
     auto Chain = [&](int32_t AX, int32_t AY, int32_t TX, int32_t TY, int32_t Links, int32_t LinkVariant) {
-        int32_t PX = AX, PY = AY;
-        int32_t DX = (TX - AX) / Links, DY = (TY - AY) / Links;
-        for (int32_t k = 0; k < Links; ++k) {
+        ChainLinks(Links, AX, TX, AY, TY, [&](int32_t PX, int32_t PY) {
             DrawPattern(Parts, PX - ScrollX, PY - ScrollY, LinkVariant, LinkImage, 0);
-            PX += DX;
-            PY += DY;
-            const int32_t Left = Links - 1 - k;
-            if (Left > 0) {
-                DX = (TX - PX) / Left;
-                DY = (TY - PY) / Left;
-            }
-        }
+        });
     };
     Chain(X + 16 + ShakeX, Y + 108 + ShakeY, LeftFoot.X + 42, LeftFoot.Y + 16, 4, LeftFoot.Variant);
     Chain(X + 134 + ShakeX, Y + 108 + ShakeY, RightFoot.X + 58, RightFoot.Y + 16, 4, RightFoot.Variant);

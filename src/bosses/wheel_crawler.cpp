@@ -83,9 +83,7 @@ void TWCrawler::Spawn(int32_t X, int32_t Y, int32_t Damage) {
 
 void TWCrawler::DrawChain(TWCrawlerSlot& S, int32_t X1, int32_t X2, int32_t Y1, int32_t Y2, int32_t ScrollX,
                           int32_t ScrollY) {
-    int32_t x = X1, y = Y1;
-    int32_t StepX = (X2 - X1) / Links, StepY = (Y2 - Y1) / Links;
-    for (int32_t Link = 0; Link < Links; ++Link) {
+    ChainLinks(Links, X1, X2, Y1, Y2, [&](int32_t x, int32_t y) {
         if (S.HitPoints > 0) {
             DrawPattern(Sprite.get(), x - ScrollX, y - ScrollY, S.Variant, LinkImage, 0);
         } else {
@@ -94,15 +92,7 @@ void TWCrawler::DrawChain(TWCrawlerSlot& S, int32_t X1, int32_t X2, int32_t Y1, 
             const int32_t DY = Random(6) + 8;
             Debris(x, y, DX, DY, LinkPiece);
         }
-        x += StepX;
-        y += StepY;
-        // The rounding is spread over the links still to come.
-        const int32_t Left = Links - 1 - Link;
-        if (Left > 0) {
-            StepX = (X2 - x) / Left;
-            StepY = (Y2 - y) / Left;
-        }
-    }
+    });
 }
 
 void TWCrawler::Process(int32_t ScrollX, int32_t ScrollY) {
