@@ -21,36 +21,24 @@ TBox LiveBox(const TBossSlot& S, const TBox& Box) { return S.HitPoints <= 0 ? TB
 bool TurnStep(TBossSlot& S, int TurnState, int WalkState, int32_t RightFrame, int32_t LeftFrame) {
     if (TurnState < 0 || TurnState >= BossStates || WalkState < 0 || WalkState >= BossStates) return false;
     if (!FrameTick(S, TurnState)) return false;
+    const bool Right = S.TurningRight;
+    if (!Right && !S.TurningLeft) return false;
     int32_t& Frame = S.Frame[TurnState];
     const int32_t Count = S.NumFrames[TurnState];
-    if (S.TurningRight) {
-        Frame += S.Variant == 0 || S.Variant == 1 ? 1 : -1;
-        if (Frame >= Count) {
-            Frame = Count - 2;
-            S.Reverse = true;
-            S.Variant = 2;
-        }
-        if (Frame < 1) {
-            Frame = 0;
-            S.TurningRight = false;
-            S.State = WalkState;
-            S.Frame[WalkState] = RightFrame;
-            return true;
-        }
-    } else if (S.TurningLeft) {
-        Frame += S.Variant == 2 || S.Variant == 3 ? 1 : -1;
-        if (Frame >= Count) {
-            Frame = Count - 2;
-            S.Reverse = false;
-            S.Variant = 0;
-        }
-        if (Frame < 1) {
-            Frame = 0;
-            S.TurningLeft = false;
-            S.State = WalkState;
-            S.Frame[WalkState] = LeftFrame;
-            return true;
-        }
+    // Forward while the image is still drawn in the old facing, backward once it has flipped.
+    const bool OldFacing = Right ? S.Variant == 0 || S.Variant == 1 : S.Variant == 2 || S.Variant == 3;
+    Frame += OldFacing ? 1 : -1;
+    if (Frame >= Count) {
+        Frame = Count - 2;
+        S.Reverse = Right;
+        S.Variant = Right ? 2 : 0;
+    }
+    if (Frame < 1) {
+        Frame = 0;
+        (Right ? S.TurningRight : S.TurningLeft) = false;
+        S.State = WalkState;
+        S.Frame[WalkState] = Right ? RightFrame : LeftFrame;
+        return true;
     }
     return false;
 }

@@ -241,27 +241,19 @@ void TBrutus::ChooseStep(TBrutusSlot& S) {
     if (S.GoLeft) S.StepDir = WalkLeft;
     if (S.StepPhase != Between) return;
     // The count is tested as a new step would start: turning round costs a frame, servo and all.
-    if (S.StepDir == WalkLeft) {
+    const bool Left = S.StepDir == WalkLeft;
+    if (!Left && S.StepDir != WalkRight) return;
+    if (Left)
         BeginMove(S, LeadingHand, S.LeftHandX, S.LeftHandX - StepLength, S.LeftHandY - HandLift);
-        PlaySound(ServoSound, 0);
-        if (S.Steps == StepsEachWay) {
-            S.Steps = 0;
-            S.StepPhase = Between;
-            S.GoRight = true;
-            S.GoLeft = false;
-            S.StepDir = NoStep;
-        }
-    }
-    if (S.StepDir == WalkRight) {
+    else
         BeginMove(S, LeadingHand, S.RightHandX, S.RightHandX + StepLength, S.RightHandY - HandLift);
-        PlaySound(ServoSound, 0);
-        if (S.Steps == StepsEachWay) {
-            S.Steps = 0;
-            S.StepPhase = Between;
-            S.GoRight = false;
-            S.GoLeft = true;
-            S.StepDir = NoStep;
-        }
+    PlaySound(ServoSound, 0);
+    if (S.Steps == StepsEachWay) {
+        S.Steps = 0;
+        S.StepPhase = Between;
+        S.GoRight = Left;
+        S.GoLeft = !Left;
+        S.StepDir = NoStep;
     }
 }
 
