@@ -42,15 +42,6 @@ constexpr int32_t LastPart = Cent2Parts - 1;
 
 // ---- centipede ----
 
-TCentipede::TCentipede(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : TWavePool(DXDraw, Explode, Jewel, 40, 0.015) {}
-TCentipede::~TCentipede() { FreeSprites(); }
-
-void TCentipede::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "cent1");
-    Reset();
-}
-
 void TCentipede::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Segments, int32_t Damage) {
     TCentipedeSlot* S = TakeSlot();
     if (!S) return;
@@ -105,14 +96,6 @@ void TCentipede::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- shaped centipede ----
-
-TCent2::TCent2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, 20, 0.015) {}
-TCent2::~TCent2() { FreeSprites(); }
-
-void TCent2::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "cent2");
-    Reset();
-}
 
 void TCent2::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TCent2Slot* S = TakeSlot();

@@ -57,13 +57,9 @@ struct TCent2Slot {
 // A chain of identical pieces 30 px apart, as many as Spawn is told ("cent1.spr").
 class TCentipede : public TWavePool<TCentipedeSlot, 10> {
 public:
-    TCentipede(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TCentipede();
-    TCentipede(const TCentipede&) = delete;
-    TCentipede& operator=(const TCentipede&) = delete;
+    TCentipede(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+        : TWavePool(DXDraw, Explode, Jewel, "cent1", 40, 0.015) {}
 
-    // Loads the sprite sets and resets the object.
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Segments, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -71,12 +67,8 @@ public:
 // A body of eight differently shaped parts, one per image of its set ("cent2.spr", nine images).
 class TCent2 : public TWavePool<TCent2Slot, 10> {
 public:
-    TCent2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TCent2();
-    TCent2(const TCent2&) = delete;
-    TCent2& operator=(const TCent2&) = delete;
+    TCent2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, "cent2", 20, 0.015) {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };

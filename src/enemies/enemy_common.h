@@ -233,6 +233,9 @@ public:
     static constexpr int SlotCount = Limit + 1;
 
     TEnemyPool(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel) {}
+    // A kind whose sets are "<SetName>.spr" and "<SetName>d.spr" names them here, and LoadSprites loads them.
+    TEnemyPool(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel, const char* SetName)
+        : DXDraw(DXDraw), Explode(Explode), Jewel(Jewel), SetName(SetName) {}
     TEnemyPool(const TEnemyPool&) = delete;
     TEnemyPool& operator=(const TEnemyPool&) = delete;
 
@@ -247,6 +250,12 @@ public:
     // Stored by the level after construction.
     TWeapon* Weapon = nullptr;
 
+    // Loads the sets named at construction, then resets the pool. A pool with a Reset of its own, or
+    // with other sprite files, has a LoadSprites of its own.
+    void LoadSprites(const std::string& DataPath) {
+        LoadSpriteSets(DataPath, SetName);
+        Reset();
+    }
     // Every slot free.
     void Reset() {
         for (Slot& S : Slots) S = Slot{};
@@ -259,6 +268,8 @@ public:
 
 protected:
     ~TEnemyPool() = default;
+
+    const char* SetName = "";
 
     // Loads "<Name>.spr" and "<Name>d.spr" (a missing file leaves its set empty).
     void LoadSpriteSets(const std::string& DataPath, const std::string& Name) {

@@ -14,9 +14,6 @@ constexpr int LaunchSound = 21;
 
 }  // namespace
 
-TEHomingMissile::TEHomingMissile(TDXDraw* DXDraw, TExplode* Explode) : TEnemyPool(DXDraw, Explode, nullptr) {}
-TEHomingMissile::~TEHomingMissile() { FreeSprites(); }
-
 void TEHomingMissile::LoadSprites(const std::string& DataPath) {
     // No debris set: a missile only bursts.
     Sprite = std::make_unique<TVSprite>(DXDraw);

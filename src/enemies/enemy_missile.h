@@ -155,10 +155,7 @@ struct THomingMissileSlot {
 // heading h). They home in, trail smoke, can be shot down for score and burst on the player.
 class TEHomingMissile : public TEnemyPool<THomingMissileSlot, 16> {
 public:
-    TEHomingMissile(TDXDraw* DXDraw, TExplode* Explode);
-    ~TEHomingMissile();
-    TEHomingMissile(const TEHomingMissile&) = delete;
-    TEHomingMissile& operator=(const TEHomingMissile&) = delete;
+    TEHomingMissile(TDXDraw* DXDraw, TExplode* Explode) : TEnemyPool(DXDraw, Explode, nullptr) {}
 
     // Loads the sprite set and resets the object.
     void LoadSprites(const std::string& DataPath);

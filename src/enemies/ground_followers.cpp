@@ -20,14 +20,6 @@ enum THmanImage : int32_t { HmanWalking = 0, HmanFar = 1, HmanClose = 2 };
 
 // ---- wheelie ----
 
-TWheelie::TWheelie(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TWheelie::~TWheelie() { FreeSprites(); }
-
-void TWheelie::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "wheelie");
-    Reset();
-}
-
 void TWheelie::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TEnemySlot* S = TakeSlot();
     if (!S) return;
@@ -70,14 +62,6 @@ void TWheelie::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- mine robot ----
 
-TMinebot::TMinebot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TMinebot::~TMinebot() { FreeSprites(); }
-
-void TMinebot::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "minebot");
-    Reset();
-}
-
 void TMinebot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TEnemySlot* S = TakeSlot();
     if (!S) return;
@@ -113,14 +97,6 @@ void TMinebot::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- H-man ----
-
-THman::THman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-THman::~THman() { FreeSprites(); }
-
-void THman::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "hman");
-    Reset();
-}
 
 void THman::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     THmanSlot* S = TakeSlot();

@@ -31,13 +31,8 @@ struct THmanSlot {
 // A rolling robot ("wheelie.spr").
 class TWheelie : public TEnemyPool<TEnemySlot, 10> {
 public:
-    TWheelie(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TWheelie();
-    TWheelie(const TWheelie&) = delete;
-    TWheelie& operator=(const TWheelie&) = delete;
+    TWheelie(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "wheelie") {}
 
-    // Loads the sprite sets and resets the object.
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -45,12 +40,8 @@ public:
 // A crawling mine that blows up when it touches the player ("minebot.spr").
 class TMinebot : public TEnemyPool<TEnemySlot, 32> {
 public:
-    TMinebot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TMinebot();
-    TMinebot(const TMinebot&) = delete;
-    TMinebot& operator=(const TMinebot&) = delete;
+    TMinebot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "minebot") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -58,12 +49,8 @@ public:
 // A walker that picks its image from how far away the player is and fires while far ("hman.spr").
 class THman : public TEnemyPool<THmanSlot, 10> {
 public:
-    THman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~THman();
-    THman(const THman&) = delete;
-    THman& operator=(const THman&) = delete;
+    THman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "hman") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };

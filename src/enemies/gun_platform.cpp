@@ -16,9 +16,6 @@ constexpr int32_t FallSpeed = 2;
 
 }  // namespace
 
-TGunpod::TGunpod(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TGunpod::~TGunpod() { FreeSprites(); }
-
 void TGunpod::LoadSprites(const std::string& DataPath) {
     Sprite = std::make_unique<TVSprite>(DXDraw);
     Sprite->LoadFromFile(DataPath, "gunpod.spr");

@@ -39,10 +39,7 @@ struct TGunpodSlot {
 // "gunpod.spr" (no debris set). Live platforms and falling wrecks together are at most 4.
 class TGunpod : public TEnemyPool<TGunpodSlot, 4> {
 public:
-    TGunpod(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TGunpod();
-    TGunpod(const TGunpod&) = delete;
-    TGunpod& operator=(const TGunpod&) = delete;
+    TGunpod(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 
     // Loads the sprite set and resets the object.
     void LoadSprites(const std::string& DataPath);

@@ -63,14 +63,6 @@ void HomeInTurns(TStingerSlot& S) {
 
 // ---- chaser ----
 
-TChaser::TChaser(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TChaser::~TChaser() { FreeSprites(); }
-
-void TChaser::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "chaser");
-    Reset();
-}
-
 void TChaser::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 100, 40);
 }
@@ -85,14 +77,6 @@ void TChaser::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- dragonfly ----
-
-TDfly::TDfly(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TDfly::~TDfly() { FreeSprites(); }
-
-void TDfly::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "dfly");
-    Reset();
-}
 
 void TDfly::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 90, 30);
@@ -109,14 +93,6 @@ void TDfly::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- bat mech ----
 
-TBatMech::TBatMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TBatMech::~TBatMech() { FreeSprites(); }
-
-void TBatMech::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "batmech");
-    Reset();
-}
-
 void TBatMech::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 90, 20);
 }
@@ -131,14 +107,6 @@ void TBatMech::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- eyeball ----
-
-TEyeBall::TEyeBall(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TEyeBall::~TEyeBall() { FreeSprites(); }
-
-void TEyeBall::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "eyeball");
-    Reset();
-}
 
 void TEyeBall::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 120, 40);
@@ -155,14 +123,6 @@ void TEyeBall::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- big face bot ----
 
-TBigFaceBot::TBigFaceBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TBigFaceBot::~TBigFaceBot() { FreeSprites(); }
-
-void TBigFaceBot::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "bigfacebot");
-    Reset();
-}
-
 void TBigFaceBot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 800, 200);
 }
@@ -177,14 +137,6 @@ void TBigFaceBot::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- bot ----
-
-TBgbot::TBgbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TBgbot::~TBgbot() { FreeSprites(); }
-
-void TBgbot::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "bgbot");
-    Reset();
-}
 
 void TBgbot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TChaserSlot* S = TakeSlot();
@@ -208,14 +160,6 @@ void TBgbot::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- stinger ----
 
-TStinger::TStinger(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TStinger::~TStinger() { FreeSprites(); }
-
-void TStinger::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "stinger");
-    Reset();
-}
-
 void TStinger::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TStingerSlot* S = TakeSlot();
     if (!S) return;
@@ -233,14 +177,6 @@ void TStinger::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- hornet mech ----
-
-THornetMech::THornetMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-THornetMech::~THornetMech() { FreeSprites(); }
-
-void THornetMech::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "hornetm");
-    Reset();
-}
 
 void THornetMech::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TStingerSlot* S = TakeSlot();
@@ -271,14 +207,6 @@ void THornetMech::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- crab mech ----
-
-TCrabMech::TCrabMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TCrabMech::~TCrabMech() { FreeSprites(); }
-
-void TCrabMech::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "crabmech");
-    Reset();
-}
 
 void TCrabMech::Spawn(int32_t X, int32_t Y, int32_t Direction, int32_t Damage) {
     THomingMissileSlot* S = TakeSlot();

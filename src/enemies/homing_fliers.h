@@ -55,13 +55,8 @@ struct TStingerSlot {
 // "chaser.spr": enters at the right edge and chases the player.
 class TChaser : public TEnemyPool<TChaserSlot, 16> {
 public:
-    TChaser(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TChaser();
-    TChaser(const TChaser&) = delete;
-    TChaser& operator=(const TChaser&) = delete;
+    TChaser(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "chaser") {}
 
-    // Loads the sprite sets and resets the object.
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -69,12 +64,8 @@ public:
 // "dfly.spr": the dragonfly a hive releases.
 class TDfly : public TEnemyPool<TChaserSlot, 16> {
 public:
-    TDfly(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TDfly();
-    TDfly(const TDfly&) = delete;
-    TDfly& operator=(const TDfly&) = delete;
+    TDfly(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "dfly") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -82,12 +73,8 @@ public:
 // "batmech.spr": aims every 60 frames.
 class TBatMech : public TEnemyPool<TChaserSlot, 16> {
 public:
-    TBatMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TBatMech();
-    TBatMech(const TBatMech&) = delete;
-    TBatMech& operator=(const TBatMech&) = delete;
+    TBatMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "batmech") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -95,12 +82,8 @@ public:
 // "eyeball.spr": the slow one, a quarter of the table's step.
 class TEyeBall : public TEnemyPool<TChaserSlot, 16> {
 public:
-    TEyeBall(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TEyeBall();
-    TEyeBall(const TEyeBall&) = delete;
-    TEyeBall& operator=(const TEyeBall&) = delete;
+    TEyeBall(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "eyeball") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -108,12 +91,8 @@ public:
 // "bigfacebot.spr": the big one, at most 6 live; drops five jewels.
 class TBigFaceBot : public TEnemyPool<TChaserSlot, 6> {
 public:
-    TBigFaceBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TBigFaceBot();
-    TBigFaceBot(const TBigFaceBot&) = delete;
-    TBigFaceBot& operator=(const TBigFaceBot&) = delete;
+    TBigFaceBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "bigfacebot") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -122,12 +101,8 @@ public:
 // 1, then homes; it bursts on the player.
 class TBgbot : public TEnemyPool<TChaserSlot, 16> {
 public:
-    TBgbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TBgbot();
-    TBgbot(const TBgbot&) = delete;
-    TBgbot& operator=(const TBgbot&) = delete;
+    TBgbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "bgbot") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -135,12 +110,8 @@ public:
 // "stinger.spr": aims every frame, turns every 4 to 9 frames.
 class TStinger : public TEnemyPool<TStingerSlot, 16> {
 public:
-    TStinger(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TStinger();
-    TStinger(const TStinger&) = delete;
-    TStinger& operator=(const TStinger&) = delete;
+    TStinger(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "stinger") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -148,12 +119,8 @@ public:
 // "hornetm.spr": turns like the stinger; its hit box follows the parity of its frame timer.
 class THornetMech : public TEnemyPool<TStingerSlot, 16> {
 public:
-    THornetMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~THornetMech();
-    THornetMech(const THornetMech&) = delete;
-    THornetMech& operator=(const THornetMech&) = delete;
+    THornetMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "hornetm") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -161,12 +128,8 @@ public:
 // "crabmech.spr": steers like an enemy homing missile and is drawn with the frame of its heading.
 class TCrabMech : public TEnemyPool<THomingMissileSlot, 16> {
 public:
-    TCrabMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TCrabMech();
-    TCrabMech(const TCrabMech&) = delete;
-    TCrabMech& operator=(const TCrabMech&) = delete;
+    TCrabMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "crabmech") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Direction, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };

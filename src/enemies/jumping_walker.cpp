@@ -56,14 +56,6 @@ void Enter(TMinionSlot& S, int32_t K) {
 
 }  // namespace
 
-TMinion::TMinion(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TMinion::~TMinion() { FreeSprites(); }
-
-void TMinion::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "minion");
-    Reset();
-}
-
 void TMinion::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TMinionSlot* S = TakeSlot();
     if (!S) return;

@@ -42,13 +42,8 @@ class TMinion : public TEnemyPool<TMinionSlot, 10> {
 public:
     enum : int32_t { Walking = 0, Turning = 1, Attacking = 2, Jumping = 3 };
 
-    TMinion(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TMinion();
-    TMinion(const TMinion&) = delete;
-    TMinion& operator=(const TMinion&) = delete;
+    TMinion(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "minion") {}
 
-    // Loads the sprite sets and resets the object.
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 

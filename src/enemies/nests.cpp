@@ -66,14 +66,6 @@ void FillNest(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Dam
 
 // ---- hive ----
 
-THive::THive(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-THive::~THive() { FreeSprites(); }
-
-void THive::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "hive");
-    Reset();
-}
-
 void THive::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     THiveSlot* S = TakeSlot();
     if (!S) return;
@@ -98,9 +90,6 @@ void THive::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- blob ----
-
-TGBlob::TGBlob(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TGBlob::~TGBlob() { FreeSprites(); }
 
 void TGBlob::LoadSprites(const std::string& DataPath) {
     Sprite = std::make_unique<TVSprite>(DXDraw);
@@ -140,14 +129,6 @@ void TGBlob::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- drifting gun platform ----
-
-TNaubot::TNaubot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TNaubot::~TNaubot() { FreeSprites(); }
-
-void TNaubot::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "naubot");
-    Reset();
-}
 
 void TNaubot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TNaubotSlot* S = TakeSlot();

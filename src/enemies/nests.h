@@ -66,15 +66,10 @@ struct TNaubotSlot {
 // "hived.spr").
 class THive : public TEnemyPool<THiveSlot, 16> {
 public:
-    THive(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~THive();
-    THive(const THive&) = delete;
-    THive& operator=(const THive&) = delete;
+    THive(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "hive") {}
 
     TDfly* Dfly = nullptr;  // the dragonflies it releases, stored by the level
 
-    // Loads the sprite sets and resets the object.
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -83,10 +78,7 @@ public:
 // ("gblob.spr", which also holds the wreck; no debris set).
 class TGBlob : public TEnemyPool<TGBlobSlot, 32> {
 public:
-    TGBlob(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TGBlob();
-    TGBlob(const TGBlob&) = delete;
-    TGBlob& operator=(const TGBlob&) = delete;
+    TGBlob(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 
     void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
@@ -97,12 +89,8 @@ public:
 // while on the screen ("naubot.spr"; the wreck is "naubotd.spr").
 class TNaubot : public TEnemyPool<TNaubotSlot, 16> {
 public:
-    TNaubot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TNaubot();
-    TNaubot(const TNaubot&) = delete;
-    TNaubot& operator=(const TNaubot&) = delete;
+    TNaubot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "naubot") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };

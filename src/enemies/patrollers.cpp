@@ -28,9 +28,6 @@ int32_t CentreDY(const Slot& S) {
 
 // ---- patrolling rhino man ----
 
-TRhinoman2::TRhinoman2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TRhinoman2::~TRhinoman2() { FreeSprites(); }
-
 void TRhinoman2::LoadSprites(const std::string& DataPath) {
     Sprite = std::make_unique<TVSprite>(DXDraw);
     Sprite->LoadFromFile(DataPath, "rhinoman2.spr");
@@ -112,14 +109,6 @@ void TRhinoman2::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- sea crab ----
-
-TSeaCrab::TSeaCrab(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TSeaCrab::~TSeaCrab() { FreeSprites(); }
-
-void TSeaCrab::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "seacrab");
-    Reset();
-}
 
 void TSeaCrab::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Range, int32_t Damage, int32_t Reverse) {
     TSeaCrabSlot* S = TakeSlot();

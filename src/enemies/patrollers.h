@@ -54,10 +54,7 @@ class TRhinoman2 : public TEnemyPool<TRhinoman2Slot, 32> {
 public:
     enum : int32_t { Walking = 0, Turning = 1, Attacking = 2 };
 
-    TRhinoman2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TRhinoman2();
-    TRhinoman2(const TRhinoman2&) = delete;
-    TRhinoman2& operator=(const TRhinoman2&) = delete;
+    TRhinoman2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
 
     // Loads the sprite sets and resets the object.
     void LoadSprites(const std::string& DataPath);
@@ -68,12 +65,8 @@ public:
 // Walks Range steps and straight back, for ever ("seacrab.spr").
 class TSeaCrab : public TEnemyPool<TSeaCrabSlot, 32> {
 public:
-    TSeaCrab(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TSeaCrab();
-    TSeaCrab(const TSeaCrab&) = delete;
-    TSeaCrab& operator=(const TSeaCrab&) = delete;
+    TSeaCrab(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "seacrab") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Range, int32_t Damage, int32_t Reverse);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };

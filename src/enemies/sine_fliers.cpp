@@ -39,9 +39,6 @@ constexpr int32_t SmokeAnim = 6;
 
 // ---- ships ----
 
-TShip1::TShip1(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, 50, 0.02) {}
-TShip1::~TShip1() { FreeSprites(); }
-
 void TShip1::LoadSprites(const std::string& DataPath) {
     LoadSpriteSets(DataPath, ShipType == 2 ? "ship2" : "ship1");
     Reset();
@@ -111,14 +108,6 @@ void TShip1::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- bee bot ----
 
-TBeeBot::TBeeBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, 60, 0.03) {}
-TBeeBot::~TBeeBot() { FreeSprites(); }
-
-void TBeeBot::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "beebot");
-    Reset();
-}
-
 void TBeeBot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse) {
     TShip1Slot* S = TakeSlot();
     if (!S) return;
@@ -172,15 +161,6 @@ void TBeeBot::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- rocket man ----
-
-TRocketMan::TRocketMan(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : TWavePool(DXDraw, Explode, Jewel, 50, 0.02) {}
-TRocketMan::~TRocketMan() { FreeSprites(); }
-
-void TRocketMan::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "rocketman");
-    Reset();
-}
 
 void TRocketMan::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse) {
     TRocketManSlot* S = TakeSlot();
@@ -237,15 +217,6 @@ void TRocketMan::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- speeder ----
 
-TSpeeder::TSpeeder(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : TWavePool(DXDraw, Explode, Jewel, 30, 0.015) {}
-TSpeeder::~TSpeeder() { FreeSprites(); }
-
-void TSpeeder::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "speeder");
-    Reset();
-}
-
 void TSpeeder::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TSpeederSlot* S = TakeSlot();
     if (!S) return;
@@ -301,15 +272,6 @@ void TSpeeder::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- fly fish ----
 
-TFlyFish::TFlyFish(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
-    : TWavePool(DXDraw, Explode, Jewel, 100, 0.0099) {}
-TFlyFish::~TFlyFish() { FreeSprites(); }
-
-void TFlyFish::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "flyfish");
-    Reset();
-}
-
 void TFlyFish::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TFlyFishSlot* S = TakeSlot();
     if (!S) return;
@@ -343,14 +305,6 @@ void TFlyFish::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- zenbot ----
-
-TZenbot::TZenbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, 30, 0.015) {}
-TZenbot::~TZenbot() { FreeSprites(); }
-
-void TZenbot::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "zenbot");
-    Reset();
-}
 
 void TZenbot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TZenbotSlot* S = TakeSlot();
@@ -422,14 +376,6 @@ void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- fighter plane ----
-
-TFplane::TFplane(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, 30, 0.015) {}
-TFplane::~TFplane() { FreeSprites(); }
-
-void TFplane::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "fplane");
-    Reset();
-}
 
 void TFplane::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TFplaneSlot* S = TakeSlot();

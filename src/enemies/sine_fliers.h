@@ -21,6 +21,11 @@ public:
     int32_t WaveTable[WaveTableSize] = {};
     int32_t WavePeriod = 0;
 
+    // Loads the sets named at construction, then resets the pool as below.
+    void LoadSprites(const std::string& DataPath) {
+        this->LoadSpriteSets(DataPath, this->SetName);
+        Reset();
+    }
     // Every slot free, and the table built afresh (entries past the built wave read -1).
     void Reset() {
         TEnemyPool<Slot, Limit>::Reset();
@@ -30,8 +35,8 @@ public:
     }
 
 protected:
-    TWavePool(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel, int32_t Amplitude, double Step)
-        : TEnemyPool<Slot, Limit>(DXDraw, Explode, Jewel), Amplitude(Amplitude), Step(Step) {}
+    TWavePool(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel, const char* SetName, int32_t Amplitude, double Step)
+        : TEnemyPool<Slot, Limit>(DXDraw, Explode, Jewel, SetName), Amplitude(Amplitude), Step(Step) {}
     ~TWavePool() = default;
 
     // The wave's height at Phase.
@@ -147,10 +152,7 @@ struct TFplaneSlot {
 // ShipType 2: the second ship is tougher and fires down and forward).
 class TShip1 : public TWavePool<TShip1Slot, 10> {
 public:
-    TShip1(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TShip1();
-    TShip1(const TShip1&) = delete;
-    TShip1& operator=(const TShip1&) = delete;
+    TShip1(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TWavePool(DXDraw, Explode, Jewel, "ship1", 50, 0.02) {}
 
     int32_t ShipType = 1;  // 1 loads "ship1", 2 loads "ship2"
 
@@ -163,12 +165,9 @@ public:
 // Flies either way, never mirrored, and drops a bomb every 120 frames ("beebot.spr").
 class TBeeBot : public TWavePool<TShip1Slot, 16> {
 public:
-    TBeeBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TBeeBot();
-    TBeeBot(const TBeeBot&) = delete;
-    TBeeBot& operator=(const TBeeBot&) = delete;
+    TBeeBot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+        : TWavePool(DXDraw, Explode, Jewel, "beebot", 60, 0.03) {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -177,12 +176,9 @@ public:
 // alternates with the parity of its fire timer ("rocketman.spr").
 class TRocketMan : public TWavePool<TRocketManSlot, 16> {
 public:
-    TRocketMan(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TRocketMan();
-    TRocketMan(const TRocketMan&) = delete;
-    TRocketMan& operator=(const TRocketMan&) = delete;
+    TRocketMan(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+        : TWavePool(DXDraw, Explode, Jewel, "rocketman", 50, 0.02) {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -191,12 +187,9 @@ public:
 // ("speeder.spr").
 class TSpeeder : public TWavePool<TSpeederSlot, 10> {
 public:
-    TSpeeder(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TSpeeder();
-    TSpeeder(const TSpeeder&) = delete;
-    TSpeeder& operator=(const TSpeeder&) = delete;
+    TSpeeder(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+        : TWavePool(DXDraw, Explode, Jewel, "speeder", 30, 0.015) {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -204,12 +197,9 @@ public:
 // Leaps up and down on a large, slow wave while flying left; unarmed ("flyfish.spr").
 class TFlyFish : public TWavePool<TFlyFishSlot, 10> {
 public:
-    TFlyFish(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TFlyFish();
-    TFlyFish(const TFlyFish&) = delete;
-    TFlyFish& operator=(const TFlyFish&) = delete;
+    TFlyFish(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+        : TWavePool(DXDraw, Explode, Jewel, "flyfish", 100, 0.0099) {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -217,12 +207,9 @@ public:
 // Flies left with two forward guns and an animation that runs back and forth ("zenbot.spr").
 class TZenbot : public TWavePool<TZenbotSlot, 10> {
 public:
-    TZenbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TZenbot();
-    TZenbot(const TZenbot&) = delete;
-    TZenbot& operator=(const TZenbot&) = delete;
+    TZenbot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+        : TWavePool(DXDraw, Explode, Jewel, "zenbot", 30, 0.015) {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -231,12 +218,9 @@ public:
 // shows frame 4 of its animation ("fplane.spr").
 class TFplane : public TWavePool<TFplaneSlot, 10> {
 public:
-    TFplane(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TFplane();
-    TFplane(const TFplane&) = delete;
-    TFplane& operator=(const TFplane&) = delete;
+    TFplane(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+        : TWavePool(DXDraw, Explode, Jewel, "fplane", 30, 0.015) {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };

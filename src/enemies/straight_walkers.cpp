@@ -19,14 +19,6 @@ constexpr TFanShot FanLeft[3] = {{4, 17, -1}, {0, 33, 0}, {4, 47, 1}};
 
 // ---- worm ----
 
-TWorm::TWorm(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TWorm::~TWorm() { FreeSprites(); }
-
-void TWorm::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "worm");
-    Reset();
-}
-
 void TWorm::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TEnemySlot* S = TakeSlot();
     if (!S) return;
@@ -60,14 +52,6 @@ void TWorm::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- rhino man ----
 
-TRhinoman::TRhinoman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TRhinoman::~TRhinoman() { FreeSprites(); }
-
-void TRhinoman::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "rhinoman");
-    Reset();
-}
-
 void TRhinoman::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, bool Reverse) {
     TReversibleSlot* S = TakeSlot();
     if (!S) return;
@@ -97,14 +81,6 @@ void TRhinoman::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- tri-mech ----
-
-TTriMech::TTriMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TTriMech::~TTriMech() { FreeSprites(); }
-
-void TTriMech::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "trimech");
-    Reset();
-}
 
 void TTriMech::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, bool Reverse) {
     TReversibleSlot* S = TakeSlot();
@@ -141,14 +117,6 @@ void TTriMech::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- mini ----
-
-TMini::TMini(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TMini::~TMini() { FreeSprites(); }
-
-void TMini::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "mini");
-    Reset();
-}
 
 void TMini::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TEnemySlot* S = TakeSlot();

@@ -29,13 +29,8 @@ struct TReversibleSlot {
 // Crawls left, moving only in the later frames of its animation ("worm.spr").
 class TWorm : public TEnemyPool<TEnemySlot, 16> {
 public:
-    TWorm(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TWorm();
-    TWorm(const TWorm&) = delete;
-    TWorm& operator=(const TWorm&) = delete;
+    TWorm(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "worm") {}
 
-    // Loads the sprite sets and resets the object.
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -43,12 +38,8 @@ public:
 // Walks left, or right and mirrored when spawned reversed ("rhinoman.spr").
 class TRhinoman : public TEnemyPool<TReversibleSlot, 10> {
 public:
-    TRhinoman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TRhinoman();
-    TRhinoman(const TRhinoman&) = delete;
-    TRhinoman& operator=(const TRhinoman&) = delete;
+    TRhinoman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "rhinoman") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, bool Reverse);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -57,12 +48,8 @@ public:
 // ("trimech.spr").
 class TTriMech : public TEnemyPool<TReversibleSlot, 10> {
 public:
-    TTriMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TTriMech();
-    TTriMech(const TTriMech&) = delete;
-    TTriMech& operator=(const TTriMech&) = delete;
+    TTriMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "trimech") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, bool Reverse);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -71,12 +58,8 @@ public:
 // ("mini.spr").
 class TMini : public TEnemyPool<TEnemySlot, 16> {
 public:
-    TMini(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TMini();
-    TMini(const TMini&) = delete;
-    TMini& operator=(const TMini&) = delete;
+    TMini(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "mini") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };

@@ -81,14 +81,6 @@ void LaunchPair(TEHomingMissile* Missiles, int32_t X1, int32_t X2, int32_t Y) {
 
 // ---- ape man ----
 
-TApeMan::TApeMan(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TApeMan::~TApeMan() { FreeSprites(); }
-
-void TApeMan::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "apeman");
-    Reset();
-}
-
 void TApeMan::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TApeManSlot* S = TakeSlot();
     if (!S) return;
@@ -150,14 +142,6 @@ void TApeMan::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- missile launcher ----
 
-TApeMan2::TApeMan2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TApeMan2::~TApeMan2() { FreeSprites(); }
-
-void TApeMan2::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "hmlauncher");
-    Reset();
-}
-
 void TApeMan2::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TApeMan2Slot* S = TakeSlot();
     if (!S) return;
@@ -199,14 +183,6 @@ void TApeMan2::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- launching turret ----
-
-TFman::TFman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TFman::~TFman() { FreeSprites(); }
-
-void TFman::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "fman");
-    Reset();
-}
 
 void TFman::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TFmanSlot* S = TakeSlot();

@@ -70,13 +70,8 @@ struct TFmanSlot {
 // directions while it holds ("apeman.spr").
 class TApeMan : public TEnemyPool<TApeManSlot, 16> {
 public:
-    TApeMan(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TApeMan();
-    TApeMan(const TApeMan&) = delete;
-    TApeMan& operator=(const TApeMan&) = delete;
+    TApeMan(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "apeman") {}
 
-    // Loads the sprite sets and resets the object.
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -85,14 +80,10 @@ public:
 // ("hmlauncher.spr").
 class TApeMan2 : public TEnemyPool<TApeMan2Slot, 16> {
 public:
-    TApeMan2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TApeMan2();
-    TApeMan2(const TApeMan2&) = delete;
-    TApeMan2& operator=(const TApeMan2&) = delete;
+    TApeMan2(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "hmlauncher") {}
 
     TEHomingMissile* EHomingMissile = nullptr;  // the missiles it launches, stored by the level
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -101,14 +92,10 @@ public:
 // frame 12 while it sends out missile pairs ("fman.spr").
 class TFman : public TEnemyPool<TFmanSlot, 16> {
 public:
-    TFman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TFman();
-    TFman(const TFman&) = delete;
-    TFman& operator=(const TFman&) = delete;
+    TFman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "fman") {}
 
     TEHomingMissile* EHomingMissile = nullptr;  // the missiles it launches, stored by the level
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };

@@ -39,14 +39,6 @@ void FlingSideways(Kind& K, int32_t X, int32_t Y, int32_t SpreadX, int32_t AddX,
 
 // ---- wheel gunner ----
 
-TWheelGunner::TWheelGunner(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TWheelGunner::~TWheelGunner() { FreeSprites(); }
-
-void TWheelGunner::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "wgunner");
-    Reset();
-}
-
 void TWheelGunner::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TEnemySlot* S = TakeSlot();
     if (!S) return;
@@ -79,14 +71,6 @@ void TWheelGunner::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- buggy ----
-
-TBuggy::TBuggy(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TBuggy::~TBuggy() { FreeSprites(); }
-
-void TBuggy::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "buggy");
-    Reset();
-}
 
 void TBuggy::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TEnemySlot* S = TakeSlot();
@@ -123,14 +107,6 @@ void TBuggy::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- big mech ----
-
-TBigMech::TBigMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TBigMech::~TBigMech() { FreeSprites(); }
-
-void TBigMech::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "bigmech");
-    Reset();
-}
 
 void TBigMech::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TEnemySlot* S = TakeSlot();
@@ -173,14 +149,6 @@ void TBigMech::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- transporter ----
-
-TTrans::TTrans(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TTrans::~TTrans() { FreeSprites(); }
-
-void TTrans::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "trans");
-    Reset();
-}
 
 void TTrans::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TTransSlot* S = TakeSlot();
@@ -233,14 +201,6 @@ void TTrans::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- big rocket ----
-
-TBigRocket::TBigRocket(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TBigRocket::~TBigRocket() { FreeSprites(); }
-
-void TBigRocket::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "bigrocket");
-    Reset();
-}
 
 void TBigRocket::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TBigRocketSlot* S = TakeSlot();

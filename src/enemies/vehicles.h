@@ -49,13 +49,8 @@ struct TBigRocketSlot {
 // ("wgunner.spr").
 class TWheelGunner : public TEnemyPool<TEnemySlot, 4> {
 public:
-    TWheelGunner(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TWheelGunner();
-    TWheelGunner(const TWheelGunner&) = delete;
-    TWheelGunner& operator=(const TWheelGunner&) = delete;
+    TWheelGunner(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "wgunner") {}
 
-    // Loads the sprite sets and resets the object.
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -63,12 +58,8 @@ public:
 // A buggy driving left; it fires once a cycle, when its animation wraps ("buggy.spr").
 class TBuggy : public TEnemyPool<TEnemySlot, 4> {
 public:
-    TBuggy(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TBuggy();
-    TBuggy(const TBuggy&) = delete;
-    TBuggy& operator=(const TBuggy&) = delete;
+    TBuggy(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "buggy") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -76,12 +67,8 @@ public:
 // A large walker with two guns, walking left; the guns fire on frames 5, 7 and 11 ("bigmech.spr").
 class TBigMech : public TEnemyPool<TEnemySlot, 4> {
 public:
-    TBigMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TBigMech();
-    TBigMech(const TBigMech&) = delete;
-    TBigMech& operator=(const TBigMech&) = delete;
+    TBigMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "bigmech") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -90,15 +77,11 @@ public:
 // flying bot at every X that leaves 1 by 32 ("trans.spr").
 class TTrans : public TEnemyPool<TTransSlot, 10> {
 public:
-    TTrans(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TTrans();
-    TTrans(const TTrans&) = delete;
-    TTrans& operator=(const TTrans&) = delete;
+    TTrans(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "trans") {}
 
     // The bots it releases; stored by the level.
     TBgbot* Bgbot = nullptr;
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -107,12 +90,8 @@ public:
 // ("bigrocket.spr").
 class TBigRocket : public TEnemyPool<TBigRocketSlot, 16> {
 public:
-    TBigRocket(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TBigRocket();
-    TBigRocket(const TBigRocket&) = delete;
-    TBigRocket& operator=(const TBigRocket&) = delete;
+    TBigRocket(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "bigrocket") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };

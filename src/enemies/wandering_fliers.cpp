@@ -61,14 +61,6 @@ void Wander(TWandererSlot& S, int32_t ScrollX, int32_t ScrollY, int32_t RangeY, 
 
 // ---- face bot ----
 
-TFacebot::TFacebot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TFacebot::~TFacebot() { FreeSprites(); }
-
-void TFacebot::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "facebot");
-    Reset();
-}
-
 void TFacebot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (TWandererSlot* S = TakeSlot()) FillWanderer(*S, Sprite.get(), X, Y, Damage, 200, 60, 30);
 }
@@ -88,14 +80,6 @@ void TFacebot::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- drone missile launcher ----
-
-TDroneML::TDroneML(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TDroneML::~TDroneML() { FreeSprites(); }
-
-void TDroneML::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "droneml");
-    Reset();
-}
 
 void TDroneML::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (TWandererSlot* S = TakeSlot()) FillWanderer(*S, Sprite.get(), X, Y, Damage, 120, 30, 15);
@@ -119,14 +103,6 @@ void TDroneML::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- blob pod ----
-
-TBlobpod::TBlobpod(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TBlobpod::~TBlobpod() { FreeSprites(); }
-
-void TBlobpod::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "blobpod");
-    Reset();
-}
 
 void TBlobpod::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (TWandererSlot* S = TakeSlot()) FillWanderer(*S, Sprite.get(), X, Y, Damage, 120, 30, 15);
@@ -155,14 +131,6 @@ void TBlobpod::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- fly mech ----
 
-TCFlyMech::TCFlyMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TCFlyMech::~TCFlyMech() { FreeSprites(); }
-
-void TCFlyMech::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "cflymech");
-    Reset();
-}
-
 void TCFlyMech::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (TWandererSlot* S = TakeSlot()) FillWanderer(*S, Sprite.get(), X, Y, Damage, 400, 100, 60);
 }
@@ -182,14 +150,6 @@ void TCFlyMech::Process(int32_t ScrollX, int32_t ScrollY) {
 }
 
 // ---- bot carrier ----
-
-TGbotcarrier::TGbotcarrier(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel) {}
-TGbotcarrier::~TGbotcarrier() { FreeSprites(); }
-
-void TGbotcarrier::LoadSprites(const std::string& DataPath) {
-    LoadSpriteSets(DataPath, "gbotcarrier");
-    Reset();
-}
 
 void TGbotcarrier::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (TWandererSlot* S = TakeSlot()) FillWanderer(*S, Sprite.get(), X, Y, Damage, 400, 100, 8);

@@ -36,13 +36,8 @@ struct TWandererSlot {
 // "facebot.spr": rises from below the screen and drops a pair of diagonal shots.
 class TFacebot : public TEnemyPool<TWandererSlot, 16> {
 public:
-    TFacebot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TFacebot();
-    TFacebot(const TFacebot&) = delete;
-    TFacebot& operator=(const TFacebot&) = delete;
+    TFacebot(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "facebot") {}
 
-    // Loads the sprite sets and resets the object.
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -50,15 +45,11 @@ public:
 // "droneml.spr": drops a shot and launches a pair of homing missiles.
 class TDroneML : public TEnemyPool<TWandererSlot, 16> {
 public:
-    TDroneML(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TDroneML();
-    TDroneML(const TDroneML&) = delete;
-    TDroneML& operator=(const TDroneML&) = delete;
+    TDroneML(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "droneml") {}
 
     // Stored by the level after construction: the missiles it launches.
     TEHomingMissile* EHomingMissile = nullptr;
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -66,12 +57,8 @@ public:
 // "blobpod.spr": drops a blob straight down.
 class TBlobpod : public TEnemyPool<TWandererSlot, 16> {
 public:
-    TBlobpod(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TBlobpod();
-    TBlobpod(const TBlobpod&) = delete;
-    TBlobpod& operator=(const TBlobpod&) = delete;
+    TBlobpod(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "blobpod") {}
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -79,15 +66,11 @@ public:
 // "cflymech.spr": the big one, dropping a pair of shots straight down.
 class TCFlyMech : public TEnemyPool<TWandererSlot, 16> {
 public:
-    TCFlyMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TCFlyMech();
-    TCFlyMech(const TCFlyMech&) = delete;
-    TCFlyMech& operator=(const TCFlyMech&) = delete;
+    TCFlyMech(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TEnemyPool(DXDraw, Explode, Jewel, "cflymech") {}
 
     // Stored by the level after construction: kept, never launched.
     TEHomingMissile* EHomingMissile = nullptr;
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
@@ -95,15 +78,12 @@ public:
 // "gbotcarrier.spr": drops a shot every time, and a pair of missiles every sixth.
 class TGbotcarrier : public TEnemyPool<TWandererSlot, 16> {
 public:
-    TGbotcarrier(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
-    ~TGbotcarrier();
-    TGbotcarrier(const TGbotcarrier&) = delete;
-    TGbotcarrier& operator=(const TGbotcarrier&) = delete;
+    TGbotcarrier(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+        : TEnemyPool(DXDraw, Explode, Jewel, "gbotcarrier") {}
 
     // Stored by the level after construction: the missiles it launches.
     TEHomingMissile* EHomingMissile = nullptr;
 
-    void LoadSprites(const std::string& DataPath);
     void Spawn(int32_t X, int32_t Y, int32_t Damage);
     void Process(int32_t ScrollX, int32_t ScrollY);
 };
