@@ -302,7 +302,7 @@ TEST_F(CentipedesTest, TheShapedBodysPartBoxes) {
     for (int j = 0; j < 8; ++j) {
         SCOPED_TRACE(j);
         const TBox& b = boxes[j];
-        for (const auto [x, y] : {std::pair(b.X, b.Y), std::pair(b.X - 1, b.Y), std::pair(b.X, b.Y - 1),
+        for (const auto& [x, y] : {std::pair(b.X, b.Y), std::pair(b.X - 1, b.Y), std::pair(b.X, b.Y - 1),
                                   std::pair(b.X + b.W - 1, b.Y + b.H - 1), std::pair(b.X + b.W, b.Y + b.H - 1),
                                   std::pair(b.X + b.W - 1, b.Y + b.H)}) {
             EXPECT_EQ(taken(x, y), expected(x, y)) << x << "," << y;

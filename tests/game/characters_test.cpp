@@ -155,7 +155,7 @@ TYPED_TEST(CharacterTest, JumpRisesThirtyNineFramesAndLandsInFrameSixtySix) {
     int topFrame = 0, landFrame = 0, highest = 0;
     for (int frame = 1; frame <= 100 && !landFrame; ++frame) {
         this->Step();
-        if (frame == 1) EXPECT_EQ(InputJustPressed[Jump], 0) << "the jump uses the press";
+        if (frame == 1) { EXPECT_EQ(InputJustPressed[Jump], 0) << "the jump uses the press"; }
         if (!topFrame && this->Body.Falling) topFrame = frame;
         highest = std::min(highest, this->Body.JumpOffset);
         if (this->Body.OnGround) landFrame = frame;
@@ -328,7 +328,7 @@ TYPED_TEST(CharacterTest, EveryHitShakesTheDrawnBodyForEightFrames) {
         const int32_t dx = this->Body.Sprite->X - this->Body.X;
         const int32_t dy = this->Body.Sprite->Y - (Floor - TestFixture::T::PH + 8);
         EXPECT_TRUE(dx >= 0 && dx <= 4 && dy >= 0 && dy <= 4);
-        if (i < 7) EXPECT_EQ(this->Body.Shake, 7 - i);
+        if (i < 7) { EXPECT_EQ(this->Body.Shake, 7 - i); }
         shaken += this->Body.Shake > 0;
         this->Step();
     }

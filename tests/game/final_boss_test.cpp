@@ -210,7 +210,7 @@ TEST_F(BirdBreathTest, TheHitBoxGoesWithTheStageAndFromTheOpeningOnWithTheTicksP
         Frames(1);
         EXPECT_EQ(Boss->HitPoints, c.Hits ? 9990 : 10000);
         EXPECT_EQ(Boss->Variant, c.Hits ? 1 : 0);
-        if (c.Stage == 0) EXPECT_EQ(Player.Health, c.Hits ? 99 : 100);
+        if (c.Stage == 0) { EXPECT_EQ(Player.Health, c.Hits ? 99 : 100); }
     }
 }
 

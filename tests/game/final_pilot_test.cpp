@@ -110,8 +110,9 @@ TEST_F(FBpilotTest, ItDropsOutOfReachLandsAndIsHitFromTheFrameAfterItStartsWalki
         Frames(1);
         EXPECT_EQ(Weapon->ShotCount, 1) << frame;
         EXPECT_EQ(boss8::BossHealth, 6000) << frame;
-        if (frame == 1) EXPECT_EQ(S().FrameTimer[Landing], 0);  // 151 px above the ground: not yet animating
-        if (frame == 32) EXPECT_EQ(S().Y, Ground);
+        // 151 px above the ground: not yet animating.
+        if (frame == 1) { EXPECT_EQ(S().FrameTimer[Landing], 0); }
+        if (frame == 32) { EXPECT_EQ(S().Y, Ground); }
     }
     EXPECT_EQ(Player.Health, 1000);
     EXPECT_EQ(S().HitPoints, 6000);

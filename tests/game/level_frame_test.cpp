@@ -350,9 +350,9 @@ TEST_F(LevelFrameTest, LevelCompleteSignTimeline) {
         const int32_t drawnAt = CompleteX;
         DXDraw.Surface.Fill(0);
         const bool done = Level->DrawLevelComplete();
-        if (drawnAt >= 0 && drawnAt < 600) EXPECT_TRUE(Is(drawnAt + 4, 204, LevelCompleteColor)) << call;
-        if (call == 16) EXPECT_TRUE(Music.empty());
-        if (call == 17) EXPECT_EQ(Music, std::vector<int>{2});
+        if (drawnAt >= 0 && drawnAt < 600) { EXPECT_TRUE(Is(drawnAt + 4, 204, LevelCompleteColor)) << call; }
+        if (call == 16) { EXPECT_TRUE(Music.empty()); }
+        if (call == 17) { EXPECT_EQ(Music, std::vector<int>{2}); }
         if (done) {
             finishedOn = call;
             EXPECT_EQ(drawnAt, -312);

@@ -107,7 +107,7 @@ TEST_F(PatrollersTest, ARhinoManWithRangeZeroTurnsOnTheSpot) {
         Rhino->Process(0, 0);
         ASSERT_EQ(s.X, 1000);
         // A turn begins only as the walking animation reaches frame 3.
-        if (state == 0 && s.State == 1) EXPECT_TRUE(frame == 2 && timer == RhinoDelay - 1) << n;
+        if (state == 0 && s.State == 1) { EXPECT_TRUE(frame == 2 && timer == RhinoDelay - 1) << n; }
         if (s.Reverse != facing) ++turns, facing = s.Reverse;
     }
     EXPECT_GE(turns, 10);
