@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "app/application.h"
+#include "frame/zkmain.h"
+#include "frontend/game_menu.h"
+#include "game/level.h"
+#include "game/player.h"
 #include "support/temp_dir.h"
 #include "testdata.h"
 
@@ -21,6 +25,7 @@ protected:
         Dir = std::make_unique<TempDir>(true);
         WriteTestData(Dir->File("data"));
         ResetMainWindowGlobals();
+        ResetGameMenuGlobals();
         App = std::make_unique<TApplication>();
         ASSERT_TRUE(App->Initialize());
     }
@@ -84,6 +89,37 @@ protected:
             ToWindow(px, py, e.button.x, e.button.y);
             SDL_PushEvent(&e);
         }
+    }
+    // Esc skips the logo and then the intro, until the main menu runs (it is still sliding in).
+    void SkipToMainMenu() {
+        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
+            if (ScreenState == 0 || ScreenState == 1)
+                Tap(SDL_SCANCODE_ESCAPE);
+            else
+                Frame();
+        }
+        ASSERT_EQ(ScreenState, 2);
+    }
+    // From the logo into the first frame of level Number (1 to 12), checked in the Levels menu: "start" in
+    // the main menu once it has slid in, then fire on the select screen once it is ready, with Character
+    // (0 or 1) chosen by a click on the portrait.
+    void StartLevel(int Number, int Character = 0) {
+        ASSERT_NO_FATAL_FAILURE(SkipToMainMenu());
+        App->Form().LevelClick(Number - 1);
+        Frames(70);
+        Tap(SDL_SCANCODE_RETURN);  // "start" is the highlighted entry
+        ASSERT_EQ(LevelNumber, 255) << "the select screen";
+        Frames(160);
+        if (Character == 1) {
+            ClickAt(100, 150);  // the portrait toggles the character
+            Frames(2);
+        }
+        ASSERT_EQ(SelectedCharacter, Character);
+        Tap(SDL_SCANCODE_RETURN);
+        ASSERT_EQ(LevelNumber, Number);
+        ASSERT_EQ(Level->LevelNo, Number);
+        ASSERT_EQ(SelectedCharacter, Character);
+        ASSERT_EQ(Player.Character, Character);
     }
     TDirectDrawSurface& Screen() { return App->Form().DXDraw1.Surface; }
 };

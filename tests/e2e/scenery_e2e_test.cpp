@@ -15,28 +15,6 @@ namespace {
 
 class SceneryE2E : public GameE2E {
 protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
-
-    // From the logo through the character select into level LevelIndex + 1.
-    void StartGame(int LevelIndex) {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        App->Form().LevelClick(LevelIndex);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(Level->LevelNo, LevelIndex + 1);
-    }
-
     // The screen rows Y0 to Y1 over the whole width.
     std::vector<uint16_t> Rows(int y0, int y1) {
         std::vector<uint16_t> out;
@@ -47,7 +25,7 @@ protected:
 };
 
 TEST_F(SceneryE2E, TheTrainSpeedsUpAndTheTunnelMovesOnLevel7) {
-    StartGame(6);
+    StartLevel(7);
     ASSERT_NE(Subway, nullptr);
     EXPECT_EQ(Subway->Speed0, 6);
     Frames(250);
@@ -60,7 +38,7 @@ TEST_F(SceneryE2E, TheTrainSpeedsUpAndTheTunnelMovesOnLevel7) {
 }
 
 TEST_F(SceneryE2E, TheSeaRollsUnderTheBridgeOnLevel9) {
-    StartGame(8);
+    StartLevel(9);
     ASSERT_NE(ScrollingSea, nullptr);
     Frames(100);
     ASSERT_EQ(Level->LevelNo, 9);
@@ -72,7 +50,7 @@ TEST_F(SceneryE2E, TheSeaRollsUnderTheBridgeOnLevel9) {
 }
 
 TEST_F(SceneryE2E, AHelicopterCrossesLevel8AndRainsShots) {
-    StartGame(7);
+    StartLevel(8);
     ASSERT_NE(Apache, nullptr);
     int waited = 0;
     for (; waited < 1200 && Apache->Count == 0 && Level->LevelNo == 8; ++waited) Frame();

@@ -11,34 +11,11 @@
 
 namespace {
 
-class VehiclesE2E : public GameE2E {
-protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
-
-    // From the logo through the character select into level LevelIndex + 1.
-    void StartGame(int LevelIndex) {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        App->Form().LevelClick(LevelIndex);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(Level->LevelNo, LevelIndex + 1);
-        Frames(60);
-    }
-};
+class VehiclesE2E : public GameE2E {};
 
 TEST_F(VehiclesE2E, ATransporterOnLevel4ReleasesABotThatDropsOutOfIt) {
-    StartGame(3);
+    StartLevel(4);
+    Frames(60);  // the banner and the camera settle
     ASSERT_NE(Trans, nullptr);
     ASSERT_NE(Bgbot, nullptr);
     ASSERT_EQ(Trans->Bgbot, Bgbot);

@@ -13,25 +13,9 @@ namespace {
 
 class WalkersE2E : public GameE2E {
 protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
-
-    // From the logo through the main menu and the select screen into level 1.
+    // Into level 1 past its banner, with the rhino men loaded.
     void StartLevelOne() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 1);
+        StartLevel(1);
         Frames(120);  // the banner and the camera settle
         ASSERT_NE(Rhinoman, nullptr);
     }
