@@ -12,21 +12,11 @@ class TExplode;
 class TJewel;
 class TWeapon;
 
-struct TCentipedeSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
+// A chain's record: X, Y and Phase are piece 0's; the pieces share the hit points, the animation and
+// the damage (taken for every touching piece).
+struct TCentipedeSlot : TWaveSlot {
     int32_t LockSegment = 0;  // the piece whose box is offered to the held missile
-    int32_t Points = 0;
-    int32_t HitPoints = 0;  // shared by every piece
-    int32_t Damage = 0;     // per touching piece
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
     int32_t Segments = 0;
-    int32_t X = 0, Y = 0;  // piece 0, without the wave's height
-    int32_t Width = 0, Height = 0;
-    int32_t Phase = 0;  // the wave index of piece 0
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;  // shared by every piece
-    int32_t Speed = 0;
 };
 
 constexpr int Cent2Images = 17;

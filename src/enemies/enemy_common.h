@@ -16,8 +16,9 @@ class TDXDraw;
 class TExplode;
 class TJewel;
 
-// The core instance record. A kind with fields of its own declares its own record with these names.
-struct TEnemySlot {
+// The core fields of every instance record but Speed, which only the kinds that move at a speed of
+// their own have. A kind's record derives from it (or from TEnemySlot) and adds its own fields.
+struct TSlotCore {
     bool Active = false;
     int32_t MissileLock = 0;  // the player missile held by this instance; -1 none
     int32_t Points = 0;       // added to the score when destroyed
@@ -28,6 +29,10 @@ struct TEnemySlot {
     int32_t X = 0, Y = 0;     // map position of the top-left corner
     int32_t Width = 0, Height = 0;
     int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+};
+
+// The core instance record.
+struct TEnemySlot : TSlotCore {
     int32_t Speed = 0;
 };
 

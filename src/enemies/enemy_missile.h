@@ -13,6 +13,13 @@ class TWeapon;
 
 constexpr int32_t HeadingCount = 32;
 
+// The core fields with a heading: the record every kind that steers on the headings derives from.
+struct THeadingSlot : TSlotCore {
+    int32_t Direction = 0;      // heading, 0 to 31
+    int32_t WantDirection = 0;  // the heading it turns toward
+    int32_t DX = 0, DY = 0;     // step of the last even heading
+};
+
 // One turn step from Direction toward Want the shorter way round, wrapped into 0..31.
 inline int32_t TurnHeading(int32_t Direction, int32_t Want) {
     int32_t d = TurnToward(Direction, Want, HeadingCount);
@@ -130,25 +137,11 @@ void DieInOnePiece(Pool& P, const Slot& S, const TOnePieceDeath& D) {
     DropJewels(P, S, D);
 }
 
-// The record of a missile (and of the crab mech, which steers like one).
-struct THomingMissileSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;  // taken from the player on contact
-    int32_t Variant = 0;  // 0 normal, 1 flash-tinted
-    int32_t FlashTimer = 0;
+// The record of a missile (and of the crab mech, which steers like one); Frame is the heading.
+struct THomingMissileSlot : THeadingSlot {
     int32_t SmokeTimer = 0;  // frames since the last puff
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0;  // the heading
-    int32_t Direction = 0;
-    int32_t NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t WantDirection = 0;
-    int32_t AimTimer = 0;  // frames since the last aim
-    int32_t Age = 0;  // frames since launch
-    int32_t DX = 0, DY = 0;  // step of the last even heading
+    int32_t AimTimer = 0;    // frames since the last aim
+    int32_t Age = 0;         // frames since launch
 };
 
 // Missiles fired at the player by enemies and bosses ("enemyhm.spr": frame h of image 0 shows

@@ -12,20 +12,9 @@ class TJewel;
 class TWeapon;
 
 // The H-man's record: the core fields with the image it shows and its gun's count.
-struct THmanSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t Image = 0;  // 0 walking, 1 far (firing), 2 close (its other contact box)
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+struct THmanSlot : TEnemySlot {
+    int32_t Image = 0;      // 0 walking, 1 far (firing), 2 close (its other contact box)
     int32_t FireTimer = 0;  // frames counted toward the next shot
-    int32_t Speed = 0;
 };
 
 // A rolling robot ("wheelie.spr").

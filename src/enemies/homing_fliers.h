@@ -13,43 +13,15 @@ class TJewel;
 class TWeapon;
 
 // The record of the kinds that aim at intervals.
-struct TChaserSlot {
-    bool Active = false;
+struct TChaserSlot : THeadingSlot {
     bool Emerging = false;  // the bot's emerge phase
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;  // taken from the player every frame of contact
-    int32_t Variant = 0;  // 0 normal, 1 flash-tinted
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0;
-    int32_t Direction = 0;  // heading, 0 to 31
-    int32_t NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t WantDirection = 0;
-    int32_t AimTimer = 0;  // frames since the last aim
-    int32_t DX = 0, DY = 0;  // step of the last even heading
+    int32_t AimTimer = 0;   // frames since the last aim
 };
 
 // The record of the kinds that turn at random intervals.
-struct TStingerSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0;
-    int32_t Direction = 0;
-    int32_t NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t WantDirection = 0;
-    int32_t TurnTimer = 0;  // frames since the last turn
+struct TStingerSlot : THeadingSlot {
+    int32_t TurnTimer = 0;   // frames since the last turn
     int32_t TurnPeriod = 0;  // frames between turns
-    int32_t DX = 0, DY = 0;
 };
 
 // "chaser.spr": enters at the right edge and chases the player.

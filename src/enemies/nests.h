@@ -12,54 +12,25 @@ class TExplode;
 class TJewel;
 class TWeapon;
 
-struct THiveSlot {
-    bool Active = false;  // stays set for a wreck
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;  // 0 or less: wrecked
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    bool Wrecked = false;     // the destruction (score, burst, missile let go) is done
-    int32_t WreckTimer = 0;   // frames since the wreck's last smoulder
-    int32_t FlashTimer = 0;
+// The record of a nest: the core fields with its wreck. Active stays set for a wreck; HitPoints of 0
+// or less mean wrecked.
+struct TWreckSlot : TSlotCore {
+    bool Wrecked = false;    // the destruction (score, burst, missile let go) is done
+    int32_t WreckTimer = 0;  // frames since the wreck's last smoulder
+};
+
+struct THiveSlot : TWreckSlot {
     int32_t ReleaseTimer = 0;  // frames toward the next dragonfly
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
 };
 
-struct TGBlobSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    bool Wrecked = false;
-    int32_t WreckTimer = 0;
-    int32_t FlashTimer = 0;
+struct TGBlobSlot : TWreckSlot {
     int32_t FireTimer = 0;  // frames toward the next volley
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
 };
 
-struct TNaubotSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    bool Wrecked = false;
-    int32_t WreckTimer = 0;
-    int32_t FlashTimer = 0;
+struct TNaubotSlot : TWreckSlot {
     int32_t FireTimer = 0;
     int32_t TurnTimer = 0;  // frames toward the next change of drift
     bool MovingLeft = false;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
 };
 
 // A nest that releases a dragonfly every 40 frames while on the screen ("hive.spr"; the wreck is

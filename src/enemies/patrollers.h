@@ -12,40 +12,18 @@ class TJewel;
 class TWeapon;
 
 // The patrolling rhino man's record.
-struct TRhinoman2Slot {
-    bool Active = false;
-    int32_t MissileLock = 0;
+struct TRhinoman2Slot : TEnemySlot {
     bool Reverse = false;  // walking right, drawn mirrored
     int32_t Range = 0;     // steps to walk before turning
     int32_t Steps = 0;     // steps walked since the last turn
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t State = 0;  // 0 walk, 1 turn, 2 attack; also the image drawn
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t Speed = 0;
+    int32_t State = 0;     // 0 walk, 1 turn, 2 attack; also the image drawn
 };
 
 // The sea crab's record.
-struct TSeaCrabSlot {
-    bool Active = false;
+struct TSeaCrabSlot : TEnemySlot {
     bool Reverse = false;  // walking right; the crab is never drawn mirrored
-    int32_t MissileLock = 0;
     int32_t Range = 0;
     int32_t Steps = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t Speed = 0;
 };
 
 // Walks Range steps, stops, turns about and walks back; attacks in place while the player is close

@@ -47,105 +47,34 @@ private:
     double Step;
 };
 
-// The ships and the bee bot: fly either way.
-struct TShip1Slot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    bool Reverse = false;  // flies right
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;  // without the wave's height
-    int32_t Width = 0, Height = 0;
-    int32_t Phase = 0;  // index into the wave table
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t FireTimer = 0;
-    int32_t Speed = 0;
+// The record of a wave kind: the core fields with Phase, its index into the wave table. Its X and Y
+// leave out the wave's height.
+struct TWaveSlot : TEnemySlot {
+    int32_t Phase = 0;
 };
 
-struct TRocketManSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    bool Reverse = false;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
+// The ships, the bee bot and the rocket man: fly either way.
+struct TShip1Slot : TWaveSlot {
+    bool Reverse = false;  // flies right
     int32_t FireTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Phase = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t Speed = 0;
 };
+using TRocketManSlot = TShip1Slot;
 
 // The speeder: two guns on timers of their own.
-struct TSpeederSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Phase = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+struct TSpeederSlot : TWaveSlot {
     int32_t FireTimer = 0, FireTimer2 = 0;
-    int32_t Speed = 0;
 };
 
-struct TFlyFishSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Phase = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t Speed = 0;
-};
+using TFlyFishSlot = TWaveSlot;
 
-struct TZenbotSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
+struct TZenbotSlot : TWaveSlot {
     bool AnimBackward = false;  // the ping-pong animation runs back
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Phase = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
     int32_t FireTimer = 0, FireTimer2 = 0;
-    int32_t Speed = 0;
 };
 
-struct TFplaneSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
+struct TFplaneSlot : TWaveSlot {
     bool Entered = false;  // wholly on the screen once: flies at full speed from then on
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Phase = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
     int32_t FireTimer = 0, SmokeTimer = 0;
-    int32_t Speed = 0;
 };
 
 // A ship flying either way, drawn mirrored when it flies right ("ship1.spr", or "ship2.spr" with

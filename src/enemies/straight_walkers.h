@@ -11,19 +11,8 @@ class TJewel;
 class TWeapon;
 
 // The core record with a Reverse flag: the instance walks right and is drawn mirrored.
-struct TReversibleSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
+struct TReversibleSlot : TEnemySlot {
     bool Reverse = false;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t Speed = 0;
 };
 
 // Crawls left, moving only in the later frames of its animation ("worm.spr").

@@ -12,52 +12,22 @@ class TExplode;
 class TJewel;
 class TWeapon;
 
-struct TApeManSlot {
-    bool Active = false;
+struct TApeManSlot : TSlotCore {
     int32_t AnimDir = 0;  // 1 rising (frames forward), 2 sinking
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
-    int32_t Tick = 0;  // frames processed on screen; its parity picks the hit box
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+    int32_t Tick = 0;     // frames processed on screen; its parity picks the hit box
     int32_t Bounces = 0;    // early turn-backs since the last full rise
     int32_t HoldTimer = 0;  // animation steps held fully risen
 };
 
-struct TApeMan2Slot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
+struct TApeMan2Slot : TSlotCore {
     int32_t Tick = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
     int32_t HoldTimer = 0;    // animation steps held on the launching frame
     int32_t LaunchTimer = 0;  // frames spent on the launching frame
 };
 
-struct TFmanSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
+// Size and animation are image 0's, also while image 1 is drawn.
+struct TFmanSlot : TSlotCore {
     int32_t Tick = 0;
-    int32_t X = 0, Y = 0;
-    // Size and animation of image 0, also while image 1 is drawn.
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
     int32_t HoldTimer = 0;
     int32_t LaunchTimer = 0;
     bool AnimBackward = false;

@@ -14,35 +14,13 @@ class TJewel;
 class TWeapon;
 
 // The core record with the transporter's Backward flag: its animation is running backward.
-struct TTransSlot {
-    bool Active = false;
+struct TTransSlot : TEnemySlot {
     bool Backward = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t Speed = 0;
 };
 
 // The big rocket's record: the core fields with the frames counted toward its next smoke puff.
-struct TBigRocketSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;
-    int32_t Variant = 0;
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
+struct TBigRocketSlot : TEnemySlot {
     int32_t SmokeTimer = 0;
-    int32_t Speed = 0;
 };
 
 // A cannon vehicle rolling left; it fires once a cycle, when its animation reaches frame 7

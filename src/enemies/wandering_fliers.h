@@ -13,24 +13,10 @@ class TJewel;
 class TWeapon;
 
 // The record of every wandering kind.
-struct TWandererSlot {
-    bool Active = false;
-    int32_t MissileLock = 0;
-    int32_t Points = 0;
-    int32_t HitPoints = 0;
-    int32_t Damage = 0;  // taken from the player every frame of contact
-    int32_t Variant = 0;  // 0 normal, 1 flash-tinted
-    int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;
-    int32_t Frame = 0;
-    int32_t Direction = 0;  // heading, 0 to 31
-    int32_t NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t WantDirection = 0;
-    int32_t AimTimer = 0;  // frames since the last wander target
+struct TWandererSlot : THeadingSlot {
+    int32_t AimTimer = 0;   // frames since the last wander target
     int32_t AimPeriod = 0;  // frames between wander targets
     int32_t FireCycle = 0;  // passes of the firing frame toward the next volley
-    int32_t DX = 0, DY = 0;  // step of the last even heading
 };
 
 // "facebot.spr": rises from below the screen and drops a pair of diagonal shots.
