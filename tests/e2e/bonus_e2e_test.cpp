@@ -12,31 +12,11 @@
 
 namespace {
 
-class BonusE2E : public GameE2E {
-protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
-
-    // From the logo through the main menu and the select screen into level 1.
-    void StartLevelOne() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1) Tap(SDL_SCANCODE_ESCAPE);
-            else Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 1);
-        Frames(120);
-    }
-};
+class BonusE2E : public GameE2E {};
 
 TEST_F(BonusE2E, AFullSetOfJewelsBringsTheCarrierWhoseBonusIsPickedUp) {
-    StartLevelOne();
+    StartLevel(1);
+    Frames(120);  // the banner and the camera settle
     for (int32_t& n : Player.Jewels) n = 5;
     // The carrier's zone offers it every 300 frames.
     for (int i = 0; i < 320 && !DropBot->Slot.Active; ++i) Frame();

@@ -20,7 +20,6 @@ protected:
     std::vector<int> Music;
 
     void SetUp() override {
-        ResetGameMenuGlobals();
         GameE2E::SetUp();
         SetAudioObserver([this](const char* what, int index, int) {
             if (std::string(what) == "music") Music.push_back(index);
@@ -33,20 +32,9 @@ protected:
         boss1a::BossHealth = boss1b::BossHealth = 1;
     }
 
-    // From the logo through the main menu and the select screen into level 1.
+    // Into level 1 past its banner, with its boss loaded.
     void StartLevelOne() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 1);
+        StartLevel(1);
         Frames(120);  // the banner and the camera settle
         ASSERT_NE(Pigface, nullptr);
     }

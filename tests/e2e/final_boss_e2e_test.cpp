@@ -19,31 +19,15 @@ namespace {
 
 class FinalBossE2E : public GameE2E {
 protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
     void TearDown() override {
         GameE2E::TearDown();
         boss8::BossActive = false;
         boss8::BossHealth = 1;
     }
 
-    // From the logo through the main menu and the select screen into level 12.
+    // Into level 12 past its banner, with the machine and its pilot loaded.
     void StartLevelTwelve() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        App->Form().LevelClick(11);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 12);
+        StartLevel(12);
         Frames(120);  // the banner and the camera settle
         ASSERT_NE(BirdBreath, nullptr);
         ASSERT_NE(FBpilot, nullptr);

@@ -16,26 +16,9 @@ namespace {
 
 class FliersE2E : public GameE2E {
 protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
-
-    // From the logo through the character select into level 5, chosen in the Levels menu.
+    // Into level 5 past its banner, with the missile drones and their missiles loaded.
     void StartLevelFive() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        App->Form().LevelClick(4);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 5);
+        StartLevel(5);
         Frames(120);  // the banner and the camera settle
         ASSERT_NE(DroneML, nullptr);
         ASSERT_NE(EHomingMissile, nullptr);

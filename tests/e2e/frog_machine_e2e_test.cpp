@@ -20,7 +20,6 @@ protected:
     std::vector<int> Music;
 
     void SetUp() override {
-        ResetGameMenuGlobals();
         GameE2E::SetUp();
         SetAudioObserver([this](const char* what, int index, int) {
             if (std::string(what) == "music") Music.push_back(index);
@@ -33,21 +32,9 @@ protected:
         boss2::BossHealth = 1;
     }
 
-    // From the logo through the Levels menu and the character select into level 6.
+    // Into level 6 past its banner, with both its bosses loaded.
     void StartLevelSix() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        App->Form().LevelClick(5);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(Level->LevelNo, 6);
+        StartLevel(6);
         Frames(120);  // the banner and the camera settle
         ASSERT_NE(Boss2, nullptr);
         ASSERT_NE(Frogman, nullptr);

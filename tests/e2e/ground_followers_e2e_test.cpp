@@ -12,26 +12,9 @@ namespace {
 
 class GroundFollowersE2E : public GameE2E {
 protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
-
-    // From the logo through the character select into level 4, chosen in the Levels menu.
+    // Into level 4 past its banner, with the mine robots loaded.
     void StartLevelFour() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        App->Form().LevelClick(3);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 4);
+        StartLevel(4);
         Frames(120);  // the banner and the camera settle
         ASSERT_NE(Minebot, nullptr);
     }

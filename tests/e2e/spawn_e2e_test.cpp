@@ -14,30 +14,9 @@ namespace {
 
 class SpawnE2E : public GameE2E {
 protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
     void TearDown() override {
         SetSpawnTrace(nullptr);
         GameE2E::TearDown();
-    }
-
-    // From the logo through the character select into level 1 (picked in the Levels menu).
-    void StartLevelOne() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        App->Form().LevelClick(0);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(Level->LevelNo, 1);
     }
 };
 
@@ -49,7 +28,7 @@ TEST_F(SpawnE2E, Level1PlacesItsHostagesAtOnceAndSendsItsFirstWormFromTheRightEd
     std::vector<Seen> Calls;
     // The level counts its frame after the script: the script of frame N sees N - 1.
     SetSpawnTrace([&](const TSpawnCall& c) { Calls.push_back({Level->FrameNo + 1, c.Kind}); });
-    StartLevelOne();
+    StartLevel(1);
     // The first worm and bat mech come from the start's short zones, 120 frames on NORMAL.
     const int32_t First = Level->ScaleByDifficulty(120);
     for (int i = 0; i < 400 && Level->LevelNo == 1 && Level->FrameNo < First; ++i) Frame();

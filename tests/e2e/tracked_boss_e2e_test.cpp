@@ -21,7 +21,6 @@ protected:
     std::vector<int> Music;
 
     void SetUp() override {
-        ResetGameMenuGlobals();
         GameE2E::SetUp();
         SetAudioObserver([this](const char* what, int index, int) {
             if (std::string(what) == "music") Music.push_back(index);
@@ -34,21 +33,9 @@ protected:
         boss4::BossHealth = boss5::BossHealth = 1;
     }
 
-    // From the logo through the Levels menu and the character select into level 8.
+    // Into level 8 past its banner, with its boss loaded.
     void StartLevelEight() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        App->Form().LevelClick(7);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(Level->LevelNo, 8);
+        StartLevel(8);
         Frames(120);  // the banner and the camera settle
         ASSERT_NE(BossTracks, nullptr);
     }
