@@ -17,31 +17,6 @@ constexpr int32_t FloorY = 500;
 
 class CharactersE2E : public GameE2E {
 protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
-
-    // From the logo to the first frame of level 1 with the given character.
-    void StartLevelOne(int Character) {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1) Tap(SDL_SCANCODE_ESCAPE);
-            else Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 255);
-        Frames(160);
-        if (Character == 1) {
-            ClickAt(100, 150);
-            Frames(2);
-        }
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 1);
-        ASSERT_EQ(SelectedCharacter, Character);
-    }
-
     // Walking right along the floor over the first mound of level 1 (x 900 to 1412, 64 px high): the feet climb
     // its rising slope, cross its top and come down the falling slope to the floor again.
     template <class C>
@@ -86,23 +61,23 @@ protected:
 };
 
 TEST_F(CharactersE2E, ChipWalksOverAMound) {
-    StartLevelOne(0);
+    StartLevel(1, 0);
     WalkOverTheFirstMound(*Chip);
 }
 
 TEST_F(CharactersE2E, TheKidWalksOverAMound) {
-    StartLevelOne(1);
+    StartLevel(1, 1);
     WalkOverTheFirstMound(*MainKid);
 }
 
 TEST_F(CharactersE2E, ChipWalksAndJumpsOnTheFloor) {
-    StartLevelOne(0);
+    StartLevel(1, 0);
     ASSERT_NE(Chip, nullptr);
     WalkAndJump(*Chip);
 }
 
 TEST_F(CharactersE2E, TheKidWalksAndJumpsOnTheFloor) {
-    StartLevelOne(1);
+    StartLevel(1, 1);
     ASSERT_NE(MainKid, nullptr);
     WalkAndJump(*MainKid);
 }

@@ -18,7 +18,6 @@ class DialogsE2E : public GameE2E {
 protected:
     void SetUp() override {
         ResetInput();
-        ResetGameMenuGlobals();
         GameE2E::SetUp();
     }
     void TearDown() override {

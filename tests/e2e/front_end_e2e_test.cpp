@@ -9,14 +9,6 @@ namespace {
 
 class FrontEndE2E : public GameE2E {
 protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
-    // Esc skips the logo, then the intro.
-    void SkipToMainMenu() {
-        for (int i = 0; i < 20 && ScreenState != 2; ++i) Tap(SDL_SCANCODE_ESCAPE);
-    }
     // Lets a screen's slide-in finish.
     void Settle() { Frames(70); }
     void Press(SDL_Scancode sc, int times = 1) {

@@ -19,7 +19,6 @@ protected:
     std::vector<int> Music;
 
     void SetUp() override {
-        ResetGameMenuGlobals();
         GameE2E::SetUp();
         SetAudioObserver([this](const char* what, int index, int) {
             if (std::string(what) == "music") Music.push_back(index);
@@ -79,20 +78,7 @@ TEST_F(IntroE2E, LogoEndsIntoTheIntroWhichPlaysToItsEndIntoTheMainMenu) {
 
 TEST_F(IntroE2E, LastLevelWonPlaysTheEndingToItsEndAndThenTheHighScores) {
     // Past the logo and the intro to the main menu, then the game on level 12.
-    for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-        if (ScreenState == 0 || ScreenState == 1)
-            Tap(SDL_SCANCODE_ESCAPE);
-        else
-            Frame();
-    }
-    ASSERT_EQ(ScreenState, 2);
-    App->Form().LevelClick(11);
-    Frames(70);
-    Tap(SDL_SCANCODE_RETURN);
-    ASSERT_EQ(LevelNumber, 255);
-    Frames(160);
-    Tap(SDL_SCANCODE_RETURN);
-    ASSERT_EQ(LevelNumber, 12);
+    StartLevel(12);
 
     // The final boss beaten: the level ends into the ending.
     Frames(10);

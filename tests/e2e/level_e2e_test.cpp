@@ -19,7 +19,6 @@ protected:
     std::vector<int> Music;
 
     void SetUp() override {
-        ResetGameMenuGlobals();
         GameE2E::SetUp();
         SetAudioObserver([this](const char* what, int index, int) {
             if (std::string(what) == "music") Music.push_back(index);
@@ -30,29 +29,10 @@ protected:
         GameE2E::TearDown();
         boss1a::BossActive = boss8::BossActive = false;
     }
-
-    // From the logo through the character select into the level checked in the Levels menu.
-    void StartGame(int LevelIndex = 0) {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        App->Form().LevelClick(LevelIndex);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 255);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, LevelIndex + 1);
-        ASSERT_EQ(Level->LevelNo, LevelIndex + 1);
-    }
 };
 
 TEST_F(LevelE2E, LevelOneRunsAndIsLeftForTheFrontEnd) {
-    StartGame();
+    StartLevel(1);
     EXPECT_EQ(Panel->StageName, "The Forest - PigFace");
     ASSERT_FALSE(Music.empty());
     EXPECT_EQ(Music.back(), 7);
@@ -76,7 +56,7 @@ TEST_F(LevelE2E, LevelOneRunsAndIsLeftForTheFrontEnd) {
 }
 
 TEST_F(LevelE2E, BeatenBossLoadsTheNextLevel) {
-    StartGame();
+    StartLevel(1);
     Frames(10);
     Player.Score = 1234;
     boss1a::BossActive = true;
@@ -93,7 +73,7 @@ TEST_F(LevelE2E, BeatenBossLoadsTheNextLevel) {
 }
 
 TEST_F(LevelE2E, LastBossBeatenRunsTheEnding) {
-    StartGame(11);
+    StartLevel(12);
     Frames(10);
     Player.Score = 0;
     boss8::BossActive = true;

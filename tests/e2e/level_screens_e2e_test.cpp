@@ -21,7 +21,6 @@ protected:
     std::vector<int> Music, Sounds;
 
     void SetUp() override {
-        ResetGameMenuGlobals();
         GameE2E::SetUp();
         SetAudioObserver([this](const char* what, int index, int) {
             (std::string(what) == "music" ? Music : Sounds).push_back(index);
@@ -32,21 +31,9 @@ protected:
         GameE2E::TearDown();
     }
 
-    // From the logo through the character select into level 1, and on past its banner.
+    // Into level 1, and on past its banner.
     void StartGame() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1)
-                Tap(SDL_SCANCODE_ESCAPE);
-            else
-                Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 255);
-        Frames(160);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 1);
+        StartLevel(1);
         Frames(20);
     }
 

@@ -16,40 +16,14 @@ namespace {
 
 class PlayE2E : public GameE2E, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        ResetGameMenuGlobals();
-        GameE2E::SetUp();
-    }
-
-    // From the logo through the main menu and the select screen into level 1 with the character.
-    void StartLevelOne(int character) {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1) Tap(SDL_SCANCODE_ESCAPE);
-            else Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
-        Frames(70);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 255);
-        Frames(160);
-        if (character == 1) {
-            ClickAt(100, 150);  // the portrait toggles the character
-            Frames(2);
-        }
-        ASSERT_EQ(SelectedCharacter, character);
-        Tap(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(LevelNumber, 1);
-        ASSERT_EQ(Player.Character, character);
-        Frames(120);  // the banner and the camera settle
-    }
-
     // The middle of the player's box in map pixels.
     static int PlayerMidX() { return Player.PlayerX + Player.PlayerW / 2; }
     static int PlayerMidY() { return Player.PlayerY + Player.PlayerH / 2; }
 };
 
 TEST_P(PlayE2E, FireSendsShotsAndDroneMissilesAndTheDisplayFollows) {
-    StartLevelOne(GetParam());
+    StartLevel(1, GetParam());
+    Frames(120);  // the banner and the camera settle
     const int32_t ammo = Player.DroneAmmo;
     int mostShots = 0, mostMissiles = 0;
     Key(SDL_SCANCODE_RETURN, true);
@@ -70,7 +44,8 @@ TEST_P(PlayE2E, FireSendsShotsAndDroneMissilesAndTheDisplayFollows) {
 }
 
 TEST_P(PlayE2E, JewelsAndHostagesAreCollected) {
-    StartLevelOne(GetParam());
+    StartLevel(1, GetParam());
+    Frames(120);  // the banner and the camera settle
     const int32_t score = Player.Score;
     Jewel->Spawn(PlayerMidX(), PlayerMidY(), 2);
     for (int i = 0; i < 120 && Player.Jewels[2] == 0; ++i) Frame();

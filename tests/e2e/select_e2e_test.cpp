@@ -16,7 +16,6 @@ protected:
     std::vector<int> Sounds;
 
     void SetUp() override {
-        ResetGameMenuGlobals();
         GameE2E::SetUp();
         SetAudioObserver([this](const char* what, int index, int) {
             if (std::string(what) == "sound") Sounds.push_back(index);
@@ -29,11 +28,7 @@ protected:
 
     // Skips the logo and the intro and lets the main menu slide in.
     void ToMainMenu() {
-        for (int i = 0; i < 100 && ScreenState != 2; ++i) {
-            if (ScreenState == 0 || ScreenState == 1) Tap(SDL_SCANCODE_ESCAPE);
-            else Frame();
-        }
-        ASSERT_EQ(ScreenState, 2);
+        SkipToMainMenu();
         Frames(70);
     }
     int Count(int sound) const { return int(std::count(Sounds.begin(), Sounds.end(), sound)); }
