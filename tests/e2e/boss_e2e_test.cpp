@@ -17,16 +17,7 @@ namespace {
 
 class BossE2E : public GameE2E {
 protected:
-    std::vector<int> Music;
-
-    void SetUp() override {
-        GameE2E::SetUp();
-        SetAudioObserver([this](const char* what, int index, int) {
-            if (std::string(what) == "music") Music.push_back(index);
-        });
-    }
     void TearDown() override {
-        SetAudioObserver(nullptr);
         GameE2E::TearDown();
         boss1a::BossActive = boss1b::BossActive = false;
         boss1a::BossHealth = boss1b::BossHealth = 1;

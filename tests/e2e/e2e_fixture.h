@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
+#include "engine/audio.h"
 #include "frame/zkmain.h"
 #include "frontend/game_menu.h"
 #include "game/level.h"
@@ -18,6 +21,8 @@ protected:
     std::unique_ptr<TempDir> Dir;
     std::unique_ptr<TApplication> App;
     bool Running = true;
+    // The music and the sounds started since the program was set up, by index.
+    std::vector<int> Music, Sounds;
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -28,9 +33,13 @@ protected:
         ResetGameMenuGlobals();
         App = std::make_unique<TApplication>();
         ASSERT_TRUE(App->Initialize());
+        SetAudioObserver([this](const char* what, int index, int) {
+            (std::string(what) == "music" ? Music : Sounds).push_back(index);
+        });
     }
 
     void TearDown() override {
+        SetAudioObserver(nullptr);
         if (App) App->Finalize();
         App.reset();
         Dir.reset();

@@ -16,16 +16,7 @@ namespace {
 
 class IntroE2E : public GameE2E {
 protected:
-    std::vector<int> Music;
-
-    void SetUp() override {
-        GameE2E::SetUp();
-        SetAudioObserver([this](const char* what, int index, int) {
-            if (std::string(what) == "music") Music.push_back(index);
-        });
-    }
     void TearDown() override {
-        SetAudioObserver(nullptr);
         GameE2E::TearDown();
         boss8::BossActive = false;
     }

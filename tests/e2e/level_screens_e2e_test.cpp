@@ -18,19 +18,6 @@ namespace {
 
 class ScreensE2E : public GameE2E {
 protected:
-    std::vector<int> Music, Sounds;
-
-    void SetUp() override {
-        GameE2E::SetUp();
-        SetAudioObserver([this](const char* what, int index, int) {
-            (std::string(what) == "music" ? Music : Sounds).push_back(index);
-        });
-    }
-    void TearDown() override {
-        SetAudioObserver(nullptr);
-        GameE2E::TearDown();
-    }
-
     // Into level 1, and on past its banner.
     void StartGame() {
         StartLevel(1);

@@ -13,19 +13,6 @@ namespace {
 
 class SelectE2E : public GameE2E {
 protected:
-    std::vector<int> Sounds;
-
-    void SetUp() override {
-        GameE2E::SetUp();
-        SetAudioObserver([this](const char* what, int index, int) {
-            if (std::string(what) == "sound") Sounds.push_back(index);
-        });
-    }
-    void TearDown() override {
-        SetAudioObserver(nullptr);
-        GameE2E::TearDown();
-    }
-
     // Skips the logo and the intro and lets the main menu slide in.
     void ToMainMenu() {
         SkipToMainMenu();

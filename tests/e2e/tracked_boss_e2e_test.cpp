@@ -18,16 +18,7 @@ namespace {
 
 class TrackedBossE2E : public GameE2E {
 protected:
-    std::vector<int> Music;
-
-    void SetUp() override {
-        GameE2E::SetUp();
-        SetAudioObserver([this](const char* what, int index, int) {
-            if (std::string(what) == "music") Music.push_back(index);
-        });
-    }
     void TearDown() override {
-        SetAudioObserver(nullptr);
         GameE2E::TearDown();
         boss4::BossActive = boss5::BossActive = false;
         boss4::BossHealth = boss5::BossHealth = 1;
