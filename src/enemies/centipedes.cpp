@@ -72,8 +72,7 @@ void TCentipede::Process(int32_t ScrollX, int32_t ScrollY) {
         // Gone once the last piece has passed the left edge.
         if (LeftScreen(S.X + 30 * S.Segments - 30, S.Width, ScrollX, false)) {
             Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        } else if (CommonDeath(S)) {
             for (int32_t n = S.Segments - 1; n >= 0; --n) {
                 const int32_t x = S.X + 30 * n;
                 const int32_t y = S.Y + Wave(S.Phase + 30 * n);
@@ -160,8 +159,7 @@ void TCent2::Process(int32_t ScrollX, int32_t ScrollY) {
         // Gone once the tail has passed the left edge.
         if (Tail.X < ScrollX - Tail.W) {
             Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        } else if (CommonDeath(S)) {
             for (int32_t n = S.PartCount - 1; n >= 0; --n) {
                 const int32_t x = S.X + PartOffsetX[n];
                 const int32_t y = S.Y + PartY(n);

@@ -216,6 +216,28 @@ void FillSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Spe
     S.MissileLock = -1;
 }
 
+// How a kind runs the common body: drawn mirrored (flash variant 3, rest variant 2) while Mirrored,
+// with the hit shake, losing its hit points on touching the player, the image it draws, and how far
+// below its position it is drawn (a wave kind's height on its wave).
+struct TBodyStyle {
+    bool Mirrored = false;
+    bool Shake = false;
+    bool DiesOnContact = false;
+    int32_t Image = 0;
+    int32_t Lift = 0;
+};
+
+// The common body of one frame, from the contact to the flash: contact, hits by shots and missiles,
+// the picture at the position the hits left, the missile lock and the flash.
+template <class Pool, class Slot>
+void RunBody(Pool& P, Slot& S, const TBox& Box, int32_t ScrollX, int32_t ScrollY, const TBodyStyle& Style) {
+    if (TouchPlayer(Box, S.Damage) && Style.DiesOnContact) S.HitPoints = 0;
+    TakeHits(P.Weapon, P.Explode, S, Box, Style.Mirrored ? 3 : 1, Style.Shake);
+    DrawPattern(P.Sprite.get(), S.X - ScrollX, S.Y + Style.Lift - ScrollY, S.Variant, Style.Image, S.Frame);
+    S.MissileLock = HoldMissile(P.Weapon, S.MissileLock, Box);
+    RunFlash(S, Style.Mirrored ? 2 : 0);
+}
+
 // The steps of a gun that sweeps its shots around itself: speed 6 along the sides of a square,
 // clockwise on the screen from straight down. The gun steps its index by one after each shot.
 struct TSweepStep {
@@ -312,8 +334,27 @@ protected:
         DrawPattern(Sprite.get(), ScreenX, ScreenY, S.Variant, Image, S.Frame);
     }
     void Lock(Slot& S, const TBox& Box) { S.MissileLock = HoldMissile(Weapon, S.MissileLock, Box); }
+    void CommonBody(Slot& S, const TBox& Box, int32_t ScrollX, int32_t ScrollY, const TBodyStyle& Style = {}) {
+        RunBody(*this, S, Box, ScrollX, ScrollY, Style);
+    }
     void Leave(Slot& S) { FreeSlot(Weapon, S, Count); }
     void Kill(Slot& S) { KillSlot(Weapon, S, Count); }
+    // With its hit points gone the instance is freed and scored, and true is returned: the caller
+    // then makes its death effects.
+    bool CommonDeath(Slot& S) {
+        if (S.HitPoints > 0) return false;
+        Kill(S);
+        return true;
+    }
+    // The same for a kind that leaves the screen, after the test for leaving (an instance that has
+    // left is freed without score, and false is returned).
+    bool CommonLeaveOrDeath(Slot& S, int32_t ScrollX, bool MovingRight) {
+        if (LeftScreen(S.X, S.Width, ScrollX, MovingRight)) {
+            Leave(S);
+            return false;
+        }
+        return CommonDeath(S);
+    }
     void Debris(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t Image) {
         FlingDebris(Explode, DebrisSprite.get(), X, Y, DX, DY, Image);
     }

@@ -45,10 +45,7 @@ void TEHomingMissile::Process(int32_t ScrollX, int32_t ScrollY) {
         }
         Lock(S, Box);
         RunFlash(S, 0);
-        if (S.HitPoints <= 0) {
-            Kill(S);
-            Burst(S.X - 32, S.Y - 32, 0);
-        }
+        if (CommonDeath(S)) Burst(S.X - 32, S.Y - 32, 0);
         SteerAsMissile(S);
     });
 }

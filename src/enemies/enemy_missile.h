@@ -89,11 +89,7 @@ void FillHeadingSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int3
 template <class Pool, class Slot>
 bool FlierFront(Pool& P, Slot& S, const TBox& Box, int32_t ScrollX, int32_t ScrollY, int32_t Image,
                 bool DiesOnContact = false) {
-    if (TouchPlayer(Box, S.Damage) && DiesOnContact) S.HitPoints = 0;
-    TakeHits(P.Weapon, P.Explode, S, Box, 1, true);
-    DrawPattern(P.Sprite.get(), S.X - ScrollX, S.Y - ScrollY, S.Variant, Image, S.Frame);
-    S.MissileLock = HoldMissile(P.Weapon, S.MissileLock, Box);
-    RunFlash(S, 0);
+    RunBody(P, S, Box, ScrollX, ScrollY, {.Shake = true, .DiesOnContact = DiesOnContact, .Image = Image});
     if (S.HitPoints > 0) return false;
     KillSlot(P.Weapon, S, P.Count);
     return true;

@@ -36,10 +36,7 @@ void TWheelie::Process(int32_t ScrollX, int32_t ScrollY) {
         Draw(S, S.X - ScrollX, S.Y - ScrollY);
         Lock(S, Box);
         RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             // Three pieces sharing one sign: once a piece turns it negative, it stays so.
             struct TPiece {
                 int32_t DX, DY, Image;
@@ -78,10 +75,7 @@ void TMinebot::Process(int32_t ScrollX, int32_t ScrollY) {
         Draw(S, S.X - ScrollX, S.Y - ScrollY);
         Lock(S, Box);
         RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             const int32_t sign = RandomSign();
             const int32_t dx = Random(6);
             const int32_t dy = Random(8);
@@ -116,10 +110,7 @@ void THman::Process(int32_t ScrollX, int32_t ScrollY) {
         Draw(S, S.X - ScrollX, S.Y - ScrollY, S.Image);
         Lock(S, Box);
         RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             const int32_t sign = RandomSign();
             const int32_t dx = Random(6);
             const int32_t dy = Random(7);

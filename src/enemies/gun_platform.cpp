@@ -37,11 +37,7 @@ void TGunpod::Process(int32_t ScrollX, int32_t ScrollY) {
         if (S.HitPoints > 0)
             Box = S.Tick % 2 != 0 ? InsetBox(S, 16, 64, -32, -128) : InsetBox(S, 100, 48, -200, -96);
         S.Tick += 1;
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, true);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true});
 
         if (S.HitPoints <= 0) {
             S.Y += FallSpeed;

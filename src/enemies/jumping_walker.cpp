@@ -88,8 +88,7 @@ void TMinion::Process(int32_t ScrollX, int32_t ScrollY) {
         DrawPattern(Sprite.get(), S.X - ScrollX, S.Y - ScrollY, S.Variant, S.State, S.Frame[S.State]);
         Lock(S, Box);
         RunFlash(S, S.Reverse ? 2 : 0);
-        if (S.HitPoints <= 0) {
-            Kill(S);
+        if (CommonDeath(S)) {
             const int32_t sign = RandomSign();
             const int32_t dx = Random(6);
             const int32_t dy = Random(8);

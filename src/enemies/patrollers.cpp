@@ -51,13 +51,8 @@ void TRhinoman2::Process(int32_t ScrollX, int32_t ScrollY) {
         // Swinging its arms on the odd attack frames it is tall and wide.
         const TBox Box = S.State == Attacking && S.Frame % 2 != 0 ? InsetBox(S, 10, 48, -20, -96)
                                                                    : InsetBox(S, 30, 26, -60, -46);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, S.Reverse ? 3 : 1, false);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY, S.State);
-        Lock(S, Box);
-        RunFlash(S, S.Reverse ? 2 : 0);
-        if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Mirrored = S.Reverse, .Image = S.State});
+        if (CommonDeath(S)) {
             Debris(S.X, S.Y, 0, 8, 0);
             Burst(S.X - 16, S.Y - 16, 1);
             DropJewel(S.X + 48, S.Y + 48);
@@ -122,13 +117,8 @@ void TSeaCrab::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Range, int32_t
 void TSeaCrab::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TSeaCrabSlot& S) {
         const TBox Box = InsetBox(S, 15, 10, -30, -20);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, false);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY);
+        if (CommonDeath(S)) {
             const int32_t sign = RandomSign();
             const int32_t dx = Random(2);
             const int32_t dy = Random(4);

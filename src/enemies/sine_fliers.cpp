@@ -60,15 +60,8 @@ void TShip1::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TShip1Slot& S) {
         const int32_t w = Wave(S.Phase);
         const TBox Box = WaveBox(S, w, 30, 26, 60, 46);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, S.Reverse ? 3 : 1, true);
-        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, S.Reverse ? 2 : 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, S.Reverse)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Mirrored = S.Reverse, .Shake = true, .Lift = w});
+        if (CommonLeaveOrDeath(S, ScrollX, S.Reverse)) {
             const TStep a = SignedStep(6, 5, 5);
             Debris(S.X, S.Y + w, a.DX, a.DY, 2);
             const TStep b = SignedStep(6, 4, 4);
@@ -124,15 +117,8 @@ void TBeeBot::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TShip1Slot& S) {
         const int32_t w = Wave(S.Phase);
         const TBox Box = WaveBox(S, w, 32, 16, 64, 32);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, true);
-        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, S.Reverse)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .Lift = w});
+        if (CommonLeaveOrDeath(S, ScrollX, S.Reverse)) {
             const TStep a = SignedStep(4, 5, 5);
             Debris(S.X + 16, S.Y + w, a.DX, a.DY, 0);
             const TStep b = SignedStep(6, 4, 6);
@@ -177,11 +163,7 @@ void TRocketMan::Process(int32_t ScrollX, int32_t ScrollY) {
         const int32_t w = Wave(S.Phase);
         const TBox Box = S.FireTimer % 2 != 0 ? WaveBox(S, w, S.Reverse ? 20 : 50, 26, 70, 52)
                                               : WaveBox(S, w, 30, 26, 60, 80);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, S.Reverse ? 3 : 1, true);
-        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, S.Reverse ? 2 : 0);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Mirrored = S.Reverse, .Shake = true, .Lift = w});
         // It fires before it can leave or die: one shot every 24 frames.
         S.FireTimer += 1;
         if (S.FireTimer > 23) {
@@ -193,10 +175,7 @@ void TRocketMan::Process(int32_t ScrollX, int32_t ScrollY) {
                     Weapon->AddEnemyShot(S.X, S.Y + w + 82, -6, 5, BoltImage, 5, 4, 4, 4, 4);
             }
         }
-        if (LeftScreen(S.X, S.Width, ScrollX, S.Reverse)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        if (CommonLeaveOrDeath(S, ScrollX, S.Reverse)) {
             const TStep a = SignedStep(6, 5, 6);
             Debris(S.X, S.Y + w, a.DX, a.DY, 0);
             const TStep b = SignedStep(6, 4, 4);
@@ -231,15 +210,8 @@ void TSpeeder::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TSpeederSlot& S) {
         const int32_t w = Wave(S.Phase);
         const TBox Box = S.FrameTimer % 2 != 0 ? WaveBox(S, w, 20, 60, 40, 70) : WaveBox(S, w, 80, 10, 128, 80);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, true);
-        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .Lift = w});
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             const TStep a = SignedStep(8, 8, 8);
             Debris(S.X, S.Y + w, a.DX, a.DY, 0);
             const TStep b = SignedStep(8, 8, 8);
@@ -284,15 +256,8 @@ void TFlyFish::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TFlyFishSlot& S) {
         const int32_t w = Wave(S.Phase);
         const TBox Box = WaveBox(S, w, 10, 20, 20, 35);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, true);
-        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .Lift = w});
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             const TStep a = SignedStep(8, 8, 8);
             Debris(S.X, S.Y + w, a.DX, a.DY, 0);
             Burst(S.X - 16, S.Y + w - 16, 1);
@@ -321,15 +286,8 @@ void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TZenbotSlot& S) {
         const int32_t w = Wave(S.Phase);
         const TBox Box = WaveBox(S, w, 32, 32, 116, 64);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, true);
-        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .Lift = w});
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             const TStep a = SignedStep(8, 8, 8);
             Debris(S.X + 22, S.Y + w + 10, a.DX, a.DY, 0);
             const TStep b = PlainStep(4, 3, 8, 6);
@@ -392,15 +350,8 @@ void TFplane::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TFplaneSlot& S) {
         const int32_t w = Wave(S.Phase);
         const TBox Box = WaveBox(S, w, 16, 28, 100, 56);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, true);
-        Draw(S, S.X - ScrollX, S.Y + w - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .Lift = w});
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             const TStep a = SignedStep(8, 8, 8);
             Debris(S.X, S.Y + w, a.DX, a.DY, 0);
             Burst(S.X + 16, S.Y + w + 8, 1);

@@ -28,15 +28,8 @@ void TWorm::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
 void TWorm::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
         const TBox Box = InsetBox(S, 32, 20, -72, -40);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, false);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY);
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             const int32_t sign = RandomSign();
             const int32_t dx = Random(4);
             const int32_t dy = Random(5);
@@ -62,15 +55,8 @@ void TRhinoman::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, bool 
 void TRhinoman::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TReversibleSlot& S) {
         const TBox Box = InsetBox(S, 30, 26, -60, -46);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, S.Reverse ? 3 : 1, false);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, S.Reverse ? 2 : 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, S.Reverse)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Mirrored = S.Reverse});
+        if (CommonLeaveOrDeath(S, ScrollX, S.Reverse)) {
             Debris(S.X, S.Y, 0, 6, 0);
             Burst(S.X - 16, S.Y - 16, 1);
             DropJewel(S.X + 48, S.Y + 48);
@@ -92,15 +78,8 @@ void TTriMech::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, bool R
 void TTriMech::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TReversibleSlot& S) {
         const TBox Box = InsetBox(S, 35, 26, -70, -46);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, S.Reverse ? 3 : 1, false);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, S.Reverse ? 2 : 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, S.Reverse)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Mirrored = S.Reverse});
+        if (CommonLeaveOrDeath(S, ScrollX, S.Reverse)) {
             Debris(S.X, S.Y, 0, 8, 0);
             Burst(S.X, S.Y, 1);
             DropJewel(S.X + 48, S.Y + 48);
@@ -127,15 +106,8 @@ void TMini::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
 void TMini::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
         const TBox Box = S.Frame % 2 != 0 ? InsetBox(S, 80, 16, -120, -46) : InsetBox(S, 16, 40, -120, -46);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, true);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true});
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             Debris(S.X + 64, S.Y, 0, 6, 0);
             for (int i = 0; i < 2; ++i) {
                 const int32_t sign = RandomSign();

@@ -48,15 +48,8 @@ void TWheelGunner::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
 void TWheelGunner::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
         const TBox Box = S.Frame % 2 != 0 ? InsetBox(S, 24, 70, -170, -100) : InsetBox(S, 96, 20, -128, -40);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, false);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY);
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             FlingSideways(*this, S.X, S.Y, 4, 0, 5, 5, 0);
             Burst(S.X, S.Y, 1);
             Burst(S.X + 128, S.Y, 1);
@@ -81,15 +74,8 @@ void TBuggy::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
 void TBuggy::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
         const TBox Box = S.Frame % 2 != 0 ? InsetBox(S, 24, 80, -150, -120) : InsetBox(S, 96, 30, -128, -60);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, false);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY);
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             const int32_t dy = Random(3);
             Debris(S.X, S.Y, 0, dy + 6, 2);
             for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X, S.Y + 120, 8, 0, 5, 6, 0);
@@ -117,15 +103,8 @@ void TBigMech::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
 void TBigMech::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
         const TBox Box = S.Frame % 2 != 0 ? InsetBox(S, 50, 100, -100, -230) : InsetBox(S, 110, 50, -184, -80);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, false);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY);
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             FlingSideways(*this, S.X + 69, S.Y + 16, 5, 2, 5, 5, 0);
             for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X + 18, S.Y + 64, 5, 2, 5, 6, 1);
             for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X + 140, S.Y + 84, 5, 2, 5, 6, 2);
@@ -160,15 +139,8 @@ void TTrans::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
 void TTrans::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TTransSlot& S) {
         const TBox Box = InsetBox(S, 32, 40, -64, -70);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, true);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, false)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true});
+        if (CommonLeaveOrDeath(S, ScrollX, false)) {
             const int32_t dx = Random(6);
             const int32_t dy = Random(6);
             Debris(S.X, S.Y + 16, -dx, dy + 7, 0);
@@ -213,15 +185,8 @@ void TBigRocket::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TBigRocketSlot& S) {
         const TBox Box = InsetBox(S, 10, 14, -20, -20);
         // It blows up on the player: its score and effects follow below, in this frame.
-        if (TouchPlayer(Box, S.Damage)) S.HitPoints = 0;
-        Hits(S, Box, 1, true);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
-        if (LeftScreen(S.X, S.Width, ScrollX, true)) {
-            Leave(S);
-        } else if (S.HitPoints <= 0) {
-            Kill(S);
+        CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .DiesOnContact = true});
+        if (CommonLeaveOrDeath(S, ScrollX, true)) {
             Burst(S.X + 12, S.Y - 32, 2);
             const int32_t dx0 = Random(6);
             const int32_t dy0 = Random(8);
