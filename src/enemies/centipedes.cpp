@@ -76,12 +76,7 @@ void TCentipede::Process(int32_t ScrollX, int32_t ScrollY) {
             for (int32_t n = S.Segments - 1; n >= 0; --n) {
                 const int32_t x = S.X + 30 * n;
                 const int32_t y = S.Y + Wave(S.Phase + 30 * n);
-                for (int32_t image = 0; image < 3; ++image) {
-                    const int32_t sign = RandomSign();
-                    const int32_t dx = Random(6);
-                    const int32_t dy = Random(8);
-                    Debris(x, y, sign * dx, dy + 6, image);
-                }
+                for (int32_t image = 0; image < 3; ++image) FlingSideways(x, y, 6, 0, 8, 6, image);
                 if (n % 2 == 0) {
                     Burst(x, y, 0);
                     DropJewel(x + 16, y + 16);
@@ -166,13 +161,9 @@ void TCent2::Process(int32_t ScrollX, int32_t ScrollY) {
                 // One sign for the part (drawn for every part); within part 1 it can only turn to -1.
                 int32_t sign = RandomSign();
                 auto Piece = [&](int32_t dx, int32_t dy, int32_t image) {
-                    const int32_t across = Random(6);
-                    const int32_t down = Random(8);
-                    Debris(x + dx, y + dy, sign * across, down + 6, image);
+                    Fling(x + dx, y + dy, sign, 6, 0, 8, 6, image);
                 };
-                auto MayTurn = [&] {
-                    if (Random(2) == 0) sign = -1;
-                };
+                auto MayTurn = [&] { StickySign(sign); };
                 if (n == 0) Piece(0, 0, 0);
                 if (n == 1) {
                     Piece(32, 60, 1);

@@ -63,6 +63,19 @@ void FlingDebris(TExplode* Explode, TVSprite* DebrisSprite, int32_t X, int32_t Y
     if (Explode) Explode->AddExplosion(X, Y, DX, DY, DebrisAnim, 0, DebrisSprite, Image);
 }
 
+void FlingSigned(TExplode* Explode, TVSprite* DebrisSprite, int32_t X, int32_t Y, int32_t Sign, int32_t SpreadX,
+                 int32_t AddX, int32_t SpreadY, int32_t AddY, int32_t Image) {
+    const int32_t dx = Random(SpreadX) + AddX;
+    const int32_t dy = Random(SpreadY) + AddY;
+    FlingDebris(Explode, DebrisSprite, X, Y, Sign * dx, dy, Image);
+}
+
+void FlingSideways(TExplode* Explode, TVSprite* DebrisSprite, int32_t X, int32_t Y, int32_t SpreadX, int32_t AddX,
+                   int32_t SpreadY, int32_t AddY, int32_t Image) {
+    const int32_t sign = RandomSign();
+    FlingSigned(Explode, DebrisSprite, X, Y, sign, SpreadX, AddX, SpreadY, AddY, Image);
+}
+
 void BurstAt(TExplode* Explode, int32_t X, int32_t Y, int32_t Size) {
     if (Explode) Explode->Burst(X, Y, Size);
 }

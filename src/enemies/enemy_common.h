@@ -162,6 +162,18 @@ int32_t RandomSign();
 // Flings image Image of the debris set from (X, Y) with the step (DX, DY).
 void FlingDebris(TExplode* Explode, TVSprite* DebrisSprite, int32_t X, int32_t Y, int32_t DX, int32_t DY,
                  int32_t Image);
+// A debris piece of image Image flung from (X, Y) with the sign Sign: the step across is
+// Sign x (Random(SpreadX) + AddX), drawn before the step down, Random(SpreadY) + AddY.
+void FlingSigned(TExplode* Explode, TVSprite* DebrisSprite, int32_t X, int32_t Y, int32_t Sign, int32_t SpreadX,
+                 int32_t AddX, int32_t SpreadY, int32_t AddY, int32_t Image);
+// The same with a random sign of its own, drawn first (RandomSign).
+void FlingSideways(TExplode* Explode, TVSprite* DebrisSprite, int32_t X, int32_t Y, int32_t SpreadX, int32_t AddX,
+                   int32_t SpreadY, int32_t AddY, int32_t Image);
+// The sign shared by the pieces of one death: it starts at +1 with the caller, and a draw of
+// Random(2) that gives 0 before a piece turns it to -1 for that piece and the ones after.
+inline void StickySign(int32_t& Sign) {
+    if (Random(2) == 0) Sign = -1;
+}
 // One burst of size 0 (small), 1 (medium) or 2 (large).
 void BurstAt(TExplode* Explode, int32_t X, int32_t Y, int32_t Size);
 // One jewel of colour Random(5), drawn just before the jewel is dropped.
@@ -357,6 +369,14 @@ protected:
     }
     void Debris(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t Image) {
         FlingDebris(Explode, DebrisSprite.get(), X, Y, DX, DY, Image);
+    }
+    void Fling(int32_t X, int32_t Y, int32_t Sign, int32_t SpreadX, int32_t AddX, int32_t SpreadY, int32_t AddY,
+               int32_t Image) {
+        FlingSigned(Explode, DebrisSprite.get(), X, Y, Sign, SpreadX, AddX, SpreadY, AddY, Image);
+    }
+    void FlingSideways(int32_t X, int32_t Y, int32_t SpreadX, int32_t AddX, int32_t SpreadY, int32_t AddY,
+                       int32_t Image) {
+        ::FlingSideways(Explode, DebrisSprite.get(), X, Y, SpreadX, AddX, SpreadY, AddY, Image);
     }
     void Burst(int32_t X, int32_t Y, int32_t Size) { BurstAt(Explode, X, Y, Size); }
     void DropJewel(int32_t X, int32_t Y) { ::DropJewel(Jewel, X, Y); }

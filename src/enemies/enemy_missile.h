@@ -95,12 +95,6 @@ bool FlierFront(Pool& P, Slot& S, const TBox& Box, int32_t ScrollX, int32_t Scro
     return true;
 }
 
-// The sign shared by the pieces of one death: it starts at +1 with the caller, and a draw of
-// Random(2) that gives 0 before a piece turns it to -1 for that piece and the ones after.
-inline void StickySign(int32_t& Sign) {
-    if (Random(2) == 0) Sign = -1;
-}
-
 // The death of a flier that flings one debris piece: image 0 from (X + DebrisX, Y + DebrisY) with
 // the step (s x Random(Spread), Random(Drop) + Lift), a burst, then its jewels.
 struct TOnePieceDeath {
@@ -116,10 +110,7 @@ struct TOnePieceDeath {
 // The debris piece of such a death, drawn in the order sign, step across, step down.
 template <class Pool, class Slot>
 void FlingOnePiece(Pool& P, const Slot& S, const TOnePieceDeath& D) {
-    const int32_t sign = RandomSign();
-    const int32_t dx = Random(D.Spread);
-    const int32_t dy = Random(D.Drop);
-    FlingDebris(P.Explode, P.DebrisSprite.get(), S.X + D.DebrisX, S.Y + D.DebrisY, sign * dx, dy + D.Lift, 0);
+    FlingSideways(P.Explode, P.DebrisSprite.get(), S.X + D.DebrisX, S.Y + D.DebrisY, D.Spread, 0, D.Drop, D.Lift, 0);
 }
 template <class Pool, class Slot>
 void DropJewels(Pool& P, const Slot& S, const TOnePieceDeath& D) {

@@ -44,10 +44,8 @@ void TWheelie::Process(int32_t ScrollX, int32_t ScrollY) {
             constexpr TPiece Pieces[3] = {{16, 64, 0}, {16, 16, 1}, {16, 32, 2}};
             int32_t sign = 1;
             for (const TPiece& P : Pieces) {
-                if (Random(2) == 0) sign = -1;
-                const int32_t dx = Random(6);
-                const int32_t dy = Random(8);
-                Debris(S.X + P.DX, S.Y + P.DY, sign * dx, dy + 6, P.Image);
+                StickySign(sign);
+                Fling(S.X + P.DX, S.Y + P.DY, sign, 6, 0, 8, 6, P.Image);
             }
             Burst(S.X - 20, S.Y, 1);
             DropJewel(S.X + 48, S.Y + 48);
@@ -76,10 +74,7 @@ void TMinebot::Process(int32_t ScrollX, int32_t ScrollY) {
         Lock(S, Box);
         RunFlash(S, 0);
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
-            const int32_t sign = RandomSign();
-            const int32_t dx = Random(6);
-            const int32_t dy = Random(8);
-            Debris(S.X, S.Y, sign * dx, dy + 6, 0);
+            FlingSideways(S.X, S.Y, 6, 0, 8, 6, 0);
             Burst(S.X - 40, S.Y - 32, 2);
             Burst(S.X - 20, S.Y - 16, 1);
             Burst(S.X, S.Y, 0);
@@ -111,10 +106,7 @@ void THman::Process(int32_t ScrollX, int32_t ScrollY) {
         Lock(S, Box);
         RunFlash(S, 0);
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
-            const int32_t sign = RandomSign();
-            const int32_t dx = Random(6);
-            const int32_t dy = Random(7);
-            Debris(S.X + 32, S.Y, sign * dx, dy + 7, 0);
+            FlingSideways(S.X + 32, S.Y, 6, 0, 7, 7, 0);
             Burst(S.X + 8, S.Y + 8, 1);
             DropJewel(S.X + 64, S.Y + 48);
         }

@@ -194,9 +194,7 @@ void THornetMech::Process(int32_t ScrollX, int32_t ScrollY) {
             int32_t sign = 1;
             for (int32_t i = 0; i < 3; ++i) {
                 StickySign(sign);
-                const int32_t dx = Random(6);
-                const int32_t dy = Random(8);
-                Debris(S.X + HornetPieces[i].X, S.Y + HornetPieces[i].Y, sign * dx, dy + 6, i);
+                Fling(S.X + HornetPieces[i].X, S.Y + HornetPieces[i].Y, sign, 6, 0, 8, 6, i);
             }
             Burst(S.X, S.Y - 24, 1);
             DropJewel(S.X + 32, S.Y + 24);
@@ -221,10 +219,7 @@ void TCrabMech::Process(int32_t ScrollX, int32_t ScrollY) {
         if (FlierFront(*this, S, InsetBox(S, 16, 16, -32, -32), ScrollX, ScrollY, 0)) {
             // The burst first, then the debris.
             Burst(S.X - 24, S.Y - 24, 0);
-            const int32_t sign = RandomSign();
-            const int32_t dx = Random(6);
-            const int32_t dy = Random(8);
-            Debris(S.X, S.Y, sign * dx, dy + 6, 0);
+            FlingSideways(S.X, S.Y, 6, 0, 8, 6, 0);
             DropJewel(S.X + 16, S.Y + 8);
         }
         SteerAsMissile(S);

@@ -89,10 +89,7 @@ void TMinion::Process(int32_t ScrollX, int32_t ScrollY) {
         Lock(S, Box);
         RunFlash(S, S.Reverse ? 2 : 0);
         if (CommonDeath(S)) {
-            const int32_t sign = RandomSign();
-            const int32_t dx = Random(6);
-            const int32_t dy = Random(8);
-            Debris(S.X, S.Y, sign * dx, dy + 6, 0);
+            FlingSideways(S.X, S.Y, 6, 0, 8, 6, 0);
             Burst(S.X - 16, S.Y + 16, 1);
             DropJewel(S.X + 32, S.Y + 32);
             DropJewel(S.X + 32, S.Y + 48);

@@ -119,10 +119,7 @@ void TSeaCrab::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = InsetBox(S, 15, 10, -30, -20);
         CommonBody(S, Box, ScrollX, ScrollY);
         if (CommonDeath(S)) {
-            const int32_t sign = RandomSign();
-            const int32_t dx = Random(2);
-            const int32_t dy = Random(4);
-            Debris(S.X, S.Y, sign * (dx + 2), dy + 6, 0);
+            FlingSideways(S.X, S.Y, 2, 2, 4, 6, 0);
             Burst(S.X - 20, S.Y - 48, 1);
             DropJewel(S.X + 24, S.Y + 16);
             DropJewel(S.X + 32, S.Y + 16);

@@ -11,24 +11,6 @@ TBox WaveBox(const Slot& S, int32_t w, int32_t A, int32_t B, int32_t C, int32_t 
     return InsetBox(S.X, S.Y + w, S.Width, S.Height, A, B, -C, -D);
 }
 
-struct TStep {
-    int32_t DX, DY;
-};
-// The step of a debris piece with a random sign: the sign, then Random(Across), then the vertical
-// value Random(Down) + Lift, drawn in that order.
-TStep SignedStep(int32_t Across, int32_t Down, int32_t Lift) {
-    const int32_t sign = RandomSign();
-    const int32_t dx = Random(Across);
-    const int32_t dy = Random(Down);
-    return {sign * dx, dy + Lift};
-}
-// A piece without a sign: Random(Across) + Push, then Random(Down) + Lift.
-TStep PlainStep(int32_t Across, int32_t Push, int32_t Down, int32_t Lift) {
-    const int32_t dx = Random(Across);
-    const int32_t dy = Random(Down);
-    return {dx + Push, dy + Lift};
-}
-
 // Enemy shot images: 0 a bomb, 4 a ball, 7 a bolt.
 constexpr int32_t BombImage = 0;
 constexpr int32_t BallImage = 4;
@@ -62,15 +44,10 @@ void TShip1::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = WaveBox(S, w, 30, 26, 60, 46);
         CommonBody(S, Box, ScrollX, ScrollY, {.Mirrored = S.Reverse, .Shake = true, .Lift = w});
         if (CommonLeaveOrDeath(S, ScrollX, S.Reverse)) {
-            const TStep a = SignedStep(6, 5, 5);
-            Debris(S.X, S.Y + w, a.DX, a.DY, 2);
-            const TStep b = SignedStep(6, 4, 4);
-            Debris(S.X, S.Y + w, b.DX, b.DY, 0);
+            FlingSideways(S.X, S.Y + w, 6, 0, 5, 5, 2);
+            FlingSideways(S.X, S.Y + w, 6, 0, 4, 4, 0);
             const int32_t side[4] = {-1, -1, 1, 1};
-            for (int32_t s : side) {
-                const TStep p = PlainStep(4, 3, 8, 6);
-                Debris(S.X, S.Y + w, s * p.DX, p.DY, 1);
-            }
+            for (int32_t s : side) Fling(S.X, S.Y + w, s, 4, 3, 8, 6, 1);
             Burst(S.X, S.Y + w, 1);
             DropJewel(S.X + 48, S.Y + w + 48);
         }
@@ -119,14 +96,10 @@ void TBeeBot::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = WaveBox(S, w, 32, 16, 64, 32);
         CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .Lift = w});
         if (CommonLeaveOrDeath(S, ScrollX, S.Reverse)) {
-            const TStep a = SignedStep(4, 5, 5);
-            Debris(S.X + 16, S.Y + w, a.DX, a.DY, 0);
-            const TStep b = SignedStep(6, 4, 6);
-            Debris(S.X, S.Y + w, b.DX, b.DY, 1);
-            const TStep c = PlainStep(3, 2, 8, 6);
-            Debris(S.X, S.Y + w, -c.DX, c.DY, 2);
-            const TStep d = PlainStep(3, 2, 8, 6);
-            Debris(S.X, S.Y + w, d.DX, d.DY, 2);
+            FlingSideways(S.X + 16, S.Y + w, 4, 0, 5, 5, 0);
+            FlingSideways(S.X, S.Y + w, 6, 0, 4, 6, 1);
+            Fling(S.X, S.Y + w, -1, 3, 2, 8, 6, 2);
+            Fling(S.X, S.Y + w, 1, 3, 2, 8, 6, 2);
             Burst(S.X + 16, S.Y + w - 32, 0);
             DropJewel(S.X + 48, S.Y + w + 16);
         }
@@ -176,10 +149,8 @@ void TRocketMan::Process(int32_t ScrollX, int32_t ScrollY) {
             }
         }
         if (CommonLeaveOrDeath(S, ScrollX, S.Reverse)) {
-            const TStep a = SignedStep(6, 5, 6);
-            Debris(S.X, S.Y + w, a.DX, a.DY, 0);
-            const TStep b = SignedStep(6, 4, 4);
-            Debris(S.X, S.Y + w, b.DX, b.DY, 1);
+            FlingSideways(S.X, S.Y + w, 6, 0, 5, 6, 0);
+            FlingSideways(S.X, S.Y + w, 6, 0, 4, 4, 1);
             Burst(S.X, S.Y + w - 16, 1);
             DropJewel(S.X + 48, S.Y + w + 16);
         }
@@ -212,14 +183,10 @@ void TSpeeder::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = S.FrameTimer % 2 != 0 ? WaveBox(S, w, 20, 60, 40, 70) : WaveBox(S, w, 80, 10, 128, 80);
         CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .Lift = w});
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
-            const TStep a = SignedStep(8, 8, 8);
-            Debris(S.X, S.Y + w, a.DX, a.DY, 0);
-            const TStep b = SignedStep(8, 8, 8);
-            Debris(S.X + 32, S.Y + w - 32, b.DX, b.DY, 1);
-            const TStep c = PlainStep(4, 3, 8, 6);
-            Debris(S.X, S.Y + w + 60, -c.DX, c.DY, 2);
-            const TStep d = PlainStep(4, 3, 8, 6);
-            Debris(S.X + 120, S.Y + w + 60, d.DX, d.DY, 2);
+            FlingSideways(S.X, S.Y + w, 8, 0, 8, 8, 0);
+            FlingSideways(S.X + 32, S.Y + w - 32, 8, 0, 8, 8, 1);
+            Fling(S.X, S.Y + w + 60, -1, 4, 3, 8, 6, 2);
+            Fling(S.X + 120, S.Y + w + 60, 1, 4, 3, 8, 6, 2);
             Burst(S.X + 32, S.Y + w + 16, 1);
             for (int32_t k = 0; k < 3; ++k) DropJewel(S.X + 48 + 16 * k, S.Y + w + 48);
         }
@@ -258,8 +225,7 @@ void TFlyFish::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = WaveBox(S, w, 10, 20, 20, 35);
         CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .Lift = w});
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
-            const TStep a = SignedStep(8, 8, 8);
-            Debris(S.X, S.Y + w, a.DX, a.DY, 0);
+            FlingSideways(S.X, S.Y + w, 8, 0, 8, 8, 0);
             Burst(S.X - 16, S.Y + w - 16, 1);
             DropJewel(S.X + 32, S.Y + w + 32);
         }
@@ -288,16 +254,11 @@ void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = WaveBox(S, w, 32, 32, 116, 64);
         CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .Lift = w});
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
-            const TStep a = SignedStep(8, 8, 8);
-            Debris(S.X + 22, S.Y + w + 10, a.DX, a.DY, 0);
-            const TStep b = PlainStep(4, 3, 8, 6);
-            Debris(S.X + 42, S.Y + w + 42, -b.DX, b.DY, 1);
-            const TStep c = PlainStep(4, 3, 8, 6);
-            Debris(S.X + 42, S.Y + w + 42, c.DX, c.DY, 1);
-            const TStep d = PlainStep(4, 3, 8, 6);
-            Debris(S.X + 44, S.Y + w + 60, -d.DX, d.DY, 2);
-            const TStep e = PlainStep(4, 3, 8, 6);
-            Debris(S.X + 44, S.Y + w + 60, e.DX, e.DY, 2);
+            FlingSideways(S.X + 22, S.Y + w + 10, 8, 0, 8, 8, 0);
+            Fling(S.X + 42, S.Y + w + 42, -1, 4, 3, 8, 6, 1);
+            Fling(S.X + 42, S.Y + w + 42, 1, 4, 3, 8, 6, 1);
+            Fling(S.X + 44, S.Y + w + 60, -1, 4, 3, 8, 6, 2);
+            Fling(S.X + 44, S.Y + w + 60, 1, 4, 3, 8, 6, 2);
             Burst(S.X + 8, S.Y + w + 8, 1);
             for (int32_t k = 0; k < 3; ++k) DropJewel(S.X + 48 + 16 * k, S.Y + w + 48);
         }
@@ -352,8 +313,7 @@ void TFplane::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = WaveBox(S, w, 16, 28, 100, 56);
         CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .Lift = w});
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
-            const TStep a = SignedStep(8, 8, 8);
-            Debris(S.X, S.Y + w, a.DX, a.DY, 0);
+            FlingSideways(S.X, S.Y + w, 8, 0, 8, 8, 0);
             Burst(S.X + 16, S.Y + w + 8, 1);
             for (int32_t k = 0; k < 3; ++k) DropJewel(S.X + 48 + 16 * k, S.Y + w + 24);
         }

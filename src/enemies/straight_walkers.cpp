@@ -30,10 +30,7 @@ void TWorm::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = InsetBox(S, 32, 20, -72, -40);
         CommonBody(S, Box, ScrollX, ScrollY);
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
-            const int32_t sign = RandomSign();
-            const int32_t dx = Random(4);
-            const int32_t dy = Random(5);
-            Debris(S.X, S.Y, sign * dx, dy + 5, 0);
+            FlingSideways(S.X, S.Y, 4, 0, 5, 5, 0);
             Burst(S.X + 32, S.Y - 32, 1);
             DropJewel(S.X + 60, S.Y + 16);
         }
@@ -109,12 +106,7 @@ void TMini::Process(int32_t ScrollX, int32_t ScrollY) {
         CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true});
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
             Debris(S.X + 64, S.Y, 0, 6, 0);
-            for (int i = 0; i < 2; ++i) {
-                const int32_t sign = RandomSign();
-                const int32_t dx = Random(5);
-                const int32_t dy = Random(5);
-                Debris(S.X, S.Y + 16, sign * dx, dy + 6, 1);
-            }
+            for (int i = 0; i < 2; ++i) FlingSideways(S.X, S.Y + 16, 5, 0, 5, 6, 1);
             Burst(S.X + 32, S.Y - 48, 1);
             DropJewel(S.X + 72, S.Y + 16);
         }

@@ -24,17 +24,6 @@ void Fire(TWeapon* Weapon, int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t
     if (Weapon) Weapon->AddEnemyShot(X, Y, DX, DY, Image, Damage, InsetX, InsetY, InsetW, InsetH);
 }
 
-// A debris piece flung to a random side: sign, then |DX| = Random(SpreadX) + AddX, then
-// DY = Random(SpreadY) + AddY.
-template <class Kind>
-void FlingSideways(Kind& K, int32_t X, int32_t Y, int32_t SpreadX, int32_t AddX, int32_t SpreadY, int32_t AddY,
-                   int32_t Image) {
-    const int32_t sign = RandomSign();
-    const int32_t dx = Random(SpreadX) + AddX;
-    const int32_t dy = Random(SpreadY) + AddY;
-    FlingDebris(K.Explode, K.DebrisSprite.get(), X, Y, sign * dx, dy, Image);
-}
-
 }  // namespace
 
 // ---- wheel gunner ----
@@ -50,7 +39,7 @@ void TWheelGunner::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = S.Frame % 2 != 0 ? InsetBox(S, 24, 70, -170, -100) : InsetBox(S, 96, 20, -128, -40);
         CommonBody(S, Box, ScrollX, ScrollY);
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
-            FlingSideways(*this, S.X, S.Y, 4, 0, 5, 5, 0);
+            FlingSideways(S.X, S.Y, 4, 0, 5, 5, 0);
             Burst(S.X, S.Y, 1);
             Burst(S.X + 128, S.Y, 1);
             Burst(S.X + 72, S.Y, 2);
@@ -78,8 +67,8 @@ void TBuggy::Process(int32_t ScrollX, int32_t ScrollY) {
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
             const int32_t dy = Random(3);
             Debris(S.X, S.Y, 0, dy + 6, 2);
-            for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X, S.Y + 120, 8, 0, 5, 6, 0);
-            for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X + 150, S.Y + 100, 8, 0, 5, 6, 1);
+            for (int i = 0; i < 2; ++i) FlingSideways(S.X, S.Y + 120, 8, 0, 5, 6, 0);
+            for (int i = 0; i < 2; ++i) FlingSideways(S.X + 150, S.Y + 100, 8, 0, 5, 6, 1);
             Burst(S.X + 10, S.Y + 30, 1);
             Burst(S.X + 98, S.Y + 30, 1);
             Burst(S.X + 42, S.Y + 30, 2);
@@ -105,10 +94,10 @@ void TBigMech::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = S.Frame % 2 != 0 ? InsetBox(S, 50, 100, -100, -230) : InsetBox(S, 110, 50, -184, -80);
         CommonBody(S, Box, ScrollX, ScrollY);
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
-            FlingSideways(*this, S.X + 69, S.Y + 16, 5, 2, 5, 5, 0);
-            for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X + 18, S.Y + 64, 5, 2, 5, 6, 1);
-            for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X + 140, S.Y + 84, 5, 2, 5, 6, 2);
-            for (int i = 0; i < 2; ++i) FlingSideways(*this, S.X + 104, S.Y + 115, 5, 2, 5, 6, 3);
+            FlingSideways(S.X + 69, S.Y + 16, 5, 2, 5, 5, 0);
+            for (int i = 0; i < 2; ++i) FlingSideways(S.X + 18, S.Y + 64, 5, 2, 5, 6, 1);
+            for (int i = 0; i < 2; ++i) FlingSideways(S.X + 140, S.Y + 84, 5, 2, 5, 6, 2);
+            for (int i = 0; i < 2; ++i) FlingSideways(S.X + 104, S.Y + 115, 5, 2, 5, 6, 3);
             Burst(S.X + 16, S.Y + 40, 1);
             Burst(S.X + 128, S.Y + 40, 1);
             Burst(S.X + 72, S.Y + 120, 2);
@@ -141,11 +130,9 @@ void TTrans::Process(int32_t ScrollX, int32_t ScrollY) {
         const TBox Box = InsetBox(S, 32, 40, -64, -70);
         CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true});
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
-            const int32_t dx = Random(6);
-            const int32_t dy = Random(6);
-            Debris(S.X, S.Y + 16, -dx, dy + 7, 0);
+            Fling(S.X, S.Y + 16, -1, 6, 0, 6, 7, 0);
             for (int32_t piece = 1; piece <= 3; ++piece)
-                FlingSideways(*this, S.X + 128, S.Y + 32 * (piece - 1), 6, 0, 6, 7, piece);
+                FlingSideways(S.X + 128, S.Y + 32 * (piece - 1), 6, 0, 6, 7, piece);
             Burst(S.X + 64, S.Y, 2);
             Burst(S.X + 32, S.Y, 1);
             DropJewel(S.X + 128, S.Y + 32);
@@ -188,12 +175,8 @@ void TBigRocket::Process(int32_t ScrollX, int32_t ScrollY) {
         CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true, .DiesOnContact = true});
         if (CommonLeaveOrDeath(S, ScrollX, true)) {
             Burst(S.X + 12, S.Y - 32, 2);
-            const int32_t dx0 = Random(6);
-            const int32_t dy0 = Random(8);
-            Debris(S.X + 60, S.Y + 4, dx0 + 4, dy0 + 8, 0);
-            const int32_t dx1 = Random(6);
-            const int32_t dy1 = Random(8);
-            Debris(S.X + 4, S.Y + 4, -(dx1 + 4), dy1 + 8, 1);
+            Fling(S.X + 60, S.Y + 4, 1, 6, 4, 8, 8, 0);
+            Fling(S.X + 4, S.Y + 4, -1, 6, 4, 8, 8, 1);
             for (const int32_t jx : {12, 24, 36, 52, 64}) DropJewel(S.X + jx, S.Y + 16);
         }
         StepFrame(S);

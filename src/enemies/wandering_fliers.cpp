@@ -115,9 +115,7 @@ void TBlobpod::Process(int32_t ScrollX, int32_t ScrollY) {
             int32_t sign = 1;
             for (int32_t i = 0; i < 3; ++i) {
                 StickySign(sign);
-                const int32_t dx = Random(6);
-                const int32_t dy = Random(8);
-                Debris(S.X + BlobpodPieces[i].X, S.Y + BlobpodPieces[i].Y, sign * dx, dy + 6, i);
+                Fling(S.X + BlobpodPieces[i].X, S.Y + BlobpodPieces[i].Y, sign, 6, 0, 8, 6, i);
             }
             Burst(S.X + 8, S.Y + 16, 0);
             DropJewel(S.X + 48, S.Y + 32);
@@ -159,10 +157,7 @@ void TGbotcarrier::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TWandererSlot& S) {
         if (FlierFront(*this, S, InsetBox(S, 32, 32, -64, -64), ScrollX, ScrollY, 0)) {
             FlingOnePiece(*this, S, GbotcarrierDeath);
-            const int32_t sign = RandomSign();
-            const int32_t dx = Random(2);
-            const int32_t dy = Random(5);
-            Debris(S.X + 32, S.Y + 32, sign * (dx + 2), dy + 5, 1);
+            FlingSideways(S.X + 32, S.Y + 32, 2, 2, 5, 5, 1);
             Burst(S.X + GbotcarrierDeath.BurstX, S.Y + GbotcarrierDeath.BurstY, GbotcarrierDeath.BurstSize);
             DropJewels(*this, S, GbotcarrierDeath);
         }
