@@ -94,16 +94,7 @@ void TCentipede::Process(int32_t ScrollX, int32_t ScrollY) {
 void TCent2::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TCent2Slot* S = TakeSlot();
     if (!S) return;
-    S->Active = true;
-    S->Points = 600;
-    S->HitPoints = 120;
-    S->Variant = 0;
-    S->FlashTimer = 0;
-    S->X = X;
-    S->Y = Y;
-    S->Damage = Damage;
-    S->Speed = Speed;
-    S->MissileLock = -1;
+    FillCore(*S, X, Y, Speed, Damage, 600, 120);
     // One part per image but the overlay; a set with more images than the body has parts still
     // makes only the eight parts.
     const int32_t images = Sprite ? Sprite->Lists[0].Count() : 0;
@@ -112,14 +103,7 @@ void TCent2::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     S->LockSegment = part;
     const int32_t phase = Random(1000);
     S->Phase = phase;
-    for (int j = 0; j <= Overlay; ++j) {
-        S->Width[j] = Sprite ? Sprite->ImageWidth(j) : 0;
-        S->Height[j] = Sprite ? Sprite->ImageHeight(j) : 0;
-        S->NumFrames[j] = Sprite ? Sprite->FrameCountOf(j) : 1;
-        S->FrameDelay[j] = Sprite ? Sprite->FrameDelayOf(j) : 1;
-        S->Frame[j] = 0;
-        S->FrameTimer[j] = 0;
-    }
+    FillImages(*S, Sprite.get(), Overlay + 1);
 }
 
 void TCent2::Process(int32_t ScrollX, int32_t ScrollY) {

@@ -203,13 +203,12 @@ bool Animate(Slot& S) {
     return false;
 }
 
-// Fills the core fields of a slot being spawned: live, the kind's points and hit points, the
-// position, speed (where the record has one) and damage given, size and animation from image 0 of
-// Sprite (0 by 0 and one frame of delay 1 when the set has no such image), no flash, no missile.
-// Fields of the kind's own are left.
+// Fills the core fields of a slot being spawned but its size and animation: live, the kind's points
+// and hit points, the position, speed (where the record has one) and damage given, no flash, no
+// missile. Fields of the kind's own are left.
 template <class Slot>
-void FillSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Points,
-              int32_t HitPoints, int32_t Variant = 0) {
+void FillCore(Slot& S, int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Points, int32_t HitPoints,
+              int32_t Variant = 0) {
     S.Active = true;
     S.Points = Points;
     S.HitPoints = HitPoints;
@@ -219,13 +218,43 @@ void FillSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Spe
     S.Y = Y;
     S.Damage = Damage;
     if constexpr (requires { S.Speed; }) S.Speed = Speed;
+    S.MissileLock = -1;
+}
+
+// FillCore, with the size and animation from image 0 of Sprite (0 by 0 and one frame of delay 1
+// when the set has no such image).
+template <class Slot>
+void FillSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Points,
+              int32_t HitPoints, int32_t Variant = 0) {
+    FillCore(S, X, Y, Speed, Damage, Points, HitPoints, Variant);
     S.Width = Sprite ? Sprite->ImageWidth(0) : 0;
     S.Height = Sprite ? Sprite->ImageHeight(0) : 0;
     S.NumFrames = Sprite ? Sprite->FrameCountOf(0) : 1;
     S.FrameDelay = Sprite ? Sprite->FrameDelayOf(0) : 1;
     S.Frame = 0;
     S.FrameTimer = 0;
-    S.MissileLock = -1;
+}
+
+// FillSlot on a record whose every field was cleared first, for the kinds that keep no speed.
+template <class Slot>
+void FillFreshSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Damage, int32_t Points,
+                   int32_t HitPoints) {
+    S = Slot{};
+    FillSlot(S, Sprite, X, Y, 0, Damage, Points, HitPoints);
+}
+
+// For a record that keeps a size and an animation per image: those of images 0 to Count - 1 of
+// Sprite, as FillSlot takes image 0's, each at its first frame.
+template <class Slot>
+void FillImages(Slot& S, const TVSprite* Sprite, int Count) {
+    for (int j = 0; j < Count; ++j) {
+        S.Width[j] = Sprite ? Sprite->ImageWidth(j) : 0;
+        S.Height[j] = Sprite ? Sprite->ImageHeight(j) : 0;
+        S.NumFrames[j] = Sprite ? Sprite->FrameCountOf(j) : 1;
+        S.FrameDelay[j] = Sprite ? Sprite->FrameDelayOf(j) : 1;
+        S.Frame[j] = 0;
+        S.FrameTimer[j] = 0;
+    }
 }
 
 // How a kind runs the common body: drawn mirrored (flash variant 3, rest variant 2) while Mirrored,

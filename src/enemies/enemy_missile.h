@@ -68,18 +68,7 @@ void SteerAsMissile(Slot& S) {
 template <class Slot>
 void FillHeadingSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Damage, int32_t Points,
                      int32_t HitPoints) {
-    S = Slot{};
-    S.Active = true;
-    S.MissileLock = -1;
-    S.Points = Points;
-    S.HitPoints = HitPoints;
-    S.Damage = Damage;
-    S.X = X;
-    S.Y = Y;
-    S.Width = Sprite ? Sprite->ImageWidth(0) : 0;
-    S.Height = Sprite ? Sprite->ImageHeight(0) : 0;
-    S.NumFrames = Sprite ? Sprite->FrameCountOf(0) : 1;
-    S.FrameDelay = Sprite ? Sprite->FrameDelayOf(0) : 1;
+    FillFreshSlot(S, Sprite, X, Y, Damage, Points, HitPoints);
 }
 
 // The first steps of a flier's frame, for the kinds that never leave the screen: contact (a kind that

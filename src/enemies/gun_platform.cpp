@@ -25,8 +25,7 @@ void TGunpod::LoadSprites(const std::string& DataPath) {
 void TGunpod::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TGunpodSlot* S = TakeSlot();
     if (!S) return;
-    *S = TGunpodSlot{};
-    FillSlot(*S, Sprite.get(), X, Y, 0, Damage, 2000, 500);
+    FillFreshSlot(*S, Sprite.get(), X, Y, Damage, 2000, 500);
     S->AimPeriod = WanderPeriod;
 }
 

@@ -60,23 +60,10 @@ void TMinion::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TMinionSlot* S = TakeSlot();
     if (!S) return;
     *S = TMinionSlot{};
-    S->Active = true;
-    S->Points = 120;
-    S->HitPoints = 30;
+    FillCore(*S, X, Y, Speed, Damage, 120, 30);
     S->State = Walking;
-    S->X = X;
-    S->Y = Y;
     S->GroundY = Y;
-    S->Damage = Damage;
-    S->Speed = Speed;
-    S->MissileLock = -1;
-    const TVSprite* Set = Sprite.get();
-    for (int j = 0; j < UsedStates; ++j) {
-        S->Width[j] = Set ? Set->ImageWidth(j) : 0;
-        S->Height[j] = Set ? Set->ImageHeight(j) : 0;
-        S->NumFrames[j] = Set ? Set->FrameCountOf(j) : 1;
-        S->FrameDelay[j] = Set ? Set->FrameDelayOf(j) : 1;
-    }
+    FillImages(*S, Sprite.get(), UsedStates);
 }
 
 void TMinion::Process(int32_t ScrollX, int32_t ScrollY) {

@@ -55,13 +55,6 @@ void NestFrame(Pool& P, Slot& S, int32_t ScrollX, int32_t ScrollY, const TBox& B
     Live(S);
 }
 
-template <class Slot>
-void FillNest(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Damage, int32_t Points,
-              int32_t HitPoints) {
-    S = Slot{};
-    FillSlot(S, Sprite, X, Y, 0, Damage, Points, HitPoints);
-}
-
 }  // namespace
 
 // ---- hive ----
@@ -69,7 +62,7 @@ void FillNest(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Dam
 void THive::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     THiveSlot* S = TakeSlot();
     if (!S) return;
-    FillNest(*S, Sprite.get(), X, Y, Damage, 900, 300);
+    FillFreshSlot(*S, Sprite.get(), X, Y, Damage, 900, 300);
 }
 
 void THive::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -100,7 +93,7 @@ void TGBlob::LoadSprites(const std::string& DataPath) {
 void TGBlob::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TGBlobSlot* S = TakeSlot();
     if (!S) return;
-    FillNest(*S, Sprite.get(), X, Y, Damage, 400, 100);
+    FillFreshSlot(*S, Sprite.get(), X, Y, Damage, 400, 100);
 }
 
 void TGBlob::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -133,7 +126,7 @@ void TGBlob::Process(int32_t ScrollX, int32_t ScrollY) {
 void TNaubot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TNaubotSlot* S = TakeSlot();
     if (!S) return;
-    FillNest(*S, Sprite.get(), X, Y, Damage, 2000, 500);
+    FillFreshSlot(*S, Sprite.get(), X, Y, Damage, 2000, 500);
     S->MovingLeft = true;
 }
 

@@ -66,8 +66,7 @@ void TurretFrame(Pool& P, Slot& S, int32_t ScrollX, int32_t ScrollY, const TInse
 template <class Slot>
 void FillTurret(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Damage, int32_t Points,
                 int32_t HitPoints) {
-    S = Slot{};
-    FillSlot(S, Sprite, X, Y, 0, Damage, Points, HitPoints);
+    FillFreshSlot(S, Sprite, X, Y, Damage, Points, HitPoints);
     S.Frame = Random(S.NumFrames);
 }
 
