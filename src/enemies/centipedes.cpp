@@ -83,8 +83,7 @@ void TCentipede::Process(int32_t ScrollX, int32_t ScrollY) {
                 }
             }
         }
-        S.Phase -= S.Speed;
-        S.X -= S.Speed;
+        Glide(S, false);
         Animate(S);
     });
 }
@@ -166,8 +165,7 @@ void TCent2::Process(int32_t ScrollX, int32_t ScrollY) {
                 }
             }
         }
-        S.Phase -= S.Speed;
-        S.X -= S.Speed;
+        Glide(S, false);
         for (int j = 0; j <= Overlay; ++j) {
             TAnimation a{S.Frame[j], S.NumFrames[j], S.FrameTimer[j], S.FrameDelay[j]};
             Animate(a);

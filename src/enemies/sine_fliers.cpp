@@ -11,6 +11,15 @@ TBox WaveBox(const Slot& S, int32_t w, int32_t A, int32_t B, int32_t C, int32_t 
     return InsetBox(S.X, S.Y + w, S.Width, S.Height, A, B, -C, -D);
 }
 
+// A gun's timer counts on every frame; true in the frame it had reached Last, and it starts again at 0.
+bool GunDue(int32_t& Timer, int32_t Last) {
+    const int32_t was = Timer;
+    Timer += 1;
+    if (was != Last) return false;
+    Timer = 0;
+    return true;
+}
+
 // Enemy shot images: 0 a bomb, 4 a ball, 7 a bolt.
 constexpr int32_t BombImage = 0;
 constexpr int32_t BallImage = 4;
@@ -51,13 +60,7 @@ void TShip1::Process(int32_t ScrollX, int32_t ScrollY) {
             Burst(S.X, S.Y + w, 1);
             DropJewel(S.X + 48, S.Y + w + 48);
         }
-        if (S.Reverse) {
-            S.Phase += S.Speed;
-            S.X += S.Speed;
-        } else {
-            S.Phase -= S.Speed;
-            S.X -= S.Speed;
-        }
+        Glide(S, S.Reverse);
         Animate(S);
         // The second ship fires down and forward, also in the frame it was removed.
         if (ShipType == 2) {
@@ -103,13 +106,7 @@ void TBeeBot::Process(int32_t ScrollX, int32_t ScrollY) {
             Burst(S.X + 16, S.Y + w - 32, 0);
             DropJewel(S.X + 48, S.Y + w + 16);
         }
-        if (S.Reverse) {
-            S.Phase += S.Speed;
-            S.X += S.Speed;
-        } else {
-            S.Phase -= S.Speed;
-            S.X -= S.Speed;
-        }
+        Glide(S, S.Reverse);
         Animate(S);
         S.FireTimer += 1;
         if (S.FireTimer >= 120) {
@@ -154,13 +151,7 @@ void TRocketMan::Process(int32_t ScrollX, int32_t ScrollY) {
             Burst(S.X, S.Y + w - 16, 1);
             DropJewel(S.X + 48, S.Y + w + 16);
         }
-        if (S.Reverse) {
-            S.Phase += S.Speed;
-            S.X += S.Speed;
-        } else {
-            S.Phase -= S.Speed;
-            S.X -= S.Speed;
-        }
+        Glide(S, S.Reverse);
         Animate(S);
     });
 }
@@ -190,22 +181,13 @@ void TSpeeder::Process(int32_t ScrollX, int32_t ScrollY) {
             Burst(S.X + 32, S.Y + w + 16, 1);
             for (int32_t k = 0; k < 3; ++k) DropJewel(S.X + 48 + 16 * k, S.Y + w + 48);
         }
-        S.Phase -= S.Speed;
-        S.X -= S.Speed;
+        Glide(S, false);
         Animate(S);
         // The low gun every 18 frames, the high one every 48.
-        const int32_t low = S.FireTimer;
-        S.FireTimer += 1;
-        if (low == 17) {
-            if (Weapon) Weapon->AddEnemyShot(S.X, S.Y + w + 72, -10, 0, BoltImage, 5, 4, 4, 4, 4);
-            S.FireTimer = 0;
-        }
-        const int32_t high = S.FireTimer2;
-        S.FireTimer2 += 1;
-        if (high == 47) {
-            if (Weapon) Weapon->AddEnemyShot(S.X + 54, S.Y + w + 8, -9, 0, BallImage, 10, 4, 4, 8, 8);
-            S.FireTimer2 = 0;
-        }
+        if (GunDue(S.FireTimer, 17) && Weapon)
+            Weapon->AddEnemyShot(S.X, S.Y + w + 72, -10, 0, BoltImage, 5, 4, 4, 4, 4);
+        if (GunDue(S.FireTimer2, 47) && Weapon)
+            Weapon->AddEnemyShot(S.X + 54, S.Y + w + 8, -9, 0, BallImage, 10, 4, 4, 8, 8);
     });
 }
 
@@ -229,8 +211,7 @@ void TFlyFish::Process(int32_t ScrollX, int32_t ScrollY) {
             Burst(S.X - 16, S.Y + w - 16, 1);
             DropJewel(S.X + 32, S.Y + w + 32);
         }
-        S.Phase -= S.Speed;
-        S.X -= S.Speed;
+        Glide(S, false);
         Animate(S);
     });
 }
@@ -262,8 +243,7 @@ void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
             Burst(S.X + 8, S.Y + w + 8, 1);
             for (int32_t k = 0; k < 3; ++k) DropJewel(S.X + 48 + 16 * k, S.Y + w + 48);
         }
-        S.Phase -= S.Speed;
-        S.X -= S.Speed;
+        Glide(S, false);
         // Back and forth through the frames, each end frame shown twice as long.
         S.FrameTimer += 1;
         if (S.FrameTimer >= S.FrameDelay) {
@@ -279,18 +259,10 @@ void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
             S.AnimBackward = false;
         }
         // The low gun every 14 frames, the high one every 42.
-        const int32_t low = S.FireTimer;
-        S.FireTimer += 1;
-        if (low == 13) {
-            if (Weapon) Weapon->AddEnemyShot(S.X + 12, S.Y + w + 10, -14, 0, BoltImage, 5, 4, 4, 4, 4);
-            S.FireTimer = 0;
-        }
-        const int32_t high = S.FireTimer2;
-        S.FireTimer2 += 1;
-        if (high == 41) {
-            if (Weapon) Weapon->AddEnemyShot(S.X + 40, S.Y + w + 54, -12, 0, BallImage, 10, 4, 4, 8, 8);
-            S.FireTimer2 = 0;
-        }
+        if (GunDue(S.FireTimer, 13) && Weapon)
+            Weapon->AddEnemyShot(S.X + 12, S.Y + w + 10, -14, 0, BoltImage, 5, 4, 4, 4, 4);
+        if (GunDue(S.FireTimer2, 41) && Weapon)
+            Weapon->AddEnemyShot(S.X + 40, S.Y + w + 54, -12, 0, BallImage, 10, 4, 4, 8, 8);
     });
 }
 

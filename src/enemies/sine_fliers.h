@@ -41,6 +41,12 @@ protected:
 
     // The wave's height at Phase.
     int32_t Wave(int32_t Phase) const { return WaveValue(Phase, WavePeriod, WaveTable); }
+    // Speed px along the wave, right while Right, else left: the phase moves with X.
+    static void Glide(Slot& S, bool Right) {
+        const int32_t Step = Right ? S.Speed : -S.Speed;
+        S.Phase += Step;
+        S.X += Step;
+    }
 
 private:
     int32_t Amplitude;
