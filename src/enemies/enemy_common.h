@@ -203,6 +203,26 @@ bool Animate(Slot& S) {
     return false;
 }
 
+// The back-and-forth animation: every FrameDelay frames the frame steps on, back while AnimBackward;
+// past the last frame it turns there, and at frame 0 it runs forward again, so the last frame shows
+// for two steps and frame 0 for one.
+template <class Slot>
+void AnimateBackAndForth(Slot& S) {
+    S.FrameTimer += 1;
+    if (S.FrameTimer >= S.FrameDelay) {
+        S.FrameTimer = 0;
+        S.Frame += S.AnimBackward ? -1 : 1;
+    }
+    if (S.Frame >= S.NumFrames) {
+        S.Frame = S.NumFrames - 1;
+        S.AnimBackward = true;
+    }
+    if (S.Frame <= 0) {
+        S.Frame = 0;
+        S.AnimBackward = false;
+    }
+}
+
 // Fills the core fields of a slot being spawned but its size and animation: live, the kind's points
 // and hit points, the position, speed (where the record has one) and damage given, no flash, no
 // missile. Fields of the kind's own are left.

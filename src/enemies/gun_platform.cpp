@@ -65,20 +65,7 @@ void TGunpod::Process(int32_t ScrollX, int32_t ScrollY) {
             }
         }
 
-        // Back and forth: the last frame shows for two steps, frame 0 for one.
-        S.FrameTimer += 1;
-        if (S.FrameTimer >= S.FrameDelay) {
-            S.FrameTimer = 0;
-            S.Frame += S.AnimBackward ? -1 : 1;
-        }
-        if (S.Frame >= S.NumFrames) {
-            S.Frame = S.NumFrames - 1;
-            S.AnimBackward = true;
-        }
-        if (S.Frame <= 0) {
-            S.Frame = 0;
-            S.AnimBackward = false;
-        }
+        AnimateBackAndForth(S);
 
         // A new wander target every 15 frames: a 32 x 32 box in the upper part of the screen. A
         // wreck goes on choosing and turning, but does not move.

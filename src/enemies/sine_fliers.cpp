@@ -244,20 +244,7 @@ void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
             for (int32_t k = 0; k < 3; ++k) DropJewel(S.X + 48 + 16 * k, S.Y + w + 48);
         }
         Glide(S, false);
-        // Back and forth through the frames, each end frame shown twice as long.
-        S.FrameTimer += 1;
-        if (S.FrameTimer >= S.FrameDelay) {
-            S.FrameTimer = 0;
-            S.Frame += S.AnimBackward ? -1 : 1;
-        }
-        if (S.Frame >= S.NumFrames) {
-            S.Frame = S.NumFrames - 1;
-            S.AnimBackward = true;
-        }
-        if (S.Frame <= 0) {
-            S.Frame = 0;
-            S.AnimBackward = false;
-        }
+        AnimateBackAndForth(S);
         // The low gun every 14 frames, the high one every 42.
         if (GunDue(S.FireTimer, 13) && Weapon)
             Weapon->AddEnemyShot(S.X + 12, S.Y + w + 10, -14, 0, BoltImage, 5, 4, 4, 4, 4);

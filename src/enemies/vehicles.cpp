@@ -138,7 +138,8 @@ void TTrans::Process(int32_t ScrollX, int32_t ScrollY) {
             DropJewel(S.X + 128, S.Y + 32);
         }
         S.X -= S.Speed;
-        // Back and forth: the last and the first frame each show for two steps at the turn.
+        // Back and forth, unlike AnimateBackAndForth turning at frame -1: the last and the first frame
+        // each show for two steps at the turn.
         S.FrameTimer += 1;
         if (S.FrameTimer >= S.FrameDelay) {
             S.FrameTimer = 0;
