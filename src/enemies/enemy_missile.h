@@ -47,6 +47,21 @@ void StepHeading(Slot& S, int32_t XDiv, int32_t YDiv) {
     S.Y += S.DY / YDiv;
 }
 
+// A wanderer's steering: every AimPeriod frames a new target, a 32 x 32 box at a random point of the
+// screen's upper part (Random(RangeY) down drawn before Random(600) across); then one turn step
+// toward the last target. The caller then moves along the heading.
+template <class Slot>
+void WanderTurn(Slot& S, int32_t ScrollX, int32_t ScrollY, int32_t RangeY) {
+    S.AimTimer += 1;
+    if (S.AimTimer >= S.AimPeriod) {
+        S.AimTimer = 0;
+        const int32_t ty = Random(RangeY);
+        const int32_t tx = Random(600);
+        S.WantDirection = AimFromCentre(S, ScrollX + 40 + tx, ScrollY + 60 + ty, 32, 32);
+    }
+    S.Direction = TurnHeading(S.Direction, S.WantDirection);
+}
+
 // The homing missile's steering: the launch heading is kept until the first aim at the player on the
 // 30th frame, then aimed again every 15 frames; one turn step a frame, the frame drawn is the
 // heading, and the step is half the table's.

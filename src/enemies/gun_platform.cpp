@@ -67,16 +67,8 @@ void TGunpod::Process(int32_t ScrollX, int32_t ScrollY) {
 
         AnimateBackAndForth(S);
 
-        // A new wander target every 15 frames: a 32 x 32 box in the upper part of the screen. A
-        // wreck goes on choosing and turning, but does not move.
-        S.AimTimer += 1;
-        if (S.AimTimer >= S.AimPeriod) {
-            S.AimTimer = 0;
-            const int32_t ty = Random(100);
-            const int32_t tx = Random(600);
-            S.WantDirection = AimFromCentre(S, ScrollX + 40 + tx, ScrollY + 60 + ty, 32, 32);
-        }
-        S.Direction = TurnHeading(S.Direction, S.WantDirection);
+        // A new wander target every 15 frames. A wreck goes on choosing and turning, but does not move.
+        WanderTurn(S, ScrollX, ScrollY, 100);
         DirVector(S.Direction, S.DX, S.DY);
 
         if (S.HitPoints <= 0) return;

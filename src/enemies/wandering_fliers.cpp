@@ -43,17 +43,9 @@ bool VolleyDue(TWandererSlot& S) {
     return due;
 }
 
-// Every AimPeriod frames a new target: a 32 x 32 box at a random point of the screen's upper part
-// (the vertical draw first); then one turn step toward it and the move.
+// The wanderer's steering and the move.
 void Wander(TWandererSlot& S, int32_t ScrollX, int32_t ScrollY, int32_t RangeY, int32_t XDiv, int32_t YDiv) {
-    S.AimTimer += 1;
-    if (S.AimTimer >= S.AimPeriod) {
-        S.AimTimer = 0;
-        const int32_t ty = Random(RangeY);
-        const int32_t tx = Random(600);
-        S.WantDirection = AimFromCentre(S, ScrollX + 40 + tx, ScrollY + 60 + ty, 32, 32);
-    }
-    S.Direction = TurnHeading(S.Direction, S.WantDirection);
+    WanderTurn(S, ScrollX, ScrollY, RangeY);
     StepHeading(S, XDiv, YDiv);
 }
 
