@@ -19,14 +19,6 @@ void HoldOnPiece(TWeapon* Weapon, Slot& S, int32_t Pieces, const TBox& Box) {
     S.MissileLock = Weapon ? Weapon->TargetMissile(S.MissileLock, Box.X, Box.Y, Box.W, Box.H) : -1;
 }
 
-// One image's animation inside the per-image arrays of the shaped body.
-struct TAnimation {
-    int32_t& Frame;
-    int32_t& NumFrames;
-    int32_t& FrameTimer;
-    int32_t& FrameDelay;
-};
-
 // The shaped body's parts: their place along the body and above the wave, and their box insets.
 constexpr int32_t PartOffsetX[Cent2Parts] = {0, 35, 107, 141, 170, 195, 217, 235};
 constexpr int32_t PartOffsetY[Cent2Parts] = {0, -82, 10, 15, 18, 20, 23, 20};
@@ -166,9 +158,6 @@ void TCent2::Process(int32_t ScrollX, int32_t ScrollY) {
             }
         }
         Glide(S, false);
-        for (int j = 0; j <= Overlay; ++j) {
-            TAnimation a{S.Frame[j], S.NumFrames[j], S.FrameTimer[j], S.FrameDelay[j]};
-            Animate(a);
-        }
+        for (int j = 0; j <= Overlay; ++j) AnimateImage(S, j);
     });
 }

@@ -203,6 +203,29 @@ bool Animate(Slot& S) {
     return false;
 }
 
+// The animation fields of image K of a record that keeps them per image.
+struct TImageAnimation {
+    int32_t& Frame;
+    int32_t& NumFrames;
+    int32_t& FrameTimer;
+    int32_t& FrameDelay;
+};
+template <class Slot>
+TImageAnimation ImageAnimation(Slot& S, int K) {
+    return {S.Frame[K], S.NumFrames[K], S.FrameTimer[K], S.FrameDelay[K]};
+}
+// StepFrame and Animate of image K.
+template <class Slot>
+bool StepImage(Slot& S, int K) {
+    TImageAnimation A = ImageAnimation(S, K);
+    return StepFrame(A);
+}
+template <class Slot>
+bool AnimateImage(Slot& S, int K) {
+    TImageAnimation A = ImageAnimation(S, K);
+    return Animate(A);
+}
+
 // The back-and-forth animation: every FrameDelay frames the frame steps on, back while AnimBackward;
 // past the last frame it turns there, and at frame 0 it runs forward again, so the last frame shows
 // for two steps and frame 0 for one.

@@ -37,15 +37,6 @@ int32_t CentreDY(const TMinionSlot& S) {
 
 void Sink(TMinionSlot& S) { S.Y = std::min(S.Y + SinkStep, S.GroundY); }
 
-// One animation step of image K, without the wrap.
-void Step(TMinionSlot& S, int K) {
-    S.FrameTimer[K] += 1;
-    if (S.FrameTimer[K] >= S.FrameDelay[K]) {
-        S.FrameTimer[K] = 0;
-        S.Frame[K] += 1;
-    }
-}
-
 // Starts state K at the first frame of its image, the walk count cleared.
 void Enter(TMinionSlot& S, int32_t K) {
     S.WalkTimer = 0;
@@ -95,8 +86,7 @@ void TMinion::Walk(TMinionSlot& S) {
     S.WalkTimer += 1;
     S.X += S.Reverse ? S.Speed : -S.Speed;
     Sink(S);
-    Step(S, Walking);
-    if (S.Frame[Walking] >= S.NumFrames[Walking]) S.Frame[Walking] = 0;
+    AnimateImage(S, Walking);
     // Only at the start of a walking cycle does it look behind itself.
     if (S.Frame[S.State] == 0) {
         const bool behindRight = S.Reverse && CentreX(S) > PlayerCentreX() + TurnBehind;
@@ -114,7 +104,7 @@ void TMinion::Walk(TMinionSlot& S) {
 
 void TMinion::Turn(TMinionSlot& S) {
     Sink(S);
-    Step(S, Turning);
+    StepImage(S, Turning);
     if (S.Frame[Turning] >= S.NumFrames[Turning]) {
         // A completed turn allows the next leap.
         S.JumpCounter = 0;
@@ -130,8 +120,7 @@ void TMinion::Turn(TMinionSlot& S) {
 void TMinion::Attack(TMinionSlot& S) {
     S.AttackTimer += 1;
     Sink(S);
-    Step(S, Attacking);
-    if (S.Frame[Attacking] >= S.NumFrames[Attacking]) S.Frame[Attacking] = 0;
+    AnimateImage(S, Attacking);
     // The strike hurts only by contact with the hit box; it ends when the player steps away or
     // after its time.
     if (std::abs(CentreDX(S)) >= StrikeLetGo || std::abs(CentreDY(S)) >= StrikeLetGo ||
