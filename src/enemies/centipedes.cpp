@@ -35,9 +35,8 @@ constexpr int32_t LastPart = Cent2Parts - 1;
 // ---- centipede ----
 
 void TCentipede::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Segments, int32_t Damage) {
-    TCentipedeSlot* S = TakeSlot();
+    TCentipedeSlot* S = SpawnSlot(X, Y, Speed, Damage, 500, 100);
     if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 500, 100);
     S->Segments = Segments;
     const int32_t piece = Random(Segments);
     S->LockSegment = piece;

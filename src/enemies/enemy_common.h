@@ -278,14 +278,6 @@ void FillSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Spe
     S.FrameTimer = 0;
 }
 
-// FillSlot on a record whose every field was cleared first, for the kinds that keep no speed.
-template <class Slot>
-void FillFreshSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Damage, int32_t Points,
-                   int32_t HitPoints) {
-    S = Slot{};
-    FillSlot(S, Sprite, X, Y, 0, Damage, Points, HitPoints);
-}
-
 // For a record that keeps a size and an animation per image: those of images 0 to Count - 1 of
 // Sprite, as FillSlot takes image 0's, each at its first frame.
 template <class Slot>
@@ -400,6 +392,17 @@ protected:
             return &S;
         }
         return nullptr;
+    }
+
+    // The spawn of most kinds: the slot rule of TakeSlot, then the record cleared (the kind's own
+    // fields 0) and filled as FillSlot does. nullptr while the pool is full.
+    Slot* SpawnSlot(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Points, int32_t HitPoints,
+                    int32_t Variant = 0) {
+        Slot* S = TakeSlot();
+        if (!S) return nullptr;
+        *S = Slot{};
+        FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, Points, HitPoints, Variant);
+        return S;
     }
 
     // Runs Body(slot) for every live slot in index order; nothing at all while none is live.

@@ -22,9 +22,8 @@ void TEHomingMissile::LoadSprites(const std::string& DataPath) {
 }
 
 void TEHomingMissile::Spawn(int32_t X, int32_t Y, int32_t Direction, int32_t Damage) {
-    THomingMissileSlot* S = TakeSlot();
+    THomingMissileSlot* S = SpawnSlot(X, Y, 0, Damage, MissilePoints, MissileHitPoints);
     if (!S) return;
-    FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, MissilePoints, MissileHitPoints);
     S->Direction = Direction;
     S->WantDirection = Direction;
     if (Explode) Explode->AddExplosion(X - 12, Y - 8, 0, 0, LaunchFlashAnim, 0, nullptr, 0);

@@ -83,7 +83,8 @@ void SteerAsMissile(Slot& S) {
 template <class Slot>
 void FillHeadingSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Damage, int32_t Points,
                      int32_t HitPoints) {
-    FillFreshSlot(S, Sprite, X, Y, Damage, Points, HitPoints);
+    S = Slot{};
+    FillSlot(S, Sprite, X, Y, 0, Damage, Points, HitPoints);
 }
 
 // The first steps of a flier's frame, for the kinds that never leave the screen: contact (a kind that

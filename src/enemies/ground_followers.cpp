@@ -21,9 +21,7 @@ enum THmanImage : int32_t { HmanWalking = 0, HmanFar = 1, HmanClose = 2 };
 // ---- wheelie ----
 
 void TWheelie::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TEnemySlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 120, 30);
+    SpawnSlot(X, Y, Speed, Damage, 120, 30);
 }
 
 void TWheelie::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -58,9 +56,7 @@ void TWheelie::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- mine robot ----
 
 void TMinebot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TEnemySlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 120, 30);
+    SpawnSlot(X, Y, Speed, Damage, 120, 30);
 }
 
 void TMinebot::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -88,11 +84,9 @@ void TMinebot::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- H-man ----
 
 void THman::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    THmanSlot* S = TakeSlot();
+    THmanSlot* S = SpawnSlot(X, Y, Speed, Damage, 500, 150);
     if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 500, 150);
     S->Image = HmanWalking;
-    S->FireTimer = 0;
 }
 
 void THman::Process(int32_t ScrollX, int32_t ScrollY) {

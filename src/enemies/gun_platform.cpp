@@ -23,9 +23,8 @@ void TGunpod::LoadSprites(const std::string& DataPath) {
 }
 
 void TGunpod::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    TGunpodSlot* S = TakeSlot();
+    TGunpodSlot* S = SpawnSlot(X, Y, 0, Damage, 2000, 500);
     if (!S) return;
-    FillFreshSlot(*S, Sprite.get(), X, Y, Damage, 2000, 500);
     S->AimPeriod = WanderPeriod;
 }
 

@@ -64,7 +64,7 @@ void HomeInTurns(TStingerSlot& S) {
 // ---- chaser ----
 
 void TChaser::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 100, 40);
+    SpawnSlot(X, Y, 0, Damage, 100, 40);
 }
 
 void TChaser::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -79,7 +79,7 @@ void TChaser::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- dragonfly ----
 
 void TDfly::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 90, 30);
+    SpawnSlot(X, Y, 0, Damage, 90, 30);
 }
 
 void TDfly::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -94,7 +94,7 @@ void TDfly::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- bat mech ----
 
 void TBatMech::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 90, 20);
+    SpawnSlot(X, Y, 0, Damage, 90, 20);
 }
 
 void TBatMech::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -109,7 +109,7 @@ void TBatMech::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- eyeball ----
 
 void TEyeBall::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 120, 40);
+    SpawnSlot(X, Y, 0, Damage, 120, 40);
 }
 
 void TEyeBall::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -124,7 +124,7 @@ void TEyeBall::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- big face bot ----
 
 void TBigFaceBot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    if (TChaserSlot* S = TakeSlot()) FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 800, 200);
+    SpawnSlot(X, Y, 0, Damage, 800, 200);
 }
 
 void TBigFaceBot::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -139,9 +139,8 @@ void TBigFaceBot::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- bot ----
 
 void TBgbot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    TChaserSlot* S = TakeSlot();
+    TChaserSlot* S = SpawnSlot(X, Y, 0, Damage, 120, 30);
     if (!S) return;
-    FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 120, 30);
     // It drops out of the transporter, heading down.
     S->Emerging = true;
     S->Direction = 16;
@@ -161,9 +160,8 @@ void TBgbot::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- stinger ----
 
 void TStinger::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    TStingerSlot* S = TakeSlot();
+    TStingerSlot* S = SpawnSlot(X, Y, 0, Damage, 150, 50);
     if (!S) return;
-    FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 150, 50);
     S->TurnPeriod = 4;
 }
 
@@ -179,9 +177,8 @@ void TStinger::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- hornet mech ----
 
 void THornetMech::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    TStingerSlot* S = TakeSlot();
+    TStingerSlot* S = SpawnSlot(X, Y, 0, Damage, 180, 60);
     if (!S) return;
-    FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 180, 60);
     S->TurnPeriod = 4;
 }
 
@@ -207,9 +204,8 @@ void THornetMech::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- crab mech ----
 
 void TCrabMech::Spawn(int32_t X, int32_t Y, int32_t Direction, int32_t Damage) {
-    THomingMissileSlot* S = TakeSlot();
+    THomingMissileSlot* S = SpawnSlot(X, Y, 0, Damage, 90, 30);
     if (!S) return;
-    FillHeadingSlot(*S, Sprite.get(), X, Y, Damage, 90, 30);
     S->Direction = Direction;
     S->WantDirection = Direction;
 }

@@ -60,9 +60,7 @@ void NestFrame(Pool& P, Slot& S, int32_t ScrollX, int32_t ScrollY, const TBox& B
 // ---- hive ----
 
 void THive::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    THiveSlot* S = TakeSlot();
-    if (!S) return;
-    FillFreshSlot(*S, Sprite.get(), X, Y, Damage, 900, 300);
+    SpawnSlot(X, Y, 0, Damage, 900, 300);
 }
 
 void THive::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -91,9 +89,7 @@ void TGBlob::LoadSprites(const std::string& DataPath) {
 }
 
 void TGBlob::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    TGBlobSlot* S = TakeSlot();
-    if (!S) return;
-    FillFreshSlot(*S, Sprite.get(), X, Y, Damage, 400, 100);
+    SpawnSlot(X, Y, 0, Damage, 400, 100);
 }
 
 void TGBlob::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -124,9 +120,8 @@ void TGBlob::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- drifting gun platform ----
 
 void TNaubot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    TNaubotSlot* S = TakeSlot();
+    TNaubotSlot* S = SpawnSlot(X, Y, 0, Damage, 2000, 500);
     if (!S) return;
-    FillFreshSlot(*S, Sprite.get(), X, Y, Damage, 2000, 500);
     S->MovingLeft = true;
 }
 

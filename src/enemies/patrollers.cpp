@@ -37,12 +37,10 @@ void TRhinoman2::LoadSprites(const std::string& DataPath) {
 }
 
 void TRhinoman2::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Range, int32_t Damage, int32_t Reverse) {
-    TRhinoman2Slot* S = TakeSlot();
+    TRhinoman2Slot* S = SpawnSlot(X, Y, Speed, Damage, 320, 80, Reverse ? 2 : 0);
     if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 320, 80, Reverse ? 2 : 0);
     S->Reverse = Reverse != 0;
     S->Range = Range;
-    S->Steps = 0;
     S->State = Walking;
 }
 
@@ -106,12 +104,10 @@ void TRhinoman2::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- sea crab ----
 
 void TSeaCrab::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Range, int32_t Damage, int32_t Reverse) {
-    TSeaCrabSlot* S = TakeSlot();
+    TSeaCrabSlot* S = SpawnSlot(X, Y, Speed, Damage, 200, 50);
     if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 200, 50);
     S->Reverse = Reverse != 0;
     S->Range = Range;
-    S->Steps = 0;
 }
 
 void TSeaCrab::Process(int32_t ScrollX, int32_t ScrollY) {

@@ -36,13 +36,10 @@ void TShip1::LoadSprites(const std::string& DataPath) {
 }
 
 void TShip1::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse) {
-    TShip1Slot* S = TakeSlot();
-    if (!S) return;
     const bool second = ShipType == 2;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, second ? 500 : 250, second ? 80 : 50, Reverse ? 2 : 0);
+    TShip1Slot* S = SpawnOnWave(X, Y, Speed, Damage, second ? 500 : 250, second ? 80 : 50, Reverse ? 2 : 0);
+    if (!S) return;
     S->Reverse = Reverse != 0;
-    const int32_t phase = Random(1000);
-    S->Phase = phase;
     const int32_t fire = Random(40);
     S->FireTimer = fire;
 }
@@ -82,13 +79,10 @@ void TShip1::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- bee bot ----
 
 void TBeeBot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse) {
-    TShip1Slot* S = TakeSlot();
-    if (!S) return;
     // Never mirrored, whichever way it flies.
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 150, 30);
+    TShip1Slot* S = SpawnOnWave(X, Y, Speed, Damage, 150, 30);
+    if (!S) return;
     S->Reverse = Reverse != 0;
-    const int32_t phase = Random(1000);
-    S->Phase = phase;
     const int32_t fire = Random(120);
     S->FireTimer = fire;
 }
@@ -119,13 +113,9 @@ void TBeeBot::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- rocket man ----
 
 void TRocketMan::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Reverse) {
-    TRocketManSlot* S = TakeSlot();
+    TRocketManSlot* S = SpawnOnWave(X, Y, Speed, Damage, 120, 30, Reverse ? 2 : 0);
     if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 120, 30, Reverse ? 2 : 0);
     S->Reverse = Reverse != 0;
-    const int32_t phase = Random(1000);
-    S->Phase = phase;
-    S->FireTimer = 0;
 }
 
 void TRocketMan::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -159,13 +149,7 @@ void TRocketMan::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- speeder ----
 
 void TSpeeder::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TSpeederSlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 400, 100);
-    const int32_t phase = Random(1000);
-    S->Phase = phase;
-    S->FireTimer = 0;
-    S->FireTimer2 = 0;
+    SpawnOnWave(X, Y, Speed, Damage, 400, 100);
 }
 
 void TSpeeder::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -194,11 +178,7 @@ void TSpeeder::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- fly fish ----
 
 void TFlyFish::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TFlyFishSlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 120, 30);
-    const int32_t phase = Random(1000);
-    S->Phase = phase;
+    SpawnOnWave(X, Y, Speed, Damage, 120, 30);
 }
 
 void TFlyFish::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -219,14 +199,7 @@ void TFlyFish::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- zenbot ----
 
 void TZenbot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TZenbotSlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 400, 100);
-    const int32_t phase = Random(1000);
-    S->Phase = phase;
-    S->FireTimer = 0;
-    S->FireTimer2 = 0;
-    S->AnimBackward = false;
+    SpawnOnWave(X, Y, Speed, Damage, 400, 100);
 }
 
 void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -256,14 +229,7 @@ void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- fighter plane ----
 
 void TFplane::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TFplaneSlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 200, 50);
-    const int32_t phase = Random(1000);
-    S->Phase = phase;
-    S->FireTimer = 0;
-    S->SmokeTimer = 0;
-    S->Entered = false;
+    SpawnOnWave(X, Y, Speed, Damage, 200, 50);
 }
 
 void TFplane::Process(int32_t ScrollX, int32_t ScrollY) {

@@ -39,6 +39,15 @@ protected:
         : TEnemyPool<Slot, Limit>(DXDraw, Explode, Jewel, SetName), Amplitude(Amplitude), Step(Step) {}
     ~TWavePool() = default;
 
+    // SpawnSlot, then the flier's place on the wave: Phase := Random(1000).
+    Slot* SpawnOnWave(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Points, int32_t HitPoints,
+                      int32_t Variant = 0) {
+        Slot* S = this->SpawnSlot(X, Y, Speed, Damage, Points, HitPoints, Variant);
+        if (!S) return nullptr;
+        const int32_t phase = Random(1000);
+        S->Phase = phase;
+        return S;
+    }
     // The wave's height at Phase.
     int32_t Wave(int32_t Phase) const { return WaveValue(Phase, WavePeriod, WaveTable); }
     // Speed px along the wave, right while Right, else left: the phase moves with X.

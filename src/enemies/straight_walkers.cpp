@@ -20,9 +20,7 @@ constexpr TFanShot FanLeft[3] = {{4, 17, -1}, {0, 33, 0}, {4, 47, 1}};
 // ---- worm ----
 
 void TWorm::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TEnemySlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 200, 30);
+    SpawnSlot(X, Y, Speed, Damage, 200, 30);
 }
 
 void TWorm::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -43,9 +41,8 @@ void TWorm::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- rhino man ----
 
 void TRhinoman::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, bool Reverse) {
-    TReversibleSlot* S = TakeSlot();
+    TReversibleSlot* S = SpawnSlot(X, Y, Speed, Damage, 100, 20, Reverse ? 2 : 0);
     if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 100, 20, Reverse ? 2 : 0);
     S->Reverse = Reverse;
 }
 
@@ -66,9 +63,8 @@ void TRhinoman::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- tri-mech ----
 
 void TTriMech::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, bool Reverse) {
-    TReversibleSlot* S = TakeSlot();
+    TReversibleSlot* S = SpawnSlot(X, Y, Speed, Damage, 150, 50, Reverse ? 2 : 0);
     if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 150, 50, Reverse ? 2 : 0);
     S->Reverse = Reverse;
 }
 
@@ -95,9 +91,7 @@ void TTriMech::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- mini ----
 
 void TMini::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TEnemySlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 120, 30);
+    SpawnSlot(X, Y, Speed, Damage, 120, 30);
 }
 
 void TMini::Process(int32_t ScrollX, int32_t ScrollY) {

@@ -61,12 +61,9 @@ void TurretFrame(Pool& P, Slot& S, int32_t ScrollX, int32_t ScrollY, const TInse
     S.Tick += 1;
 }
 
-// Spawn of every turret kind: the core fields, the kind's own fields zeroed, and a random first
-// frame so that neighbouring turrets are out of step.
+// Every turret starts at a random frame so that neighbouring turrets are out of step.
 template <class Slot>
-void FillTurret(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Damage, int32_t Points,
-                int32_t HitPoints) {
-    FillFreshSlot(S, Sprite, X, Y, Damage, Points, HitPoints);
+void StartOutOfStep(Slot& S) {
     S.Frame = Random(S.NumFrames);
 }
 
@@ -81,9 +78,9 @@ void LaunchPair(TEHomingMissile* Missiles, int32_t X1, int32_t X2, int32_t Y) {
 // ---- ape man ----
 
 void TApeMan::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    TApeManSlot* S = TakeSlot();
+    TApeManSlot* S = SpawnSlot(X, Y, 0, Damage, 300, 150);
     if (!S) return;
-    FillTurret(*S, Sprite.get(), X, Y, Damage, 300, 150);
+    StartOutOfStep(*S);
     S->AnimDir = 1;
 }
 
@@ -142,9 +139,9 @@ void TApeMan::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- missile launcher ----
 
 void TApeMan2::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    TApeMan2Slot* S = TakeSlot();
+    TApeMan2Slot* S = SpawnSlot(X, Y, 0, Damage, 600, 150);
     if (!S) return;
-    FillTurret(*S, Sprite.get(), X, Y, Damage, 600, 150);
+    StartOutOfStep(*S);
 }
 
 void TApeMan2::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -184,9 +181,9 @@ void TApeMan2::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- launching turret ----
 
 void TFman::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    TFmanSlot* S = TakeSlot();
+    TFmanSlot* S = SpawnSlot(X, Y, 0, Damage, 1200, 300);
     if (!S) return;
-    FillTurret(*S, Sprite.get(), X, Y, Damage, 1200, 300);
+    StartOutOfStep(*S);
 }
 
 void TFman::Process(int32_t ScrollX, int32_t ScrollY) {

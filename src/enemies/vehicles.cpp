@@ -29,9 +29,7 @@ void Fire(TWeapon* Weapon, int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t
 // ---- wheel gunner ----
 
 void TWheelGunner::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TEnemySlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 300, 100);
+    SpawnSlot(X, Y, Speed, Damage, 300, 100);
 }
 
 void TWheelGunner::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -55,9 +53,7 @@ void TWheelGunner::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- buggy ----
 
 void TBuggy::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TEnemySlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 200, 50);
+    SpawnSlot(X, Y, Speed, Damage, 200, 50);
 }
 
 void TBuggy::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -84,9 +80,7 @@ void TBuggy::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- big mech ----
 
 void TBigMech::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TEnemySlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 800, 200);
+    SpawnSlot(X, Y, Speed, Damage, 800, 200);
 }
 
 void TBigMech::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -119,10 +113,7 @@ void TBigMech::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- transporter ----
 
 void TTrans::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TTransSlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 400, 100);
-    S->Backward = false;
+    SpawnSlot(X, Y, Speed, Damage, 400, 100);
 }
 
 void TTrans::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -163,10 +154,7 @@ void TTrans::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- big rocket ----
 
 void TBigRocket::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    TBigRocketSlot* S = TakeSlot();
-    if (!S) return;
-    FillSlot(*S, Sprite.get(), X, Y, Speed, Damage, 400, 100);
-    S->SmokeTimer = 0;
+    SpawnSlot(X, Y, Speed, Damage, 400, 100);
 }
 
 void TBigRocket::Process(int32_t ScrollX, int32_t ScrollY) {

@@ -16,13 +16,6 @@ struct TOffset {
 // Where the blob pod's three debris images are flung from.
 constexpr TOffset BlobpodPieces[3] = {{32, 16}, {16, 0}, {40, 32}};
 
-// Fills a slot for a wanderer, which chooses a new target every AimPeriod frames.
-void FillWanderer(TWandererSlot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Damage, int32_t Points,
-                  int32_t HitPoints, int32_t AimPeriod) {
-    FillHeadingSlot(S, Sprite, X, Y, Damage, Points, HitPoints);
-    S.AimPeriod = AimPeriod;
-}
-
 // The animation; each step from frame 2 to frame 3 is a pass, on which OnPass fires.
 template <class OnPass>
 void AnimateAndFire(TWandererSlot& S, OnPass&& Pass) {
@@ -54,7 +47,7 @@ void Wander(TWandererSlot& S, int32_t ScrollX, int32_t ScrollY, int32_t RangeY, 
 // ---- face bot ----
 
 void TFacebot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    if (TWandererSlot* S = TakeSlot()) FillWanderer(*S, Sprite.get(), X, Y, Damage, 200, 60, 30);
+    if (TWandererSlot* S = SpawnSlot(X, Y, 0, Damage, 200, 60)) S->AimPeriod = 30;
 }
 
 void TFacebot::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -74,7 +67,7 @@ void TFacebot::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- drone missile launcher ----
 
 void TDroneML::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    if (TWandererSlot* S = TakeSlot()) FillWanderer(*S, Sprite.get(), X, Y, Damage, 120, 30, 15);
+    if (TWandererSlot* S = SpawnSlot(X, Y, 0, Damage, 120, 30)) S->AimPeriod = 15;
 }
 
 void TDroneML::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -97,7 +90,7 @@ void TDroneML::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- blob pod ----
 
 void TBlobpod::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    if (TWandererSlot* S = TakeSlot()) FillWanderer(*S, Sprite.get(), X, Y, Damage, 120, 30, 15);
+    if (TWandererSlot* S = SpawnSlot(X, Y, 0, Damage, 120, 30)) S->AimPeriod = 15;
 }
 
 void TBlobpod::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -122,7 +115,7 @@ void TBlobpod::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- fly mech ----
 
 void TCFlyMech::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    if (TWandererSlot* S = TakeSlot()) FillWanderer(*S, Sprite.get(), X, Y, Damage, 400, 100, 60);
+    if (TWandererSlot* S = SpawnSlot(X, Y, 0, Damage, 400, 100)) S->AimPeriod = 60;
 }
 
 void TCFlyMech::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -142,7 +135,7 @@ void TCFlyMech::Process(int32_t ScrollX, int32_t ScrollY) {
 // ---- bot carrier ----
 
 void TGbotcarrier::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    if (TWandererSlot* S = TakeSlot()) FillWanderer(*S, Sprite.get(), X, Y, Damage, 400, 100, 8);
+    if (TWandererSlot* S = SpawnSlot(X, Y, 0, Damage, 400, 100)) S->AimPeriod = 8;
 }
 
 void TGbotcarrier::Process(int32_t ScrollX, int32_t ScrollY) {
