@@ -53,8 +53,7 @@ void TCentipede::Process(int32_t ScrollX, int32_t ScrollY) {
         for (int32_t j = S.Segments - 1; j >= 0; --j) {
             const int32_t w = Wave(S.Phase + 30 * j);
             const TBox Box = InsetBox(S.X + 30 * j, S.Y + w, S.Width, S.Height, 30, 15, -60, -30);
-            TouchPlayer(Box, S.Damage);
-            Hits(S, Box, 1, true);
+            CommonHits(S, Box, {.Shake = true});
             Draw(S, S.X + 30 * j - ScrollX, S.Y + w - ScrollY);
             if (j == S.LockSegment) Target = Box;
         }
@@ -112,8 +111,7 @@ void TCent2::Process(int32_t ScrollX, int32_t ScrollY) {
             const int32_t x = S.X + PartOffsetX[j];
             const int32_t t = PartY(j);
             const TBox Box = PartBox(j);
-            TouchPlayer(Box, S.Damage);
-            Hits(S, Box, 1, true);
+            CommonHits(S, Box, {.Shake = true});
             DrawPattern(Sprite.get(), x - ScrollX, S.Y + t - ScrollY, S.Variant, j, S.Frame[j]);
             if (j == 1)
                 DrawPattern(Sprite.get(), x + 72 - ScrollX, S.Y + t + 38 - ScrollY, S.Variant, Overlay,

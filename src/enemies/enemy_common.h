@@ -303,15 +303,23 @@ struct TBodyStyle {
     int32_t Lift = 0;
 };
 
-// The common body of one frame, from the contact to the flash: contact, hits by shots and missiles,
-// the picture at the position the hits left, the missile lock and the flash.
+// The common body of one frame, in two halves: contact and the hits by shots and missiles, then the
+// picture at the position the hits left, the missile lock and the flash.
 template <class Pool, class Slot>
-void RunBody(Pool& P, Slot& S, const TBox& Box, int32_t ScrollX, int32_t ScrollY, const TBodyStyle& Style) {
+void RunBodyHits(Pool& P, Slot& S, const TBox& Box, const TBodyStyle& Style) {
     if (TouchPlayer(Box, S.Damage) && Style.DiesOnContact) S.HitPoints = 0;
     TakeHits(P.Weapon, P.Explode, S, Box, Style.Mirrored ? 3 : 1, Style.Shake);
+}
+template <class Pool, class Slot>
+void RunBodyShow(Pool& P, Slot& S, const TBox& Box, int32_t ScrollX, int32_t ScrollY, const TBodyStyle& Style) {
     DrawPattern(P.Sprite.get(), S.X - ScrollX, S.Y + Style.Lift - ScrollY, S.Variant, Style.Image, S.Frame);
     S.MissileLock = HoldMissile(P.Weapon, S.MissileLock, Box);
     RunFlash(S, Style.Mirrored ? 2 : 0);
+}
+template <class Pool, class Slot>
+void RunBody(Pool& P, Slot& S, const TBox& Box, int32_t ScrollX, int32_t ScrollY, const TBodyStyle& Style) {
+    RunBodyHits(P, S, Box, Style);
+    RunBodyShow(P, S, Box, ScrollX, ScrollY, Style);
 }
 
 // The steps of a gun that sweeps its shots around itself: speed 6 along the sides of a square,
@@ -423,6 +431,10 @@ protected:
     void Lock(Slot& S, const TBox& Box) { S.MissileLock = HoldMissile(Weapon, S.MissileLock, Box); }
     void CommonBody(Slot& S, const TBox& Box, int32_t ScrollX, int32_t ScrollY, const TBodyStyle& Style = {}) {
         RunBody(*this, S, Box, ScrollX, ScrollY, Style);
+    }
+    void CommonHits(Slot& S, const TBox& Box, const TBodyStyle& Style = {}) { RunBodyHits(*this, S, Box, Style); }
+    void CommonShow(Slot& S, const TBox& Box, int32_t ScrollX, int32_t ScrollY, const TBodyStyle& Style = {}) {
+        RunBodyShow(*this, S, Box, ScrollX, ScrollY, Style);
     }
     void Leave(Slot& S) { FreeSlot(Weapon, S, Count); }
     void Kill(Slot& S) { KillSlot(Weapon, S, Count); }

@@ -34,8 +34,7 @@ void TEHomingMissile::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](THomingMissileSlot& S) {
         const TBox Box = InsetBox(S, 8, 8, -16, -16);
         // It bursts on the player: its hit points go, and it still scores.
-        if (TouchPlayer(Box, S.Damage)) S.HitPoints = 0;
-        Hits(S, Box, 1, true);
+        CommonHits(S, Box, {.Shake = true, .DiesOnContact = true});
         Draw(S, S.X - ScrollX, S.Y - ScrollY);
         S.SmokeTimer += 1;
         if (S.SmokeTimer >= SmokeEvery) {

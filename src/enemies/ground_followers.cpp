@@ -27,13 +27,10 @@ void TWheelie::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
 void TWheelie::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
         const TBox Box = InsetBox(S, 30, 26, -60, -46);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, 1, false);
+        CommonHits(S, Box);
         // Onto the ground after the hits: they were tested where it stood before.
         SnapToGround(S.X, S.Y, S.Width, S.Height);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
+        CommonShow(S, Box, ScrollX, ScrollY);
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
             // Three pieces sharing one sign: once a piece turns it negative, it stays so.
             struct TPiece {
@@ -63,12 +60,9 @@ void TMinebot::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
         const TBox Box = InsetBox(S, 16, 16, -32, -32);
         // The mine goes off on touching the player.
-        if (TouchPlayer(Box, S.Damage)) S.HitPoints = 0;
-        Hits(S, Box, 1, false);
+        CommonHits(S, Box, {.DiesOnContact = true});
         SnapToGround(S.X, S.Y, S.Width, S.Height);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY);
-        Lock(S, Box);
-        RunFlash(S, 0);
+        CommonShow(S, Box, ScrollX, ScrollY);
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
             FlingSideways(S.X, S.Y, 6, 0, 8, 6, 0);
             Burst(S.X - 40, S.Y - 32, 2);
@@ -96,9 +90,7 @@ void THman::Process(int32_t ScrollX, int32_t ScrollY) {
         TouchPlayer(S.Image == HmanClose ? InsetBox(S, 32, 32, -42, -100) : Box, S.Damage);
         Hits(S, Box, 1, false);
         SnapToGround(S.X, S.Y, S.Width + 48, S.Height - 8);
-        Draw(S, S.X - ScrollX, S.Y - ScrollY, S.Image);
-        Lock(S, Box);
-        RunFlash(S, 0);
+        CommonShow(S, Box, ScrollX, ScrollY, {.Image = S.Image});
         if (CommonLeaveOrDeath(S, ScrollX, false)) {
             FlingSideways(S.X + 32, S.Y, 6, 0, 7, 7, 0);
             Burst(S.X + 8, S.Y + 8, 1);

@@ -61,8 +61,7 @@ void TMinion::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TMinionSlot& S) {
         const int32_t k = S.State;
         const TBox Box = InsetBox(S.X, S.Y, S.Width[k], S.Height[k], 30, 24, -60, -48);
-        TouchPlayer(Box, S.Damage);
-        Hits(S, Box, S.Reverse ? 3 : 1, false);
+        CommonHits(S, Box, {.Mirrored = S.Reverse});
         DrawPattern(Sprite.get(), S.X - ScrollX, S.Y - ScrollY, S.Variant, S.State, S.Frame[S.State]);
         Lock(S, Box);
         RunFlash(S, S.Reverse ? 2 : 0);
