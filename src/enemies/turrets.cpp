@@ -73,6 +73,37 @@ void LaunchPair(TEHomingMissile* Missiles, int32_t X1, int32_t X2, int32_t Y) {
     Missiles->Spawn(X2, Y, 0, MissileDamage);
 }
 
+// The shake of a turret's drawing while it attacks: Random(3) across, then Random(2) down.
+void AttackShake(int32_t& ShakeX, int32_t& ShakeY) {
+    ShakeX = Random(3);
+    ShakeY = Random(2);
+}
+
+// A launcher on its launching frame: the attack shake, then a pair of missiles from (X1, Y) and
+// (X2, Y) every LaunchPeriod frames while the hold runs.
+template <class Slot>
+void LaunchWhileHeld(Slot& S, int32_t& ShakeX, int32_t& ShakeY, TEHomingMissile* Missiles, int32_t X1, int32_t X2,
+                     int32_t Y) {
+    AttackShake(ShakeX, ShakeY);
+    S.LaunchTimer += 1;
+    if (S.HoldTimer > 0 && S.LaunchTimer % LaunchPeriod == 1) LaunchPair(Missiles, X1, X2, Y);
+}
+
+// One animation step of a launcher's hold: the frame steps by Dir only while it is not holding; on
+// LaunchFrame the hold counts up to HoldSteps, and elsewhere, or once it has run out, the hold and the
+// launch count start again. True when the hold counted up.
+template <class Slot>
+bool StepHold(Slot& S, int32_t Dir, int32_t LaunchFrame) {
+    if (S.HoldTimer == 0) S.Frame += Dir;
+    if (S.Frame == LaunchFrame && S.HoldTimer < HoldSteps) {
+        S.HoldTimer += 1;
+        return true;
+    }
+    S.HoldTimer = 0;
+    S.LaunchTimer = 0;
+    return false;
+}
+
 }  // namespace
 
 // ---- ape man ----
@@ -88,8 +119,7 @@ void TApeMan::Process(int32_t ScrollX, int32_t ScrollY) {
     auto Attack = [&](TApeManSlot& S, int32_t& ShakeX, int32_t& ShakeY) {
         // Fully risen: it shakes and fires one shot every fourth frame on screen.
         if (S.Frame >= S.NumFrames - 1) {
-            ShakeX = Random(3);
-            ShakeY = Random(2);
+            AttackShake(ShakeX, ShakeY);
             if (S.Tick % 4 == 1) {
                 const int32_t k = Random(8);
                 if (Weapon) Weapon->AddEnemyShot(S.X + 44, S.Y + 24, ApeShotDX[k], ApeShotDY[k], 1, 20, 4, 4, 8, 8);
@@ -147,13 +177,7 @@ void TApeMan2::Spawn(int32_t X, int32_t Y, int32_t Damage) {
 void TApeMan2::Process(int32_t ScrollX, int32_t ScrollY) {
     constexpr int32_t LaunchFrame = 5;
     auto Attack = [&](TApeMan2Slot& S, int32_t& ShakeX, int32_t& ShakeY) {
-        if (S.Frame == LaunchFrame) {
-            ShakeX = Random(3);
-            ShakeY = Random(2);
-            S.LaunchTimer += 1;
-            if (S.HoldTimer > 0 && S.LaunchTimer % LaunchPeriod == 1)
-                LaunchPair(EHomingMissile, S.X + 14, S.X + 68, S.Y + 6);
-        }
+        if (S.Frame == LaunchFrame) LaunchWhileHeld(S, ShakeX, ShakeY, EHomingMissile, S.X + 14, S.X + 68, S.Y + 6);
         return 0;
     };
     auto Die = [&](TApeMan2Slot& S) {
@@ -166,13 +190,7 @@ void TApeMan2::Process(int32_t ScrollX, int32_t ScrollY) {
         S.FrameTimer += 1;
         if (S.FrameTimer < S.FrameDelay) return;
         S.FrameTimer = 0;
-        if (S.HoldTimer == 0) S.Frame += 1;
-        if (S.Frame == LaunchFrame && S.HoldTimer < HoldSteps) {
-            S.HoldTimer += 1;
-        } else {
-            S.HoldTimer = 0;
-            S.LaunchTimer = 0;
-        }
+        StepHold(S, 1, LaunchFrame);
         if (S.Frame >= S.NumFrames) S.Frame = 0;
     };
     ForEachLive([&](TApeMan2Slot& S) { TurretFrame(*this, S, ScrollX, ScrollY, ApeOddBox, Attack, Die, Step); });
@@ -192,12 +210,8 @@ void TFman::Process(int32_t ScrollX, int32_t ScrollY) {
     constexpr int32_t ResumeFrame = 6;  // the idle frame it hands back to
     constexpr int32_t IdleFrames = 180;
     auto Attack = [&](TFmanSlot& S, int32_t& ShakeX, int32_t& ShakeY) {
-        if (S.Launching && S.Frame == LaunchFrame) {
-            ShakeX = Random(3);
-            ShakeY = Random(2);
-            S.LaunchTimer += 1;
-            if (S.HoldTimer > 0 && S.LaunchTimer % LaunchPeriod == 1) LaunchPair(EHomingMissile, S.X + 20, S.X + 60, S.Y);
-        }
+        if (S.Launching && S.Frame == LaunchFrame)
+            LaunchWhileHeld(S, ShakeX, ShakeY, EHomingMissile, S.X + 20, S.X + 60, S.Y);
         S.Image = S.Launching ? 1 : 0;
         return S.Image;
     };
@@ -214,14 +228,8 @@ void TFman::Process(int32_t ScrollX, int32_t ScrollY) {
             S.FrameTimer = 0;
             const int32_t Dir = S.AnimBackward ? -1 : 1;
             if (S.Launching) {
-                if (S.HoldTimer == 0) S.Frame += Dir;
-                if (S.Frame == LaunchFrame && S.HoldTimer < HoldSteps) {
-                    S.HoldTimer += 1;
-                    if (S.HoldTimer >= HoldSteps) S.AnimBackward = true;
-                } else {
-                    S.HoldTimer = 0;
-                    S.LaunchTimer = 0;
-                }
+                // Down again once the hold has run out.
+                if (StepHold(S, Dir, LaunchFrame) && S.HoldTimer >= HoldSteps) S.AnimBackward = true;
                 if (S.Frame <= 0) {
                     S.Launching = false;
                     S.AnimBackward = false;
