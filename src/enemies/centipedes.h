@@ -7,11 +7,6 @@
 
 #include "enemies/sine_fliers.h"
 
-class TDXDraw;
-class TExplode;
-class TJewel;
-class TWeapon;
-
 // A chain's record: X, Y and Phase are piece 0's; the pieces share the hit points, the animation and
 // the damage (taken for every touching piece).
 struct TCentipedeSlot : TWaveSlot {

@@ -7,10 +7,6 @@
 
 #include "enemies/enemy_common.h"
 
-class TDXDraw;
-class TExplode;
-class TWeapon;
-
 constexpr int32_t HeadingCount = 32;
 
 // The core fields with a heading: the record every kind that steers on the headings derives from.

@@ -6,11 +6,6 @@
 
 #include "enemies/enemy_common.h"
 
-class TDXDraw;
-class TExplode;
-class TJewel;
-class TWeapon;
-
 // The H-man's record: the core fields with the image it shows and its gun's count.
 struct THmanSlot : TEnemySlot {
     int32_t Image = 0;      // 0 walking, 1 far (firing), 2 close (its other contact box)

@@ -6,11 +6,6 @@
 
 #include "enemies/enemy_missile.h"
 
-class TDXDraw;
-class TExplode;
-class TJewel;
-class TWeapon;
-
 // Active stays set while the platform falls as a wreck.
 struct TGunpodSlot : THeadingSlot {
     int32_t BurnTimer = 0;     // frames since the wreck last burned

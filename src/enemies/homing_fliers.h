@@ -7,11 +7,6 @@
 
 #include "enemies/enemy_missile.h"
 
-class TDXDraw;
-class TExplode;
-class TJewel;
-class TWeapon;
-
 // The record of the kinds that aim at intervals.
 struct TChaserSlot : THeadingSlot {
     bool Emerging = false;  // the bot's emerge phase

@@ -6,11 +6,6 @@
 
 #include "enemies/enemy_common.h"
 
-class TDXDraw;
-class TExplode;
-class TJewel;
-class TWeapon;
-
 // Room for one set of animation fields per image; images 0 to 3 are used.
 constexpr int MinionStateEntries = 13;
 

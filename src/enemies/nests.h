@@ -6,11 +6,7 @@
 
 #include "enemies/enemy_common.h"
 
-class TDXDraw;
 class TDfly;
-class TExplode;
-class TJewel;
-class TWeapon;
 
 // The record of a nest: the core fields with its wreck. Active stays set for a wreck; HitPoints of 0
 // or less mean wrecked.

@@ -6,11 +6,6 @@
 
 #include "enemies/enemy_common.h"
 
-class TDXDraw;
-class TExplode;
-class TJewel;
-class TWeapon;
-
 // The patrolling rhino man's record.
 struct TRhinoman2Slot : TEnemySlot {
     bool Reverse = false;  // walking right, drawn mirrored

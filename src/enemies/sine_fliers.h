@@ -7,11 +7,6 @@
 
 #include "enemies/enemy_common.h"
 
-class TDXDraw;
-class TExplode;
-class TJewel;
-class TWeapon;
-
 constexpr int WaveTableSize = 801;
 
 // A pool of wave kinds: the enemy pool with the kind's sine table, rebuilt on every Reset.

@@ -5,11 +5,6 @@
 
 #include "enemies/enemy_common.h"
 
-class TDXDraw;
-class TExplode;
-class TJewel;
-class TWeapon;
-
 // The core record with a Reverse flag: the instance walks right and is drawn mirrored.
 struct TReversibleSlot : TEnemySlot {
     bool Reverse = false;

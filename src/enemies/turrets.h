@@ -6,11 +6,7 @@
 
 #include "enemies/enemy_common.h"
 
-class TDXDraw;
 class TEHomingMissile;
-class TExplode;
-class TJewel;
-class TWeapon;
 
 struct TApeManSlot : TSlotCore {
     int32_t AnimDir = 0;  // 1 rising (frames forward), 2 sinking

@@ -8,10 +8,6 @@
 #include "enemies/enemy_common.h"
 
 class TBgbot;
-class TDXDraw;
-class TExplode;
-class TJewel;
-class TWeapon;
 
 // The core record with the transporter's Backward flag: its animation is running backward.
 struct TTransSlot : TEnemySlot {

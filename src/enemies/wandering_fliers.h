@@ -6,11 +6,7 @@
 
 #include "enemies/enemy_missile.h"
 
-class TDXDraw;
 class TEHomingMissile;
-class TExplode;
-class TJewel;
-class TWeapon;
 
 // The record of every wandering kind.
 struct TWandererSlot : THeadingSlot {
