@@ -1,7 +1,8 @@
-// What every enemy kind shares: the core instance record, the slot rules of a kind's pool and the
+// What every enemy kind shares: the core instance records, the slot rules of a kind's pool, the
 // pieces of the per-frame body (contact, hits by shots and missiles, drawing, missile lock, hit flash,
-// leaving, death with score and effects, the plain animation). Each kind calls the pieces in its own
-// order, so that its own steps and random draws fall where they belong.
+// leaving, death with score and effects, the animations) and the common body that runs them in their
+// order. Each kind calls the body or the pieces in its own order, so that its own steps and random
+// draws fall where they belong.
 #pragma once
 #include <cstdint>
 #include <memory>
