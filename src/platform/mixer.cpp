@@ -8,6 +8,7 @@
 #include <libopenmpt/libopenmpt.hpp>
 #include <ostream>
 #include <streambuf>
+#include <unordered_set>
 
 std::function<int(TMixer&)> OpenAudioDevice;
 std::function<void(TMixer&)> CloseAudioDevice;
@@ -102,6 +103,57 @@ std::vector<float> DecodeVorbis(const void* Data, size_t Size) {
     return out;
 }
 
+// The tracker library's numbers for the two effects that change the order of play (the same
+// in every format it reads), and its end-of-song order marker.
+constexpr uint8_t EffectPositionJump = 12;
+constexpr uint8_t EffectPatternBreak = 14;
+constexpr int32_t OrderEndOfSong = 0xFFFF;  // "---"; "+++" and missing patterns are skipped
+// A song too long to follow through this many cells (hours of music) is taken to play on.
+constexpr size_t SongWalkCellLimit = size_t(1) << 22;
+
+// Follows the song from its start as its jumps and breaks direct. True when it comes back to a
+// row it has played (it repeats by its own jumps), false when it runs past the end of its order
+// list or reaches an end-of-song marker.
+bool RepeatsByItsJumps(const openmpt::module& M) {
+    const int32_t orders = M.get_num_orders();
+    const int32_t patterns = M.get_num_patterns();
+    const int32_t channels = M.get_num_channels();
+    std::unordered_set<uint64_t> played;
+    size_t cells = 0;
+    int32_t order = 0, row = 0;
+    for (;;) {
+        int32_t pattern = -1, rows = 0;
+        for (; order < orders; ++order, row = 0) {
+            pattern = M.get_order_pattern(order);
+            if (pattern == OrderEndOfSong) return false;
+            rows = M.get_pattern_num_rows(pattern);
+            if (pattern >= 0 && pattern < patterns && rows > 0) break;
+        }
+        if (order >= orders) return false;
+        if (row >= rows) row = 0;
+        if (!played.insert(uint64_t(uint32_t(order)) << 32 | uint32_t(row)).second) return true;
+        cells += size_t(std::max(channels, 1));
+        if (cells > SongWalkCellLimit) return true;
+        int32_t jump = -1, breakRow = -1;
+        for (int32_t c = 0; c < channels; ++c) {
+            const uint8_t effect = M.get_pattern_row_channel_command(pattern, row, c, openmpt::module::command_effect);
+            const uint8_t param = M.get_pattern_row_channel_command(pattern, row, c, openmpt::module::command_parameter);
+            if (effect == EffectPositionJump) jump = param;
+            else if (effect == EffectPatternBreak) breakRow = param;
+        }
+        if (jump >= 0) {
+            order = jump;
+            row = std::max(breakRow, 0);
+        } else if (breakRow >= 0) {
+            ++order;
+            row = breakRow;
+        } else if (++row >= rows) {
+            ++order;
+            row = 0;
+        }
+    }
+}
+
 // Balance pan: the far side is lowered, the near side stays at full volume.
 void PanGains(float Volume, float Pan, float& Left, float& Right) {
     Left = Volume * std::min(1.0f, 1.0f - Pan);
@@ -188,6 +240,10 @@ uint32_t TMixer::LoadMusic(const void* Data, size_t Size) {
     auto music = std::make_unique<TMusic>();
     try {
         music->Module = std::make_unique<openmpt::module>(Data, Size, NullLog());
+        // The library takes a jump back to a row already played for the song's end: a song that
+        // repeats by its jumps is told to repeat for ever, so it plays on as they say; any other
+        // stops where it runs off its order list.
+        music->Module->set_repeat_count(RepeatsByItsJumps(*music->Module) ? -1 : 0);
         music->Module->ctl_set_text("play.at_end", "stop");
     } catch (...) {
         return 0;

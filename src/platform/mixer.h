@@ -46,7 +46,9 @@ public:
     // Modules (any format the tracker library reads). Handle 0 when the data cannot be read.
     uint32_t LoadMusic(const void* Data, size_t Size);
     void FreeMusic(uint32_t Music);
-    // Plays from the beginning, whether or not it was playing; it plays once through.
+    // Plays from the beginning, whether or not it was playing. It plays as the module's own
+    // jumps say: a module that jumps back to an earlier order plays on; one that runs past the
+    // end of its order list stops there.
     void PlayMusic(uint32_t Music);
     void StopMusic(uint32_t Music);
     void SetMusicVolume(uint32_t Music, float Volume);

@@ -223,6 +223,26 @@ TEST_F(AudioTest, PlayMusicStopsTheOtherAndRestarts) {
     EXPECT_LT(Listen(GameMixer(), 0.05).Total(), Silent);
 }
 
+TEST_F(AudioTest, LevelMusicRepeatsByItsJumpsAndAJingleEnds) {
+    // Two sections of 0.32 s, a note then silence; the level music jumps back to its start.
+    TModule level = SectionModule({true, false});
+    PositionJump(level, 1, 7, 0);
+    Dir.Write("music1.mo3", WriteMod(level));
+    Dir.Write("levelcomplete.mo3", WriteMod(SectionModule({true, false})));
+    ASSERT_TRUE(InitAudio(Path));
+
+    PlayMusic(7);
+    Listen(GameMixer(), 0.64 * 5);
+    EXPECT_GT(Listen(GameMixer(), 0.2).Total(), 0.01) << "the sixth pass sounds";
+    EXPECT_TRUE(GameMixer().MusicPlaying(MusicHandles[7]));
+
+    PlayMusic(2);
+    EXPECT_GT(Listen(GameMixer(), 0.2).Total(), 0.01);
+    Listen(GameMixer(), 0.64);
+    EXPECT_FALSE(GameMixer().MusicPlaying(MusicHandles[2]));
+    EXPECT_LT(Listen(GameMixer(), 0.64).Total(), Silent);
+}
+
 TEST_F(AudioTest, MusicVolumeFromSettingsIsHeardAtOnce) {
     Dir.Write("menu.mo3", TuneMod());
     ASSERT_TRUE(InitAudio(Path));

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "support/audio_probe.h"
@@ -172,8 +173,57 @@ TEST_F(MixerTest, ModulePlaysFromMemoryOnceThrough) {
     Listen(Mixer, 0.1);
     EXPECT_LT(Listen(Mixer, 0.2).Total(), Silent) << "the tune's silent rows";
     Listen(Mixer, 0.5);
-    EXPECT_FALSE(Mixer.MusicPlaying(music)) << "no loop: the song ends";
+    EXPECT_FALSE(Mixer.MusicPlaying(music)) << "no jump back: the song ends";
     EXPECT_LT(Listen(Mixer, 0.1).Total(), Silent);
+}
+
+// A section of SectionModule: 8 rows of two ticks, 882 frames a tick at the default tempo.
+constexpr int SectionFrames = 8 * 2 * 882;
+
+// Hears a song section by section: 'L' for a sounding section, '.' for a silent one, measured
+// away from the section's edges.
+std::string HearSections(TMixer& Mixer, int Count) {
+    std::string heard;
+    const size_t edge = size_t(FramesOf(0.04)) * 2;
+    for (int i = 0; i < Count; ++i) {
+        const std::vector<int16_t> mix = RenderFrames(Mixer, SectionFrames);
+        const TStereoEnergy e = Measure(std::vector<int16_t>(mix.begin() + edge, mix.end() - edge));
+        heard += e.Total() > 0.01 ? 'L' : e.Total() < Silent ? '.' : '?';
+    }
+    return heard;
+}
+
+TEST_F(MixerTest, MusicPlaysAsItsJumpsSay) {
+    const bool L = true, _ = false;
+    struct Case {
+        const char* Name;
+        std::vector<bool> Sections;
+        std::vector<std::pair<size_t, uint8_t>> Jumps;  // on the last row of a section: its order, the target
+        std::string Heard;
+        bool PlayingAfter;
+    };
+    const Case cases[] = {
+        {"jump back to the first order", {L, _}, {{1, 0}}, "L.L.L.L.L.L.L.", true},
+        {"jump back past an intro", {_, L, _}, {{2, 1}}, ".L.L.L.L.L.L.L", true},
+        {"a loop closed by running into a section already played", {L, _, L}, {{0, 2}, {2, 1}}, "LL.L.L.L.L.L.L", true},
+        {"no jump: runs off the end of the order list", {L, _, L}, {}, "L.L...........", false},
+        {"a jump forward, then off the end", {L, _, L}, {{0, 2}}, "LL............", false},
+        {"a jump past the last order", {L, _}, {{0, 9}}, "L.............", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TModule module = SectionModule(c.Sections);
+        for (const auto& [order, target] : c.Jumps) PositionJump(module, order, 7, target);
+        const uint32_t music = Music(module);
+        ASSERT_NE(music, 0u);
+        Mixer.PlayMusic(music);
+        EXPECT_EQ(HearSections(Mixer, int(c.Heard.size())), c.Heard);
+        EXPECT_EQ(Mixer.MusicPlaying(music), c.PlayingAfter);
+        // Played again, it starts over from its beginning.
+        Mixer.PlayMusic(music);
+        EXPECT_EQ(HearSections(Mixer, 4), c.Heard.substr(0, 4));
+        Mixer.FreeMusic(music);
+    }
 }
 
 TEST_F(MixerTest, PlayMusicStartsFromTheBeginning) {

@@ -30,6 +30,19 @@ std::vector<int8_t> SquareWave(size_t Length, size_t Period, int8_t Amplitude) {
     return wave;
 }
 
+namespace {
+
+TModSample LoopingSquare() {
+    TModSample wave;
+    wave.Name = "square";
+    wave.Data = SquareWave(64, 32);
+    wave.LoopStart = 0;
+    wave.LoopLength = 64;
+    return wave;
+}
+
+}  // namespace
+
 std::vector<uint8_t> WriteMod(const TModule& Module) {
     if (Module.Samples.size() > 31) throw std::invalid_argument("WriteMod: more than 31 samples");
     if (Module.Patterns.empty() || Module.Patterns.size() > 64)
@@ -70,15 +83,41 @@ std::vector<uint8_t> WriteMod(const TModule& Module) {
     return out;
 }
 
+void PositionJump(TModule& Module, size_t Pattern, size_t Row, uint8_t Target) {
+    if (Pattern >= Module.Patterns.size() || Row >= 64) throw std::invalid_argument("PositionJump: no such row");
+    TModCell& c = Module.Patterns[Pattern].Cells[Row][3];
+    c.Effect = 0xB;
+    c.Param = Target;
+}
+
+TModule SectionModule(const std::vector<bool>& Sounding, size_t Rows, int Speed) {
+    if (Sounding.empty() || Sounding.size() > 64 || Rows < 1 || Rows > 64)
+        throw std::invalid_argument("SectionModule: 1 to 64 sections of 1 to 64 rows");
+    TModule m;
+    m.Title = "sections";
+    m.Samples.push_back(LoopingSquare());
+    m.Patterns.resize(Sounding.size());
+    for (size_t i = 0; i < Sounding.size(); ++i) {
+        TModCell& first = m.Patterns[i].Cells[0][0];
+        if (Sounding[i]) {
+            first.Period = ModPeriod(12);
+            first.Sample = 1;
+        } else {
+            first.Effect = 0xC;  // volume 0
+        }
+        m.Patterns[i].Cells[Rows - 1][2].Effect = 0xD;
+        m.Orders.push_back(uint8_t(i));
+    }
+    TModCell& speed = m.Patterns[0].Cells[0][1];
+    speed.Effect = 0xF;
+    speed.Param = uint8_t(std::clamp(Speed, 1, 31));
+    return m;
+}
+
 TModule TuneModule(const std::vector<int>& Notes, int Speed, const std::string& Title) {
     TModule m;
     m.Title = Title;
-    TModSample wave;
-    wave.Name = "square";
-    wave.Data = SquareWave(64, 32);
-    wave.LoopStart = 0;
-    wave.LoopLength = 64;
-    m.Samples.push_back(wave);
+    m.Samples.push_back(LoopingSquare());
     const size_t rows = std::max<size_t>(Notes.size(), 1);
     const size_t patterns = (rows + 63) / 64;
     if (patterns > 64) throw std::invalid_argument("TuneModule: too many notes");

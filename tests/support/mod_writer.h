@@ -39,6 +39,15 @@ std::vector<int8_t> SquareWave(size_t Length, size_t Period, int8_t Amplitude = 
 // The module file's bytes. Throws std::invalid_argument on limits the format cannot hold.
 std::vector<uint8_t> WriteMod(const TModule& Module);
 
+// Puts a position jump to order Target on row Row of pattern Pattern, in the last channel: play
+// goes on at Target's first row (or at the row of a break on the same row) after that row.
+void PositionJump(TModule& Module, size_t Pattern, size_t Row, uint8_t Target);
+
+// One order per section, each its own pattern of Rows rows that a break ends: a sounding section
+// strikes a note on its first row, a silent one mutes the voice. Speed ticks a row. Without
+// jumps the song runs past its last order and ends.
+TModule SectionModule(const std::vector<bool>& Sounding, size_t Rows = 8, int Speed = 2);
+
 // A one-voice tune on a looping square wave: Notes[i] sounds on row i (-1 silences the voice),
 // Speed ticks per row; the song ends after the last row.
 TModule TuneModule(const std::vector<int>& Notes, int Speed = 6, const std::string& Title = "tune");
