@@ -56,50 +56,86 @@ int MemSeek(void* source, ogg_int64_t offset, int whence) {
 
 long MemTell(void* source) { return long(static_cast<TMemoryFile*>(source)->Pos); }
 
-// Decodes a whole Ogg Vorbis stream to interleaved stereo at the mixer's rate. Empty on failure.
-std::vector<float> DecodeVorbis(const void* Data, size_t Size) {
-    std::vector<float> out;
-    TMemoryFile file{static_cast<const uint8_t*>(Data), Size, 0};
-    OggVorbis_File vf;
-    const ov_callbacks callbacks{MemRead, MemSeek, nullptr, MemTell};
-    if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return out;
-    const vorbis_info* info = ov_info(&vf, -1);
-    const int channels = info ? info->channels : 0;
-    const long rate = info ? info->rate : 0;
-    if (channels < 1 || rate <= 0) {
-        ov_clear(&vf);
-        return out;
+// Frames at the mixer's rate that Frames at Rate resample to.
+size_t ResampledFrames(size_t Frames, long Rate) {
+    return size_t(uint64_t(Frames) * TMixer::SampleRate / uint64_t(Rate));
+}
+
+// Appends interleaved stereo at Rate to Out, linearly resampled to the mixer's rate.
+void AppendResampled(const std::vector<float>& In, long Rate, std::vector<float>& Out) {
+    const size_t inFrames = In.size() / 2;
+    if (inFrames == 0) return;
+    if (Rate == TMixer::SampleRate) {
+        Out.insert(Out.end(), In.begin(), In.end());
+        return;
     }
-    std::vector<float> stereo;
+    const size_t outFrames = ResampledFrames(inFrames, Rate);
+    const size_t base = Out.size();
+    Out.resize(base + outFrames * 2);
+    const double step = double(Rate) / TMixer::SampleRate;
+    for (size_t i = 0; i < outFrames; ++i) {
+        const double at = double(i) * step;
+        const size_t j = std::min(size_t(at), inFrames - 1);
+        const size_t k = std::min(j + 1, inFrames - 1);
+        const float t = float(at - double(j));
+        for (size_t c = 0; c < 2; ++c) Out[base + i * 2 + c] = In[j * 2 + c] * (1 - t) + In[k * 2 + c] * t;
+    }
+}
+
+// A link the mixer takes: at least one channel and a rate within the bounds.
+bool LinkUsable(const vorbis_info* Info) {
+    return Info && Info->channels >= 1 && Info->rate >= TMixer::MinSampleRate && Info->rate <= TMixer::MaxSampleRate;
+}
+
+// Decodes an opened stream to interleaved stereo at the mixer's rate. A chained stream is read
+// link by link, each with its own channel count and rate. Empty when a link's format is out of
+// bounds or the sound would run past the length cap.
+std::vector<float> DecodeLinks(OggVorbis_File& vf) {
+    constexpr size_t maxFrames = size_t(TMixer::MaxSampleSeconds) * TMixer::SampleRate;
+    std::vector<float> out;
+    std::vector<float> link;  // the current link's frames, stereo at the link's rate
+    int current = -1;
+    long rate = TMixer::SampleRate;
+    int channels = 0;
     for (;;) {
         float** pcm = nullptr;
         int section = 0;
         const long n = ov_read_float(&vf, &pcm, 1024, &section);
         if (n == OV_HOLE) continue;
         if (n <= 0) break;
-        // A mono stream goes to both sides; beyond two channels only the first two are kept.
+        if (section != current) {
+            AppendResampled(link, rate, out);
+            link.clear();
+            const vorbis_info* info = ov_info(&vf, -1);  // the link just read
+            if (!LinkUsable(info)) return {};
+            current = section;
+            rate = info->rate;
+            channels = info->channels;
+        }
+        if (out.size() / 2 + ResampledFrames(link.size() / 2 + size_t(n), rate) > maxFrames) return {};
+        // A mono link goes to both sides; beyond two channels only the first two are kept.
         const float* left = pcm[0];
         const float* right = channels > 1 ? pcm[1] : pcm[0];
         for (long i = 0; i < n; ++i) {
-            stereo.push_back(left[i]);
-            stereo.push_back(right[i]);
+            link.push_back(left[i]);
+            link.push_back(right[i]);
         }
     }
+    AppendResampled(link, rate, out);
+    return out;
+}
+
+// Decodes a whole Ogg Vorbis stream from memory. Empty on failure.
+std::vector<float> DecodeVorbis(const void* Data, size_t Size) {
+    TMemoryFile file{static_cast<const uint8_t*>(Data), Size, 0};
+    OggVorbis_File vf;
+    const ov_callbacks callbacks{MemRead, MemSeek, nullptr, MemTell};
+    if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return {};
+    // Opening a chained stream can leave it past its first link (when that link's audio fits in
+    // one page): every link is read from the top.
+    std::vector<float> out;
+    if (ov_streams(&vf) <= 1 || ov_raw_seek(&vf, 0) == 0) out = DecodeLinks(vf);
     ov_clear(&vf);
-    if (rate == TMixer::SampleRate) return stereo;
-    // Linear resampling, once, to the mixer's rate.
-    const size_t inFrames = stereo.size() / 2;
-    if (inFrames == 0) return out;
-    const size_t outFrames = size_t(double(inFrames) * TMixer::SampleRate / double(rate));
-    out.resize(outFrames * 2);
-    const double step = double(rate) / TMixer::SampleRate;
-    for (size_t i = 0; i < outFrames; ++i) {
-        const double at = double(i) * step;
-        const size_t j = std::min(size_t(at), inFrames - 1);
-        const size_t k = std::min(j + 1, inFrames - 1);
-        const float t = float(at - double(j));
-        for (int c = 0; c < 2; ++c) out[i * 2 + c] = stereo[j * 2 + c] * (1 - t) + stereo[k * 2 + c] * t;
-    }
     return out;
 }
 

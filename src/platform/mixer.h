@@ -29,6 +29,11 @@ public:
     static constexpr int SampleRate = 44100;
     static constexpr int Channels = 2;
     static constexpr int VoicesPerSample = 3;
+    // Bounds on an Ogg sample: the rate of every link, and the whole sound's length (far above
+    // any of the game's sounds, and what a start-up loading all of them can hold).
+    static constexpr long MinSampleRate = 8000;
+    static constexpr long MaxSampleRate = 192000;
+    static constexpr int MaxSampleSeconds = 60;
 
     TMixer();
     ~TMixer();
@@ -54,7 +59,8 @@ public:
     void SetMusicVolume(uint32_t Music, float Volume);
     bool MusicPlaying(uint32_t Music) const;
 
-    // Ogg Vorbis samples, decoded once. Handle 0 when the data cannot be decoded.
+    // Ogg Vorbis samples, decoded once (every link of a chained stream). Handle 0 when the data
+    // cannot be decoded or is out of the bounds above.
     uint32_t LoadSample(const void* Data, size_t Size);
     void FreeSample(uint32_t Sample);
     // Takes a voice of the sample: a free one, or the one that has played longest when all are

@@ -116,6 +116,30 @@ TEST_F(AudioTest, UnreadableFilesLeaveHandleZero) {
     EXPECT_TRUE(Messages.empty()) << "a missing or bad file reports nothing";
 }
 
+TEST_F(AudioTest, CraftedSamplesLoadAsHandleZeroAndTheGameStarts) {
+    WriteAll();
+    std::vector<uint8_t> oneHertz = SineOgg(440, 0.02);
+    PatchOggRate(oneHertz, 1);
+    Dir.Write("laser.ogg", oneHertz);
+    Dir.Write("explarge.ogg", WriteOgg(SinePcm(440, TMixer::MaxSampleSeconds + 1, 0.3f, 1, 8000)));
+    // A stereo link, then a mono one at another rate: it loads and plays.
+    Dir.Write("hit.ogg", ChainOgg({SineOgg(440, 0.1, 0.3f, 2), SineOgg(440, 0.1, 0.3f, 1, 22050)}));
+    ASSERT_TRUE(InitAudio(Path));
+    for (int s = 0; s < SoundCount; ++s) EXPECT_EQ(SoundHandles[s] != 0, s != 0 && s != 5) << Samples[s];
+    for (int m = 0; m < MusicCount; ++m) EXPECT_NE(MusicHandles[m], 0u) << Modules[m];
+    EXPECT_TRUE(Messages.empty());
+
+    RandomState = StateFor(0, 0);
+    PlaySound(2, 0);
+    const TStereoEnergy e = Listen(GameMixer(), 0.19);
+    EXPECT_NEAR(e.Left, 0.3 * 0.3 / 2, 0.005);
+    EXPECT_NEAR(e.Right, 0.3 * 0.3 / 2, 0.005);
+    PlaySound(0, 0);
+    PlaySound(5, 0);
+    Listen(GameMixer(), 0.1);
+    EXPECT_LT(Listen(GameMixer(), 0.1).Total(), Silent);
+}
+
 TEST_F(AudioTest, EveryPlaySoundDrawsTwoNumbers) {
     Dir.Write("hit.ogg", ToneOgg());
     ASSERT_TRUE(InitAudio(Path));

@@ -88,6 +88,100 @@ TEST_F(MixerTest, SampleAtAnotherRateKeepsItsLength) {
     EXPECT_FALSE(Mixer.VoiceActive(voice));
 }
 
+TEST_F(MixerTest, ChainedStreamPlaysEveryLinkInItsOwnFormat) {
+    // A stereo link has its tone on the left only; a mono link sounds on both sides.
+    struct Link {
+        int Channels, Rate;
+        double Seconds;
+    };
+    struct Case {
+        const char* Name;
+        std::vector<Link> Links;
+    };
+    const Case cases[] = {
+        {"stereo then mono", {{2, 44100, 0.2}, {1, 44100, 0.2}}},
+        {"stereo then mono at half the rate", {{2, 44100, 0.2}, {1, 22050, 0.2}}},
+        {"mono at the lowest rate then stereo at a high one", {{1, 8000, 0.2}, {2, 96000, 0.2}}},
+        {"three links", {{1, 22050, 0.15}, {2, 48000, 0.15}, {1, 32000, 0.15}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::vector<uint8_t>> links;
+        double total = 0;
+        for (const Link& l : c.Links) {
+            TPcm pcm = SinePcm(440, l.Seconds, 0.5f, l.Channels, l.Rate);
+            if (l.Channels == 2)
+                for (size_t i = 1; i < pcm.Samples.size(); i += 2) pcm.Samples[i] = 0;
+            links.push_back(WriteOgg(pcm));
+            total += l.Seconds;
+        }
+        const uint32_t sample = Load(ChainOgg(links));
+        ASSERT_NE(sample, 0u);
+        Play(sample);
+        const std::vector<int16_t> mix = RenderFrames(Mixer, FramesOf(total + 0.1));
+        const auto window = [&](double from, double to) {
+            return Measure(std::vector<int16_t>(mix.begin() + FramesOf(from) * 2, mix.begin() + FramesOf(to) * 2));
+        };
+        double at = 0;
+        for (const Link& l : c.Links) {
+            SCOPED_TRACE(testing::Message() << "the link at " << at << " s");
+            const TStereoEnergy e = window(at + 0.02, at + l.Seconds - 0.02);
+            EXPECT_NEAR(e.Left, 0.125, 0.015);
+            if (l.Channels == 1) EXPECT_NEAR(e.Right, 0.125, 0.015);
+            else EXPECT_LT(e.Right, 0.002);
+            at += l.Seconds;
+        }
+        EXPECT_LT(window(total + 0.01, total + 0.1).Total(), Silent) << "it ends with its last link";
+        Mixer.FreeSample(sample);
+    }
+}
+
+TEST_F(MixerTest, SampleRateOutOfBoundsInAnyLinkGivesHandleZero) {
+    struct Case {
+        std::vector<uint32_t> Rates;  // the rate each link's header declares
+        bool Loads;
+    };
+    const Case cases[] = {
+        {{44100}, true},          {{8000}, true},         {{192000}, true},          {{1}, false},
+        {{7999}, false},          {{192001}, false},      {{0xFFFFFFFF}, false},     {{44100, 1}, false},
+        {{44100, 192001}, false}, {{22050, 8000, 192000}, true},
+    };
+    const std::vector<uint8_t> tone = SineOgg(440, 0.02);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Rates));
+        std::vector<std::vector<uint8_t>> links;
+        for (uint32_t rate : c.Rates) {
+            links.push_back(tone);
+            PatchOggRate(links.back(), rate);
+        }
+        EXPECT_EQ(Load(ChainOgg(links)) != 0, c.Loads);
+    }
+}
+
+TEST_F(MixerTest, SoundPastTheLengthCapGivesHandleZero) {
+    // Whole seconds at 8 kHz: the cap's worth loads and lasts that long; a second more does not
+    // load, in one link or spread over many.
+    const int cap = TMixer::MaxSampleSeconds;
+    struct Case {
+        int Links, SecondsEach;
+        bool Loads;
+    };
+    for (const Case c : {Case{cap, 1, true}, Case{cap + 1, 1, false}, Case{1, cap + 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.Links << " links of " << c.SecondsEach << " s");
+        const std::vector<uint8_t> link = WriteOgg(SinePcm(440, c.SecondsEach, 0.5f, 1, 8000));
+        const uint32_t sample = Load(ChainOgg(std::vector<std::vector<uint8_t>>(size_t(c.Links), link)));
+        ASSERT_EQ(sample != 0, c.Loads);
+        if (!sample) continue;
+        const uint32_t voice = Play(sample);
+        RenderFrames(Mixer, FramesOf(cap - 0.05));
+        EXPECT_TRUE(Mixer.VoiceActive(voice));
+        EXPECT_GT(Listen(Mixer, 0.04).Total(), 0.1);
+        Listen(Mixer, 0.02);
+        EXPECT_FALSE(Mixer.VoiceActive(voice));
+        Mixer.FreeSample(sample);
+    }
+}
+
 TEST_F(MixerTest, FourthPlayTakesOverTheOldestVoice) {
     const uint32_t sample = Tone(0.5);
     // The oldest voice alone is on the left; the others are on the right.

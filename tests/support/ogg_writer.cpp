@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
 
 TPcm SinePcm(double Frequency, double Seconds, float Amplitude, int Channels, int Rate) {
@@ -101,6 +103,53 @@ std::vector<uint8_t> WriteOgg(const TPcm& Pcm, float Quality) {
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
     return out;
+}
+
+namespace {
+
+// Calls Edit on every page of Ogg in place, then renews the page's checksum.
+void EditPages(std::vector<uint8_t>& Ogg, const std::function<void(ogg_page&)>& Edit) {
+    for (size_t at = 0; at < Ogg.size();) {
+        if (Ogg.size() - at < 27 || std::memcmp(&Ogg[at], "OggS", 4) != 0)
+            throw std::invalid_argument("EditPages: not an Ogg page");
+        const size_t segments = Ogg[at + 26];
+        if (Ogg.size() - at < 27 + segments) throw std::invalid_argument("EditPages: cut page");
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i) body += Ogg[at + 27 + i];
+        if (Ogg.size() - at - 27 - segments < body) throw std::invalid_argument("EditPages: cut page");
+        ogg_page page;
+        page.header = &Ogg[at];
+        page.header_len = long(27 + segments);
+        page.body = &Ogg[at + 27 + segments];
+        page.body_len = long(body);
+        Edit(page);
+        ogg_page_checksum_set(&page);
+        at += 27 + segments + body;
+    }
+}
+
+void PutLe32(unsigned char* at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) at[i] = uint8_t(value >> (8 * i));
+}
+
+}  // namespace
+
+std::vector<uint8_t> ChainOgg(const std::vector<std::vector<uint8_t>>& Links) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < Links.size(); ++i) {
+        std::vector<uint8_t> link = Links[i];
+        EditPages(link, [&](ogg_page& page) { PutLe32(page.header + 14, uint32_t(i + 1)); });
+        out.insert(out.end(), link.begin(), link.end());
+    }
+    return out;
+}
+
+void PatchOggRate(std::vector<uint8_t>& Ogg, uint32_t Rate) {
+    // The identification header: packet type 1, "vorbis", version (4 bytes), channels (1), rate.
+    EditPages(Ogg, [&](ogg_page& page) {
+        if (page.body_len >= 30 && page.body[0] == 1 && std::memcmp(page.body + 1, "vorbis", 6) == 0)
+            PutLe32(page.body + 12, Rate);
+    });
 }
 
 std::vector<uint8_t> SineOgg(double Frequency, double Seconds, float Amplitude, int Channels, int Rate) {
