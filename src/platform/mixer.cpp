@@ -43,19 +43,6 @@ size_t MemRead(void* ptr, size_t size, size_t nmemb, void* source) {
     return n;
 }
 
-int MemSeek(void* source, ogg_int64_t offset, int whence) {
-    auto* f = static_cast<TMemoryFile*>(source);
-    ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) base = ogg_int64_t(f->Pos);
-    else if (whence == SEEK_END) base = ogg_int64_t(f->Size);
-    const ogg_int64_t pos = base + offset;
-    if (pos < 0 || pos > ogg_int64_t(f->Size)) return -1;
-    f->Pos = size_t(pos);
-    return 0;
-}
-
-long MemTell(void* source) { return long(static_cast<TMemoryFile*>(source)->Pos); }
-
 // Frames at the mixer's rate that Frames at Rate resample to.
 size_t ResampledFrames(size_t Frames, long Rate) {
     return size_t(uint64_t(Frames) * TMixer::SampleRate / uint64_t(Rate));
@@ -122,6 +109,7 @@ std::vector<float> DecodeLinks(OggVorbis_File& vf) {
         }
     }
     AppendResampled(link, rate, out);
+    out.shrink_to_fit();  // kept for the whole run: no room left over from growing
     return out;
 }
 
@@ -129,12 +117,11 @@ std::vector<float> DecodeLinks(OggVorbis_File& vf) {
 std::vector<float> DecodeVorbis(const void* Data, size_t Size) {
     TMemoryFile file{static_cast<const uint8_t*>(Data), Size, 0};
     OggVorbis_File vf;
-    const ov_callbacks callbacks{MemRead, MemSeek, nullptr, MemTell};
+    // Read as a stream, without seeking: the links are taken one after another, and only the
+    // current link's headers are held (a seekable open keeps every link's, however many).
+    const ov_callbacks callbacks{MemRead, nullptr, nullptr, nullptr};
     if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return {};
-    // Opening a chained stream can leave it past its first link (when that link's audio fits in
-    // one page): every link is read from the top.
-    std::vector<float> out;
-    if (ov_streams(&vf) <= 1 || ov_raw_seek(&vf, 0) == 0) out = DecodeLinks(vf);
+    std::vector<float> out = DecodeLinks(vf);
     ov_clear(&vf);
     return out;
 }

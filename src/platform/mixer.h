@@ -33,7 +33,7 @@ public:
     // any of the game's sounds, and what a start-up loading all of them can hold).
     static constexpr long MinSampleRate = 8000;
     static constexpr long MaxSampleRate = 192000;
-    static constexpr int MaxSampleSeconds = 60;
+    static constexpr int MaxSampleSeconds = 30;
 
     TMixer();
     ~TMixer();
