@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "support/audio_probe.h"
 #include "support/mod_writer.h"
@@ -292,22 +293,24 @@ TEST_F(MixerTest, MusicPlaysAsItsJumpsSay) {
     struct Case {
         const char* Name;
         std::vector<bool> Sections;
-        std::vector<std::pair<size_t, uint8_t>> Jumps;  // on the last row of a section: its order, the target
+        std::vector<std::tuple<size_t, size_t, uint8_t>> Jumps;  // order (and pattern), row, target
         std::string Heard;
         bool PlayingAfter;
     };
     const Case cases[] = {
-        {"jump back to the first order", {L, _}, {{1, 0}}, "L.L.L.L.L.L.L.", true},
-        {"jump back past an intro", {_, L, _}, {{2, 1}}, ".L.L.L.L.L.L.L", true},
-        {"a loop closed by running into a section already played", {L, _, L}, {{0, 2}, {2, 1}}, "LL.L.L.L.L.L.L", true},
+        {"jump back to the first order", {L, _}, {{1, 7, 0}}, "L.L.L.L.L.L.L.", true},
+        {"jump back past an intro", {_, L, _}, {{2, 7, 1}}, ".L.L.L.L.L.L.L", true},
+        {"a loop closed by running into a section already played", {L, _, L}, {{0, 7, 2}, {2, 7, 1}},
+         "LL.L.L.L.L.L.L", true},
         {"no jump: runs off the end of the order list", {L, _, L}, {}, "L.L...........", false},
-        {"a jump forward, then off the end", {L, _, L}, {{0, 2}}, "LL............", false},
-        {"a jump past the last order", {L, _}, {{0, 9}}, "L.............", false},
+        {"a jump forward, then off the end", {L, _, L}, {{0, 7, 2}}, "LL............", false},
+        {"a jump past the last order", {L, _}, {{0, 7, 9}}, "L.............", false},
+        {"a jump back after the break, never reached", {L, _}, {{1, 20, 0}}, "L.............", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TModule module = SectionModule(c.Sections);
-        for (const auto& [order, target] : c.Jumps) PositionJump(module, order, 7, target);
+        for (const auto& [order, row, target] : c.Jumps) PositionJump(module, order, row, target);
         const uint32_t music = Music(module);
         ASSERT_NE(music, 0u);
         Mixer.PlayMusic(music);
