@@ -60,7 +60,9 @@ zarnock_prepare_data_place() {
         # Left by a run that was stopped while writing.
         rm -rf "$place"/.data-new.* "$place"/.data-old.* "$place/testdata.stamp.new"
         echo "Writing the test data set into $place/data"
-        new="$(mktemp -d "$place/.data-new.XXXXXX")" || exit 1
+        # Made under the umask (as the set's files are), not private as a temporary directory would be.
+        new="$place/.data-new.$$"
+        mkdir "$new" || exit 1
         if ! "$writer" "$new"; then
             rm -rf "$new"
             echo "The test data writer failed; $place is left as it was" >&2

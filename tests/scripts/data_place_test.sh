@@ -23,12 +23,12 @@ check() { # check DESCRIPTION COMMAND...
 }
 
 # Runs one of the script's functions as run.sh does, in its own shell, with HOME, XDG_DATA_HOME and TMPDIR
-# of the fixture.
+# of the fixture and a umask of 022.
 run() { # run XDG_DATA_HOME FUNCTION ARGS...
     local xdg="$1"
     shift
     env -u XDG_DATA_HOME HOME="$root/home" TMPDIR="$root/tmp" ${xdg:+XDG_DATA_HOME="$xdg"} \
-        bash -c 'set -euo pipefail; . "$0"; "$@"' "$script" "$@"
+        bash -c 'set -euo pipefail; umask 022; . "$0"; "$@"' "$script" "$@"
 }
 
 # A writer whose hash follows VERSION; it logs each call and, with FAIL, stops halfway with an error.
@@ -69,6 +69,7 @@ check "the first run succeeds" run "" zarnock_prepare_data_place "$writer" "$pla
 check "the first run writes the set" test "$(cat "$place/data/version.txt" 2>/dev/null)" = v1
 check "the stamp is the writer's hash" test "$(cat "$place/testdata.stamp" 2>/dev/null)" = "$(hash_of "$writer")"
 check "the writer ran once" test "$(calls)" = 1
+check "the set's directory is made under the umask, readable by all" test "$(stat -c %a "$place/data")" = 755
 
 # The game writes its files in the place, as it does in its working directory.
 printf 'settings bytes' >"$place/zarnock.cnf"
