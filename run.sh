@@ -6,14 +6,14 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/scripts/deps.sh"
 . "$here/scripts/data_place.sh"
+. "$here/scripts/build.sh"
 place=""
 if ! zarnock_has_game_data .; then
     place="$(zarnock_data_place)"
     echo "No game data in $(pwd): running on the generated test data set in $place (settings and high scores are kept there)"
 fi
 zarnock_install_deps
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARNOCK_TESTS=OFF -DZARNOCK_BENCH=OFF >/dev/null
-cmake --build "$here/build" --target zarnock zarnock_testdata -j"$(nproc)"
+zarnock_build_game "$here"
 if [ -n "$place" ]; then
     zarnock_prepare_data_place "$here/build/zarnock_testdata" "$place"
     cd "$place"
