@@ -19,9 +19,9 @@ extern std::function<void(int32_t)> LoadProgress;
 // Reads a whole file into Buffer. True on FAILURE, false on success; on failure Buffer is untouched.
 // With the archive set, the name is an archive entry and the data directory is never looked at.
 // A loose file is looked up as named and, failing that, by a case-insensitive match in its directory;
-// likewise an archive entry.
+// likewise an archive entry. Size above 0 reads that many bytes at most (in both modes).
 bool LoadDataFile(const std::string& FileName, std::vector<uint8_t>& Buffer, int32_t Size = 0);
-// Copies a whole file into Dest and reports it to LoadProgress. True when read. Never copies more than
+// Copies a whole file into Dest and reports it to LoadProgress. True when read. Never reads more than
 // DestSize bytes; a short file fills only what it has and leaves the rest of Dest alone.
 bool LoadFileInto(const std::string& FileName, void* Dest, size_t DestSize);
 template <class T>
