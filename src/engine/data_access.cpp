@@ -79,6 +79,35 @@ bool LoadFromDirectory(const std::string& FileName, std::vector<uint8_t>& Buffer
 
 }  // namespace
 
+void ChooseDataSource() {
+    const fs::path archive = FindIgnoringCase("", "zarnock.dat", fs::file_type::regular);
+    if (!archive.empty()) {
+        ArchiveName = archive.string();
+        DataPath = "";
+        return;
+    }
+    const fs::path directory = FindIgnoringCase("", "data", fs::file_type::directory);
+    ArchiveName = "";
+    DataPath = (directory.empty() ? std::string("data") : directory.string()) + "/";
+}
+
+std::string MissingDataMessage() {
+    std::error_code ec;
+    const std::string here = fs::current_path(ec).string();
+    std::string problem;
+    if (!ArchiveName.empty()) {
+        if (ArchiveReadable(ArchiveName.c_str(), ArchivePassword.c_str())) return "";
+        problem = "The archive " + (fs::path(here) / ArchiveName).string() +
+                  " cannot be read with the game's password: it is damaged, empty or made with another password.";
+    } else {
+        if (IsKind(DataPath, fs::file_type::directory)) return "";
+        problem = "No game data found in " + here + ".";
+    }
+    return problem + "\n\nThe game looks in " + here +
+           " for the archive \"zarnock.dat\" or the data directory \"data\", in any letter case.\n\n"
+           "To play on the generated test data set instead, run \"bash run.sh\" in the game's source folder.";
+}
+
 bool LoadDataFile(const std::string& FileName, std::vector<uint8_t>& Buffer, int32_t Size) {
     if (!ArchiveName.empty()) return LoadFromArchive(FileName, Buffer, Size);
     return LoadFromDirectory(FileName, Buffer, Size);
