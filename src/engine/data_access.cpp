@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/archive.h"
+#include "platform/name_case.h"
 
 std::string ArchiveName;
 std::string ArchivePassword;
@@ -19,50 +20,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-        if (ca >= 'A' && ca <= 'Z') ca = ca - 'A' + 'a';
-        if (cb >= 'A' && cb <= 'Z') cb = cb - 'A' + 'a';
-        if (ca != cb) return false;
-    }
-    return true;
+bool IsKind(const fs::path& p, fs::file_type Kind) {
+    std::error_code ec;
+    return fs::status(p, ec).type() == Kind;
 }
 
-bool IsRegularFile(const fs::path& p) {
+// Leaf in Dir: as named and, failing that, the entry of Dir of that kind whose name matches ignoring
+// case (the game's data came from a case-insensitive file system). Empty when there is none.
+fs::path FindIgnoringCase(const fs::path& Dir, const std::string& Leaf, fs::file_type Kind) {
+    if (Leaf.empty()) return {};
+    const fs::path named = Dir / Leaf;
+    if (IsKind(named, Kind)) return named;
     std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
-
-// The loose file for FileName: as named, failing that the first entry of its directory whose name
-// matches ignoring case. Empty when there is none.
-fs::path FindLooseFile(const std::string& FileName) {
-    fs::path named(FileName);
-    if (IsRegularFile(named)) return named;
-    fs::path dir = named.parent_path();
-    std::string leaf = named.filename().string();
-    if (leaf.empty()) return {};
-    std::error_code ec;
-    fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end;
+    fs::directory_iterator it(Dir.empty() ? fs::path(".") : Dir, ec), end;
     std::vector<fs::path> matches;
     for (; !ec && it != end; it.increment(ec)) {
-        if (SameNameIgnoringCase(it->path().filename().string(), leaf) && IsRegularFile(it->path()))
-            matches.push_back(it->path());
+        if (SameNameIgnoringCase(it->path().filename().string(), Leaf) && IsKind(it->path(), Kind))
+            matches.push_back(Dir / it->path().filename());
     }
     if (matches.empty()) return {};
     // Directory order is arbitrary: take the smallest name so the choice is the same on every run.
     return *std::min_element(matches.begin(), matches.end());
 }
 
-bool LoadFromArchive(const std::string& FileName, std::vector<uint8_t>& Buffer) {
-    void* data = nullptr;
-    int32_t size = 0;
-    if (rar_get(&data, &size, FileName.c_str(), ArchiveName.c_str(), ArchivePassword.c_str()) != 1) return true;
-    DataFileSize = size;
-    const uint8_t* bytes = static_cast<const uint8_t*>(data);
-    Buffer.assign(bytes, bytes + std::max(size, 0));
-    rar_free(DataFileSize);
+fs::path FindLooseFile(const std::string& FileName) {
+    const fs::path named(FileName);
+    return FindIgnoringCase(named.parent_path(), named.filename().string(), fs::file_type::regular);
+}
+
+bool LoadFromArchive(const std::string& FileName, std::vector<uint8_t>& Buffer, int32_t Size) {
+    // The entry's bytes go straight into Buffer, no more than a fixed-size caller can hold.
+    if (!ReadArchiveEntry(ArchiveName.c_str(), ArchivePassword.c_str(), FileName.c_str(), size_t(std::max(Size, 0)),
+                          Buffer))
+        return true;
+    DataFileSize = int32_t(Buffer.size());
     return false;
 }
 
@@ -71,13 +62,14 @@ bool LoadFromDirectory(const std::string& FileName, std::vector<uint8_t>& Buffer
     if (path.empty()) return true;
     std::ifstream in(path, std::ios::binary | std::ios::in);
     if (!in) return true;
+    std::error_code ec;
+    const uintmax_t length = fs::file_size(path, ec);
+    if (ec) return true;
     if (Size <= 0) {
-        std::error_code ec;
-        uintmax_t length = fs::file_size(path, ec);
-        if (ec || length > uintmax_t(std::numeric_limits<int32_t>::max())) return true;
+        if (length > uintmax_t(std::numeric_limits<int32_t>::max())) return true;
         Size = int32_t(length);
     }
-    std::vector<uint8_t> block(static_cast<size_t>(Size));
+    std::vector<uint8_t> block(size_t(std::min<uintmax_t>(uintmax_t(Size), length)));
     in.read(reinterpret_cast<char*>(block.data()), std::streamsize(block.size()));
     DataFileSize = int32_t(in.gcount());
     block.resize(size_t(DataFileSize));
@@ -87,14 +79,45 @@ bool LoadFromDirectory(const std::string& FileName, std::vector<uint8_t>& Buffer
 
 }  // namespace
 
+void ChooseDataSource() {
+    const fs::path archive = FindIgnoringCase("", "zarnock.dat", fs::file_type::regular);
+    if (!archive.empty()) {
+        ArchiveName = archive.string();
+        DataPath = "";
+        return;
+    }
+    const fs::path directory = FindIgnoringCase("", "data", fs::file_type::directory);
+    ArchiveName = "";
+    DataPath = (directory.empty() ? std::string("data") : directory.string()) + "/";
+}
+
+std::string MissingDataMessage() {
+    std::error_code ec;
+    const std::string here = fs::current_path(ec).string();
+    std::string problem;
+    if (!ArchiveName.empty()) {
+        if (ArchiveReadable(ArchiveName.c_str(), ArchivePassword.c_str())) return "";
+        problem = "The archive " + (fs::path(here) / ArchiveName).string() +
+                  " cannot be read with the game's password: it is damaged, empty or made with another password.";
+    } else {
+        if (IsKind(DataPath, fs::file_type::directory)) return "";
+        problem = "No game data found in " + here + ".";
+    }
+    return problem + "\n\nThe game looks in " + here +
+           " for the archive \"zarnock.dat\" or the data directory \"data\", in any letter case.\n\n"
+           "To play on the generated test data set instead, run \"bash run.sh\" in the game's source folder.";
+}
+
 bool LoadDataFile(const std::string& FileName, std::vector<uint8_t>& Buffer, int32_t Size) {
-    if (!ArchiveName.empty()) return LoadFromArchive(FileName, Buffer);
+    if (!ArchiveName.empty()) return LoadFromArchive(FileName, Buffer, Size);
     return LoadFromDirectory(FileName, Buffer, Size);
 }
 
 bool LoadFileInto(const std::string& FileName, void* Dest, size_t DestSize) {
     std::vector<uint8_t> buffer;
-    if (LoadDataFile(FileName, buffer, 0)) return false;
+    // The read stops at what Dest holds.
+    const int32_t limit = int32_t(std::min<size_t>(DestSize, size_t(std::numeric_limits<int32_t>::max())));
+    if (LoadDataFile(FileName, buffer, std::max(limit, 1))) return false;
     size_t count = std::min(buffer.size(), DestSize);
     if (count > 0) std::memcpy(Dest, buffer.data(), count);
     if (LoadProgress) LoadProgress(DataFileSize);

@@ -16,12 +16,20 @@ extern int32_t DataFileSize;
 // Called with DataFileSize after each file a loader has placed in memory (the level's loading bar).
 extern std::function<void(int32_t)> LoadProgress;
 
+// The data source in the working directory, chosen once at start: the archive "zarnock.dat" when there
+// is one (ArchiveName its name, DataPath ""), otherwise the data directory (ArchiveName "", DataPath
+// "data/"). Both are found as named and, failing that, in any letter case ("ZARNOCK.DAT", "Data/").
+void ChooseDataSource();
+// With the source chosen and ArchivePassword set: empty when there is data to run on; otherwise the
+// text that tells the player where the game looked, for what, and how to run it on the test data set.
+std::string MissingDataMessage();
+
 // Reads a whole file into Buffer. True on FAILURE, false on success; on failure Buffer is untouched.
 // With the archive set, the name is an archive entry and the data directory is never looked at.
 // A loose file is looked up as named and, failing that, by a case-insensitive match in its directory;
-// likewise an archive entry.
+// likewise an archive entry. Size above 0 reads that many bytes at most (in both modes).
 bool LoadDataFile(const std::string& FileName, std::vector<uint8_t>& Buffer, int32_t Size = 0);
-// Copies a whole file into Dest and reports it to LoadProgress. True when read. Never copies more than
+// Copies a whole file into Dest and reports it to LoadProgress. True when read. Never reads more than
 // DestSize bytes; a short file fills only what it has and leaves the rest of Dest alone.
 bool LoadFileInto(const std::string& FileName, void* Dest, size_t DestSize);
 template <class T>

@@ -1,7 +1,5 @@
 #include "frame/zkmain.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "engine/audio.h"
@@ -16,6 +14,7 @@
 #include "frontend/select_char.h"
 #include "game/level.h"
 #include "platform/archive.h"
+#include "platform/message_box.h"
 
 TGameMenu* GameMenu = nullptr;
 TSelectChar* SelectChar = nullptr;
@@ -129,11 +128,6 @@ int TZarnockForm::CheckedLevel() const {
     return level;
 }
 
-static bool FileExists(const char* name) {
-    struct stat st;
-    return stat(name, &st) == 0 && S_ISREG(st.st_mode);
-}
-
 void TZarnockForm::FormCreate() {
     GameMenu = Factories.GameMenu(&DXDraw1, &DXInput1);
     SelectChar = Factories.SelectChar(&DXDraw1);
@@ -146,14 +140,15 @@ void TZarnockForm::FormCreate() {
     GameMenu->LoadSettings();
     GameMenu->LoadHiScores();
     Host.SetClientSize(640, 480);
-    if (FileExists("zarnock.dat")) {
-        ArchiveName = "zarnock.dat";
-        DataPath = "";
-    } else {
-        ArchiveName = "";
-        DataPath = "data/";
-    }
+    ChooseDataSource();
     ArchivePassword = BuiltInArchivePassword();
+    // Without data the game would run black and silent: say so once and end as on any other end.
+    if (const std::string Missing = MissingDataMessage(); !Missing.empty()) {
+        ShowMessageBox(Missing, "Error!");
+        Terminated = true;
+        Host.Close();
+        return;
+    }
     LevelNumber = 0;
     GameMenu->LoadSprites(DataPath);
     EscPressed = ShowScoresNext = ScoresAfterGame = false;

@@ -2,10 +2,13 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/stat.h>
 
-#include <cstring>
-#include <limits>
-#include <vector>
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/name_case.h"
 
 #ifndef ZARNOCK_ARCHIVE_PASSWORD
 #define ZARNOCK_ARCHIVE_PASSWORD ""
@@ -15,85 +18,285 @@ const char* BuiltInArchivePassword() { return ZARNOCK_ARCHIVE_PASSWORD; }
 
 namespace {
 
-// The buffer handed out by the last successful rar_get.
-std::vector<uint8_t> HeldBuffer;
-
-bool SameNameIgnoringCase(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        unsigned char ca = static_cast<unsigned char>(*a), cb = static_cast<unsigned char>(*b);
-        if (ca >= 'A' && ca <= 'Z') ca = ca - 'A' + 'a';
-        if (cb >= 'A' && cb <= 'Z') cb = cb - 'A' + 'a';
-        if (ca != cb) return false;
-    }
-    return *a == *b;
+// libarchive turns every entry's time stamp into local time, and with TZ unset the C library looks at
+// /etc/localtime again on each conversion (two file system calls an entry). Naming that same zone
+// once makes the library load it once.
+void SetTimeZoneOnce() {
+    static const bool Done = [] {
+        if (!std::getenv("TZ")) setenv("TZ", ":/etc/localtime", 0);
+        tzset();
+        return true;
+    }();
+    (void)Done;
 }
 
-struct ArchiveReader {
-    archive* a = nullptr;
-    ~ArchiveReader() {
-        if (a) archive_read_free(a);
+enum class TRead { Done, TooLarge, Failed };
+
+// Reads the data of the current entry into Out, at most Limit bytes. Whole: the entry must end within
+// Limit, otherwise it is TooLarge. Declared (the header's size, -1 when none) only sizes the first
+// allocation, so a header that lies can cost no more than Limit.
+TRead ReadData(archive* a, size_t Limit, bool Whole, int64_t Declared, std::vector<uint8_t>& Out) {
+    Out.clear();
+    if (Declared > 0) Out.resize(size_t(std::min<uint64_t>(uint64_t(Declared), Limit)));
+    size_t got = 0;
+    uint8_t chunk[16 * 1024];
+    for (;;) {
+        if (got < Out.size()) {
+            const la_ssize_t n = archive_read_data(a, Out.data() + got, Out.size() - got);
+            if (n < 0) return TRead::Failed;
+            if (n == 0) break;
+            got += size_t(n);
+            continue;
+        }
+        // The buffer is full: read on into the chunk, so that an entry ending here makes it grow no more.
+        if (got == Limit && !Whole) break;
+        const la_ssize_t n = archive_read_data(a, chunk, std::min(sizeof chunk, std::max<size_t>(Limit - got, 1)));
+        if (n < 0) return TRead::Failed;
+        if (n == 0) break;
+        if (got == Limit) return TRead::TooLarge;
+        Out.resize(std::min(Limit, std::max({got * 2, got + size_t(n), size_t(64 * 1024)})));
+        std::copy(chunk, chunk + n, Out.begin() + long(got));
+        got += size_t(n);
     }
-    bool Open(const char* archiveName, const char* password) {
-        a = archive_read_new();
-        if (!a) return false;
-        archive_read_support_format_all(a);
-        archive_read_support_filter_all(a);
-        if (password && *password) archive_read_add_passphrase(a, password);
-        return archive_read_open_filename(a, archiveName, 64 * 1024) == ARCHIVE_OK;
+    Out.resize(got);
+    if (Out.capacity() > got) Out.shrink_to_fit();
+    return TRead::Done;
+}
+
+}  // namespace
+
+// A libarchive reader going through the archive's headers in order.
+struct TArchive::TReader {
+    archive* A = nullptr;
+    long Next = 0;  // ordinal of the next header
+
+    ~TReader() {
+        if (A) archive_read_free(A);
+    }
+    bool Open(const std::string& Path, const std::string& Password) {
+        SetTimeZoneOnce();
+        A = archive_read_new();
+        if (!A) return false;
+        archive_read_support_format_all(A);
+        archive_read_support_filter_all(A);
+        if (!Password.empty()) archive_read_add_passphrase(A, Password.c_str());
+        return archive_read_open_filename(A, Path.c_str(), 64 * 1024) == ARCHIVE_OK;
+    }
+    // The next header; false at the end or at a damaged header.
+    bool NextHeader(archive_entry** Entry) {
+        const int r = archive_read_next_header(A, Entry);
+        if (r != ARCHIVE_OK && r != ARCHIVE_WARN) return false;
+        ++Next;
+        return true;
     }
 };
 
-// Reads the data of the current entry whole. False on any read error (a wrong password among them).
-bool ReadEntryData(archive* a, std::vector<uint8_t>& out) {
-    out.clear();
-    uint8_t chunk[64 * 1024];
-    for (;;) {
-        la_ssize_t n = archive_read_data(a, chunk, sizeof chunk);
-        if (n < 0) return false;
-        if (n == 0) return true;
-        if (out.size() + size_t(n) > size_t(std::numeric_limits<int32_t>::max())) return false;
-        out.insert(out.end(), chunk, chunk + n);
+TArchive::TArchive() = default;
+TArchive::~TArchive() = default;
+
+bool TArchive::Open(const std::string& Path, const std::string& Password, size_t Budget) {
+    FPath = Path;
+    FPassword = Password;
+    FEntries.clear();
+    FExact.clear();
+    FFolded.clear();
+    FReader.reset();
+    TReader reader;
+    if (!reader.Open(Path, Password)) return false;
+    size_t kept = 0;
+    archive_entry* header = nullptr;
+    // A damaged header ends the walk; the entries before it stay readable.
+    while (reader.NextHeader(&header)) {
+        const char* name = archive_entry_pathname(header);
+        if (!name || archive_entry_filetype(header) != AE_IFREG) continue;
+        TEntry entry{name, reader.Next - 1, archive_entry_size_is_set(header) ? archive_entry_size(header) : -1,
+                     TState::NotKept, {}};
+        const size_t room = std::min(EntryCap, Budget - kept);
+        if (entry.Declared > int64_t(EntryCap)) {
+            entry.State = TState::Oversize;
+        } else if (entry.Declared <= int64_t(room)) {
+            switch (ReadData(reader.A, room, true, entry.Declared, entry.Data)) {
+            case TRead::Done:
+                entry.State = TState::Kept;
+                kept += entry.Data.size();
+                break;
+            case TRead::TooLarge:
+                entry.State = room == EntryCap ? TState::Oversize : TState::NotKept;
+                std::vector<uint8_t>().swap(entry.Data);
+                break;
+            case TRead::Failed:
+                entry.State = TState::Unreadable;
+                std::vector<uint8_t>().swap(entry.Data);
+                break;
+            }
+        }
+        const int index = int(FEntries.size());
+        FExact.emplace(entry.Name, index);
+        FFolded.emplace(FoldAsciiCase(entry.Name), index);
+        FEntries.push_back(std::move(entry));
     }
+    return true;
 }
 
-enum class Lookup { Read, Failed, Missing };
+int TArchive::Find(std::string_view Name) const {
+    if (auto it = FExact.find(std::string(Name)); it != FExact.end()) return it->second;
+    if (auto it = FFolded.find(FoldAsciiCase(Name)); it != FFolded.end()) return it->second;
+    return -1;
+}
 
-// Walks the archive for the entry. Exact pass: the entry named exactly; *folded receives the index
-// of the first case-insensitive match (or -1). Otherwise: the entry at index *folded.
-Lookup FindAndRead(const char* archiveName, const char* password, const char* name, bool exact, long* folded,
-                   std::vector<uint8_t>& out) {
-    ArchiveReader reader;
-    if (!reader.Open(archiveName, password)) return Lookup::Failed;
-    if (exact) *folded = -1;
-    archive_entry* entry = nullptr;
-    for (long index = 0;; ++index) {
-        int r = archive_read_next_header(reader.a, &entry);
-        if (r == ARCHIVE_EOF) return Lookup::Missing;
-        if (r != ARCHIVE_OK && r != ARCHIVE_WARN) return Lookup::Failed;
-        const char* entryName = archive_entry_pathname(entry);
-        if (archive_entry_filetype(entry) != AE_IFREG || !entryName) continue;
-        bool wanted = exact ? std::strcmp(entryName, name) == 0 : index == *folded;
-        if (wanted) return ReadEntryData(reader.a, out) ? Lookup::Read : Lookup::Failed;
-        if (exact && *folded < 0 && SameNameIgnoringCase(entryName, name)) *folded = index;
+const std::vector<uint8_t>* TArchive::Kept(int Index) const {
+    if (Index < 0 || Index >= Count() || FEntries[size_t(Index)].State != TState::Kept) return nullptr;
+    return &FEntries[size_t(Index)].Data;
+}
+
+bool TArchive::Read(int Index, size_t Limit, std::vector<uint8_t>& Out) {
+    if (Index < 0 || Index >= Count()) return false;
+    TEntry& entry = FEntries[size_t(Index)];
+    const bool whole = Limit == 0 || Limit > EntryCap;
+    const size_t limit = whole ? EntryCap : Limit;
+    switch (entry.State) {
+    case TState::Unreadable:
+        return false;
+    case TState::Oversize:
+        if (whole) return false;
+        break;
+    case TState::Kept:
+        Out.assign(entry.Data.begin(), entry.Data.begin() + long(std::min(limit, entry.Data.size())));
+        return true;
+    case TState::NotKept:
+        break;
     }
+    // Decoded again, from a reader that has not yet passed the entry's header (these archives cannot seek).
+    if (!FReader || FReader->Next > entry.Position) {
+        FReader = std::make_unique<TReader>();
+        if (!FReader->Open(FPath, FPassword)) {
+            FReader.reset();
+            return false;
+        }
+    }
+    archive_entry* header = nullptr;
+    while (FReader->Next <= entry.Position) {
+        if (!FReader->NextHeader(&header)) {
+            FReader.reset();
+            return false;
+        }
+    }
+    std::vector<uint8_t> data;
+    switch (ReadData(FReader->A, limit, whole, entry.Declared, data)) {
+    case TRead::Done:
+        Out = std::move(data);
+        return true;
+    case TRead::TooLarge:
+        entry.State = TState::Oversize;
+        return false;
+    case TRead::Failed:
+        FReader.reset();
+        return false;
+    }
+    return false;
+}
+
+bool TArchive::Readable() {
+    for (const TEntry& entry : FEntries)
+        if (entry.State == TState::Kept) return true;
+    // Nothing was kept: try the first byte of the first entry that may still read.
+    for (int i = 0; i < Count(); ++i) {
+        if (FEntries[size_t(i)].State == TState::Unreadable) continue;
+        std::vector<uint8_t> probe;
+        return Read(i, 1, probe);
+    }
+    return false;
+}
+
+namespace {
+
+// What tells that the file at a path is still the one that was read.
+struct TFileId {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    timespec Modified{};
+    bool operator==(const TFileId& o) const {
+        return Device == o.Device && Inode == o.Inode && Size == o.Size && Modified.tv_sec == o.Modified.tv_sec &&
+               Modified.tv_nsec == o.Modified.tv_nsec;
+    }
+};
+
+bool ReadFileId(const char* Path, TFileId& Id) {
+    struct stat st;
+    if (stat(Path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    Id = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return true;
+}
+
+struct TKeptArchive {
+    std::string Name, Password;
+    TFileId Id;
+    TArchive Archive;
+};
+std::unique_ptr<TKeptArchive> KeptArchive;
+
+// The buffer handed out by the last successful rar_get of an entry that was not kept.
+std::vector<uint8_t> HeldBuffer;
+
+TArchive* OpenKept(const char* ArchiveName, const char* Password) {
+    if (!ArchiveName) return nullptr;
+    const std::string password = Password ? Password : "";
+    TFileId id;
+    if (!ReadFileId(ArchiveName, id)) {
+        KeptArchive.reset();
+        return nullptr;
+    }
+    if (KeptArchive && KeptArchive->Name == ArchiveName && KeptArchive->Password == password && KeptArchive->Id == id)
+        return &KeptArchive->Archive;
+    KeptArchive.reset();
+    auto opened = std::make_unique<TKeptArchive>();
+    opened->Name = ArchiveName;
+    opened->Password = password;
+    opened->Id = id;
+    if (!opened->Archive.Open(ArchiveName, password)) return nullptr;
+    KeptArchive = std::move(opened);
+    return &KeptArchive->Archive;
 }
 
 }  // namespace
 
 int rar_get(void** Buffer, int32_t* Size, const char* FileName, const char* ArchiveName, const char* Password) {
-    if (!Buffer || !Size || !FileName || !ArchiveName) return 0;
-    std::vector<uint8_t> data;
-    long folded = -1;
-    Lookup result = FindAndRead(ArchiveName, Password, FileName, true, &folded, data);
-    if (result == Lookup::Missing && folded >= 0) result = FindAndRead(ArchiveName, Password, FileName, false, &folded, data);
-    if (result != Lookup::Read) return 0;
-    HeldBuffer = std::move(data);
+    if (!Buffer || !Size || !FileName) return 0;
+    TArchive* archive = OpenKept(ArchiveName, Password);
+    const int index = archive ? archive->Find(FileName) : -1;
+    if (index < 0) return 0;
+    // A kept entry is handed out where it lies; any other is decoded into the held buffer.
+    const std::vector<uint8_t>* data = archive->Kept(index);
+    if (!data) {
+        std::vector<uint8_t> decoded;
+        if (!archive->Read(index, 0, decoded)) return 0;
+        HeldBuffer = std::move(decoded);
+        data = &HeldBuffer;
+    }
     // A non-null pointer even for an empty entry, so callers can copy zero bytes from it.
-    *Buffer = HeldBuffer.empty() ? static_cast<void*>(&HeldBuffer) : HeldBuffer.data();
-    *Size = int32_t(HeldBuffer.size());
+    static uint8_t NoBytes;
+    *Buffer = data->empty() ? &NoBytes : const_cast<uint8_t*>(data->data());
+    *Size = int32_t(data->size());
     return 1;
 }
 
-void rar_free(int32_t Size) {
+void rar_free(int32_t Size) { std::vector<uint8_t>().swap(HeldBuffer); }
+
+bool ReadArchiveEntry(const char* ArchiveName, const char* Password, const char* FileName, size_t Limit,
+                      std::vector<uint8_t>& Out) {
+    if (!FileName) return false;
+    TArchive* archive = OpenKept(ArchiveName, Password);
+    const int index = archive ? archive->Find(FileName) : -1;
+    return index >= 0 && archive->Read(index, Limit, Out);
+}
+
+bool ArchiveReadable(const char* ArchiveName, const char* Password) {
+    TArchive* archive = OpenKept(ArchiveName, Password);
+    return archive && archive->Readable();
+}
+
+void CloseArchive() {
+    KeptArchive.reset();
     std::vector<uint8_t>().swap(HeldBuffer);
 }

@@ -1,5 +1,7 @@
 #include "platform/image_list.h"
 
+#include "platform/name_case.h"
+
 void TPictureCollectionItem::Restore() {
     Picture.ToSurface(FSurface);
     FSurface.SetTransparentColor(TransparentColor);
@@ -55,5 +57,8 @@ const TPictureCollectionItem* TDXImageList::Item(int Index) const {
 TPictureCollectionItem* TDXImageList::Find(const std::string& Name) {
     for (auto& item : FItems)
         if (item->Name == Name) return item.get();
+    // The names come from sprite files written on a case-insensitive file system.
+    for (auto& item : FItems)
+        if (SameNameIgnoringCase(item->Name, Name)) return item.get();
     return nullptr;
 }

@@ -57,7 +57,8 @@ public:
     const TPictureCollectionItem* Item(int Index) const;
     TPictureCollectionItem& operator[](int Index) { return *FItems[size_t(Index)]; }
     const TPictureCollectionItem& operator[](int Index) const { return *FItems[size_t(Index)]; }
-    // The first item with this name, or nullptr.
+    // The first item with this name and, failing that, the first whose name matches ignoring ASCII
+    // case; nullptr when there is none.
     TPictureCollectionItem* Find(const std::string& Name);
 
 private:

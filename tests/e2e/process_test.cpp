@@ -1,16 +1,20 @@
 // The real program, started headless with SDL's dummy drivers.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "support/zip_writer.h"
 
 namespace {
 
@@ -40,10 +44,18 @@ std::vector<uint8_t> DefaultHiScoreFile() {
     return out;
 }
 
-pid_t StartGame(const std::string& dir) {
+// The game in Dir; its standard error goes to the file Errors when one is named. With no display
+// to show them on, message boxes are written there.
+pid_t StartGame(const std::string& dir, const std::string& errors = "") {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(126);
+        if (!errors.empty()) {
+            const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || dup2(fd, 2) < 0) _exit(126);
+        }
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         execl(ZARNOCK_EXE, ZARNOCK_EXE, static_cast<char*>(nullptr));
@@ -67,6 +79,7 @@ TEST(Process, EndsCleanlyWithinASecondOfATerminationSignal) {
     for (int sig : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(sig);
         TempDir dir;
+        std::filesystem::create_directory(dir.File("data"));
         const pid_t pid = StartGame(dir.Path());
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -78,6 +91,48 @@ TEST(Process, EndsCleanlyWithinASecondOfATerminationSignal) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
         // The destroy path wrote the game's files, with their default bytes.
+        EXPECT_EQ(dir.Read("zarnock.cnf"), DefaultSettingsFile());
+        EXPECT_EQ(dir.Read("zarnock.hof"), DefaultHiScoreFile());
+    }
+}
+
+// Without data to run on, the game says so in one message box that names the working directory, what
+// it looked for and how to run on the test data set, and ends through its destroy path.
+TEST(Process, WithoutDataToRunOnSaysSoOnceAndEnds) {
+    struct Case {
+        const char* Name;
+        std::function<void(const TempDir&)> Setup;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"empty directory", [](const TempDir&) {}, "No game data found in "},
+        {"wrong password",
+         [](const TempDir& d) { WriteZip(d.File("zarnock.dat"), {{"menu.spr", {1, 2, 3}}}, "not the password"); },
+         "cannot be read with the game's password"},
+        {"not an archive", [](const TempDir& d) { d.Write("Zarnock.DAT", "PK but no archive"); }, "Zarnock.DAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDir dir, log;
+        c.Setup(dir);
+        const pid_t pid = StartGame(dir.Path(), log.File("stderr"));
+        ASSERT_GT(pid, 0);
+        const int status = WaitFor(pid, std::chrono::seconds(20));
+        if (status == -1) kill(pid, SIGKILL), waitpid(pid, nullptr, 0);
+        ASSERT_NE(status, -1) << "still running";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::vector<uint8_t> bytes = log.Read("stderr");
+        const std::string errors(bytes.begin(), bytes.end());
+        size_t boxes = 0;
+        for (size_t at = errors.find("Error!: "); at != std::string::npos; at = errors.find("Error!: ", at + 1))
+            ++boxes;
+        EXPECT_EQ(boxes, 1u) << errors;
+        const std::string here = std::filesystem::canonical(dir.Path()).string();
+        for (const std::string& text : {std::string(c.Says), "The game looks in " + here + " for",
+                                        std::string("\"zarnock.dat\""), std::string("\"data\""),
+                                        std::string("\"bash run.sh\"")})
+            EXPECT_NE(errors.find(text), std::string::npos) << text << " in: " << errors;
         EXPECT_EQ(dir.Read("zarnock.cnf"), DefaultSettingsFile());
         EXPECT_EQ(dir.Read("zarnock.hof"), DefaultHiScoreFile());
     }

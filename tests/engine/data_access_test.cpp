@@ -6,6 +6,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/sprite_set.h"
+#include "platform/archive.h"
+#include "support/bmp_writer.h"
+#include "support/spr_writer.h"
 #include "support/temp_dir.h"
 #include "support/zip_writer.h"
 
@@ -23,6 +27,7 @@ protected:
         DataPath.clear();
         DataFileSize = 0;
         LoadProgress = nullptr;
+        CloseArchive();
     }
     // Loose files under <dir>/data/, DataPath pointing there.
     void UseDirectory() { DataPath = Dir.Path() + "/data/"; }
@@ -159,10 +164,45 @@ TEST_F(DataAccessTest, LoadFileIntoNeverCopiesPastTheDestination) {
     EXPECT_TRUE(LoadFileInto(DataPath + "long.bin", block.Dest));
     EXPECT_EQ(std::string(block.Dest, 4), "ABCD");
     EXPECT_EQ(std::string(block.Guard, 4), "....");
-    EXPECT_EQ(DataFileSize, 10);
+    EXPECT_EQ(DataFileSize, 4);  // the read stops there
     // A short file fills only what it has.
     EXPECT_TRUE(LoadFileInto(DataPath + "short.bin", block.Dest));
     EXPECT_EQ(std::string(block.Dest, 4), "xyCD");
+}
+
+// A crafted archive: a sprite file whose entry inflates far beyond anything the game can hold, with
+// its true size in the headers and with a small one stated instead.
+TEST_F(DataAccessTest, AHugeArchiveEntryIsReadOnlyAsFarAsTheCallerHolds) {
+    TSprDesc desc;
+    desc.Images = {{"pic.bmp"}};
+    const std::vector<uint8_t> spr = WriteSpr(desc);
+    ASSERT_EQ(spr.size(), 1293u);
+    const uint64_t copies = TArchive::EntryCap / spr.size() + 1000;
+    for (const bool understated : {false, true}) {
+        SCOPED_TRACE(understated);
+        CloseArchive();
+        UseArchive({{"huge.spr", spr, copies}, {"pic.bmp", WriteBmp24(2, 2, std::vector<uint32_t>(4, 0xFF))}},
+                   "s3cret", "s3cret");
+        if (understated) SetZipDeclaredSize(ArchiveName, "huge.spr", 1293);
+
+        // A sprite set reads its 1293 bytes and loads its picture.
+        TDXDraw dx;
+        dx.Initialize();
+        TVSprite set(&dx);
+        std::vector<int32_t> reports;
+        LoadProgress = [&](int32_t n) { reports.push_back(n); };
+        EXPECT_TRUE(set.LoadFromFile("", "huge.spr"));
+        LoadProgress = nullptr;
+        EXPECT_EQ(reports, (std::vector<int32_t>{1293, 70}));
+        ASSERT_NE(set.Item(0), nullptr);
+        EXPECT_EQ(set.Item(0)->Width(), 2);
+        EXPECT_EQ(set.Item(1), nullptr);
+
+        // Read whole, the entry is refused.
+        std::vector<uint8_t> buffer = Bytes("keep");
+        EXPECT_TRUE(LoadDataFile("huge.spr", buffer));
+        EXPECT_EQ(buffer, Bytes("keep"));
+    }
 }
 
 TEST(SafeDataNameTest, RefusesNamesThatLeaveTheDataDirectory) {

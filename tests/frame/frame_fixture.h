@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/audio.h"
@@ -25,6 +26,8 @@ protected:
     bool AudioStarts = true;
 
     void SetUp() override {
+        // A data directory, so that the program finds data to run on.
+        std::filesystem::create_directory(Dir.File("data"));
         ResetMainWindowGlobals();
         DataPath.clear();
         ArchiveName.clear();

@@ -3,6 +3,8 @@
 
 #include "engine/sprite_set.h"
 #include "frontend/dialogs.h"
+#include "platform/archive.h"
+#include "support/zip_writer.h"
 
 namespace {
 
@@ -23,12 +25,33 @@ TEST_F(FrameTest, FormCreateRunsInItsOrder) {
     EXPECT_EQ(Window.Pointer, TPointerShape::crNone);
 }
 
-TEST_F(FrameTest, AnArchiveInTheWorkingDirectoryIsTheDataSource) {
-    Dir.Write("zarnock.dat", "x");
-    Form->FormCreate();
-    EXPECT_EQ(ArchiveName, "zarnock.dat");
-    EXPECT_EQ(DataPath, "");
-    EXPECT_TRUE(Log.Has("GameMenu.LoadSprites "));
+TEST_F(FrameTest, TheArchiveOrElseTheDataDirectoryIsFoundInAnyCase) {
+    struct Case {
+        std::vector<std::string> Archives, Directories;
+        std::string ArchiveName, DataPath;
+    };
+    const Case cases[] = {
+        {{"zarnock.dat"}, {}, "zarnock.dat", ""},
+        {{"ZARNOCK.DAT"}, {}, "ZARNOCK.DAT", ""},
+        {{"Zarnock.Dat"}, {"data"}, "Zarnock.Dat", ""},
+        {{}, {"Data"}, "", "Data/"},
+        {{}, {"DATA", "zarnock.dat"}, "", "DATA/"},  // an archive is a file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ArchiveName + c.DataPath);
+        TempDir here(true);
+        for (const std::string& name : c.Archives)
+            WriteZip(here.File(name), {{"menu.spr", {1, 2, 3}}}, BuiltInArchivePassword());
+        for (const std::string& name : c.Directories) std::filesystem::create_directory(here.File(name));
+        Log.Clear();
+        Form->FormCreate();
+        EXPECT_FALSE(Form->Terminated);
+        EXPECT_EQ(ArchiveName, c.ArchiveName);
+        EXPECT_EQ(DataPath, c.DataPath);
+        EXPECT_TRUE(Log.Has("GameMenu.LoadSprites " + c.DataPath));
+        Form->FormDestroy();
+        CloseArchive();
+    }
 }
 
 TEST_F(FrameTest, FormDestroyWritesBothFilesThenFreesInOrder) {

@@ -2,10 +2,19 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
-using TZipEntries = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
+struct TZipEntry {
+    std::string Name;
+    std::vector<uint8_t> Data;
+    // The entry holds Data this many times over: a huge entry is written without being held whole.
+    uint64_t Repeat = 1;
+};
+using TZipEntries = std::vector<TZipEntry>;
 
-// Writes Entries (name, contents) to a zip file at Path. Throws on failure.
+// Writes Entries to a zip file at Path. Throws on failure.
 void WriteZip(const std::string& Path, const TZipEntries& Entries, const std::string& Password = "");
+
+// Rewrites the size that the headers of entry Name in the zip at Path give for its contents, as a
+// crafted archive would state it (entries of less than 4 GB). Throws when there is no such entry.
+void SetZipDeclaredSize(const std::string& Path, const std::string& Name, uint32_t Size);

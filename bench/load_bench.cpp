@@ -1,0 +1,86 @@
+// A level load on the test data set, from the data directory and from the AES-encrypted archive built
+// from the same files, with the loading bar connected as the frame loop connects it; and the opening
+// of that archive, which the game does once.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/data_access.h"
+#include "engine/sprite_set.h"
+#include "frame/zkmain.h"
+#include "game/level.h"
+#include "platform/archive.h"
+#include "support/zip_writer.h"
+#include "testdata.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& BenchDir() {
+    static const fs::path dir = [] {
+        const fs::path d = fs::temp_directory_path() / "zarnock-load-bench";
+        fs::remove_all(d);
+        WriteTestData((d / "data").string());
+        // The archive holds the same files, in the directory's order, under the built-in password.
+        TZipEntries entries;
+        for (const auto& file : fs::directory_iterator(d / "data")) {
+            std::ifstream in(file.path(), std::ios::binary);
+            entries.push_back({file.path().filename().string(),
+                               std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {})});
+        }
+        WriteZip((d / "zarnock.dat").string(), entries, BuiltInArchivePassword());
+        return d;
+    }();
+    return dir;
+}
+
+void LoadLevels(benchmark::State& state, const std::string& archive, const std::string& dataPath) {
+    const int levelNo = int(state.range(0));
+    ArchiveName = archive;
+    ArchivePassword = BuiltInArchivePassword();
+    DataPath = dataPath;
+    TDXDraw dx;
+    dx.Initialize();
+    CreateScratchSurfaces(dx);
+    SelectedCharacter = 0;
+    TLevel level(&dx);
+    level.NewGame();
+    for (auto _ : state) {
+        LoadProgress = [&level](int32_t bytes) { level.ShowLoadProgress(bytes); };
+        level.LoadLevel(levelNo, DataPath);
+        LoadProgress = nullptr;
+        state.PauseTiming();
+        level.UnloadLevel();
+        state.ResumeTiming();
+    }
+    FreeScratchSurfaces();
+    ArchiveName.clear();
+    DataPath.clear();
+}
+
+void BM_LoadLevelFromDirectory(benchmark::State& state) {
+    LoadLevels(state, "", (BenchDir() / "data").string() + "/");
+}
+
+void BM_LoadLevelFromArchive(benchmark::State& state) {
+    LoadLevels(state, (BenchDir() / "zarnock.dat").string(), "");
+}
+
+// What the archive costs once, at start: the walk that indexes it and decodes every entry.
+void BM_OpenArchive(benchmark::State& state) {
+    const std::string path = (BenchDir() / "zarnock.dat").string();
+    for (auto _ : state) {
+        TArchive archive;
+        benchmark::DoNotOptimize(archive.Open(path, BuiltInArchivePassword()));
+    }
+}
+
+BENCHMARK(BM_LoadLevelFromDirectory)->Arg(1)->Arg(7)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevelFromArchive)->Arg(1)->Arg(7)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenArchive)->Unit(benchmark::kMillisecond);
+
+}  // namespace
