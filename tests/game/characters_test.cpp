@@ -321,18 +321,36 @@ TYPED_TEST(CharacterTest, EveryHitShakesTheDrawnBodyForEightFrames) {
     SetCollisionMap({{0, Floor, 5000, 100, 1}});
     this->StandAt(300, Floor);
     Player.Hurt = true;
-    this->Step();
-    EXPECT_FALSE(Player.Hurt);
+    // Each shaken frame draws Random(5) across, then Random(5) down, and moves only the picture.
     int shaken = 0;
+    bool moved = false;
     for (int i = 0; i < 12; ++i) {
+        const uint32_t before = RandomState;
+        const size_t sounds = this->Sounds.size();
+        this->Step();
+        if (i == 0) { EXPECT_FALSE(Player.Hurt); }
+        int32_t ox = 0, oy = 0;
+        if (RandomState != before) {
+            ++shaken;
+            const uint32_t after = RandomState;
+            RandomState = before;
+            if (this->Sounds.size() > sounds) {  // Chip's hurt sound draws its pan first
+                Random(2);
+                Random(60);
+            }
+            ox = Random(5);
+            oy = Random(5);
+            EXPECT_EQ(RandomState, after) << "frame " << i;
+        }
         const int32_t dx = this->Body.Sprite->X - this->Body.X;
         const int32_t dy = this->Body.Sprite->Y - (Floor - TestFixture::T::PH + 8);
-        EXPECT_TRUE(dx >= 0 && dx <= 4 && dy >= 0 && dy <= 4);
-        if (i < 7) { EXPECT_EQ(this->Body.Shake, 7 - i); }
-        shaken += this->Body.Shake > 0;
-        this->Step();
+        EXPECT_EQ(dx, ox) << "frame " << i;
+        EXPECT_EQ(dy, oy) << "frame " << i;
+        moved = moved || dx != 0 || dy != 0;
+        EXPECT_EQ(this->Body.Shake, std::max(0, 7 - i)) << "frame " << i;
     }
-    EXPECT_EQ(this->Body.Shake, 0);
+    EXPECT_EQ(shaken, 8);
+    EXPECT_TRUE(moved) << "the draws of this start state shake the body";
     EXPECT_EQ(this->Body.Sprite->X, this->Body.X);
 }
 
