@@ -276,6 +276,55 @@ TEST_F(CentipedesTest, TheShapedBodysPartsAndOverlayAreDrawnAtTheirPlaces) {
     EXPECT_EQ(At(ox - 1, oy), colour(1));
 }
 
+TEST_F(CentipedesTest, AHitShakesTheShapedBodyAndThePartIsDrawnWhereTheShakeLeftIt) {
+    // A shot in part 1's box (X + 63, Y + t1 + 20, 16, 80), which no part processed before it covers.
+    // Part j in the flash tint: red + 120, green + 30, blue - 50.
+    auto tinted = [](int j) {
+        const int base = KindBase + 10 * j;
+        return Pix(RGBColor(std::min(255, base + 120), 40 + 30, std::max(0, 255 - base - 50)));
+    };
+    for (uint32_t seed = 1;; ++seed) {
+        Cent2->Reset();
+        Weapon->Reset();
+        Explode->Reset();
+        RefExplode->Reset();
+        Cent2->Spawn(300, 300, 0, 1);
+        TCent2Slot& s = Cent2->Slots[0];
+        s.LockSegment = 0;
+        const int t1 = T(s, 1);
+        PutShot(300 + 63, 300 + t1 + 20, 5);
+        RandomState = seed;
+        Clear();
+        Cent2->Process(20, 50);
+        const uint32_t after = RandomState;
+        RandomState = seed;
+        const int a = Random(50);
+        const int b = Random(50);
+        RefExplode->AddExplosion(300 + 63 - b, 300 + t1 + 20 - a, 0, 0, 5, 0, nullptr, 0);
+        int x = 300, y = 300;
+        x += Random(4);
+        y += Random(4);
+        x -= Random(4);
+        y -= Random(4);
+        Random(8);  // the next part for a missile
+        EXPECT_EQ(RandomState, after);
+        EXPECT_EQ(std::tuple(s.X, s.Y, s.HitPoints, s.Variant), std::tuple(x, y, 115, 1));
+        ExpectSameEffects();
+        // A start state whose shake moves the body both ways.
+        if (x == 300 || y == 300) continue;
+        SCOPED_TRACE(seed);
+        // Part 1 and its overlay at the shaken place, in the flash tint; nothing where it stood.
+        const int px = x - 20 + PartX[1], py = y - 50 + t1;
+        const uint16_t tinted1 = tinted(1), tinted8 = tinted(8);
+        EXPECT_EQ(At(px, py + 5), tinted1);
+        EXPECT_NE(At(x < 300 ? px + Parts[1].W : px - 1, py + 5), tinted1);
+        EXPECT_EQ(At(px + 72, py + 38), tinted8);
+        EXPECT_EQ(At(px + 72 + Parts[8].W - 1, py + 38 + Parts[8].H - 1), tinted8);
+        EXPECT_EQ(At(px + 71, py + 40), tinted1);
+        break;
+    }
+}
+
 TEST_F(CentipedesTest, TheShapedBodysPartBoxes) {
     // (X + oj + A, Y + tj + B, Width[j] - C, Height[j] - D) for parts 0 to 7.
     const int insets[8][4] = {{16, 16, 32, 32}, {28, 20, 64, 40}, {4, 4, 8, 8}, {4, 4, 8, 8},
