@@ -23,6 +23,13 @@ using namespace pickups_fixture;
 constexpr int KindBase = 60;
 constexpr int DebrisBase = 200;
 
+// A palette colour in the hit flash's tint: red + 120, green + 30, blue - 50, each kept within 0..255.
+constexpr uint32_t FlashTinted(uint32_t color) {
+    auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
+    return RGBColor(clamp(int(color & 255) + 120), clamp(int((color >> 8) & 255) + 30),
+                    clamp(int((color >> 16) & 255) - 50));
+}
+
 class EnemyTest : public PickupsTest {
 protected:
     void SetUp() override {
