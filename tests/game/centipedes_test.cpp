@@ -1,6 +1,7 @@
 // The segmented centipedes: pieces along the wave, one box per piece with damage for each touching
-// piece, shared hit points, the random piece offered to a missile, leaving by the last piece, the
-// death of every piece in its order of random draws, and the shaped body's parts and overlay.
+// piece, shared hit points and the hit shake of the whole body, the random piece offered to a
+// missile, leaving by the last piece, the death of every piece in its order of random draws, and the
+// shaped body's parts and overlay.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -167,6 +168,44 @@ TEST_F(CentipedesTest, AShotOnAnyPieceLowersTheSharedHitPoints) {
     EXPECT_EQ(Weapon->ShotCount, 0);
 }
 
+TEST_F(CentipedesTest, AHitShakesTheCentipedeAndThePiecesAfterItAreDrawnShaken) {
+    // A shot on the rightmost piece, the first processed: the body shakes, and every piece drawn
+    // after the hit (all the others) stands at the shaken place.
+    for (uint32_t seed = 1;; ++seed) {
+        Cent->Reset();
+        Weapon->Reset();
+        Cent->Spawn(100, 200, 0, Pieces, 1);
+        TCentipedeSlot& c = Cent->Slots[0];
+        const int last = Pieces - 1;
+        const int wl = W(*Cent, c.Phase + 30 * last);
+        PutShot(100 + 30 * last + 30 - 6, 200 + wl + 15, 5);  // the box is 4 px wide
+        RandomState = seed;
+        Clear();
+        Cent->Process(0, 0);
+        const uint32_t after = RandomState;
+        RandomState = seed;
+        const int a = Random(50);
+        const int b = Random(50);
+        RefExplode->AddExplosion(100 + 30 * last + 30 - 6 - b, 200 + wl + 15 - a, 0, 0, 5, 0, nullptr, 0);
+        int x = 100, y = 200;
+        x += Random(4);
+        y += Random(4);
+        x -= Random(4);
+        y -= Random(4);
+        Random(Pieces);  // the next piece for a missile
+        EXPECT_EQ(RandomState, after);
+        EXPECT_EQ(std::tuple(c.X, c.Y, c.HitPoints), std::tuple(x, y, 95));
+        if (x == 100) continue;
+        SCOPED_TRACE(seed);
+        // Piece 0, drawn last and on top, has its left edge at the shaken X.
+        const int w0 = W(*Cent, c.Phase);
+        const uint16_t tinted = Pix(FlashTinted(StripColor(KindBase, 0)));
+        EXPECT_EQ(At(x, y + w0 + 10), tinted);
+        EXPECT_NE(At(x - 1, y + w0 + 10), tinted);
+        break;
+    }
+}
+
 TEST_F(CentipedesTest, TheCentipedeLeavesOnlyWhenItsLastPieceHasPassedTheLeftEdge) {
     Cent->Spawn(0, 200, 0, Pieces, 1);
     // X + 450 = ScrollX - Width: still there.
@@ -278,11 +317,7 @@ TEST_F(CentipedesTest, TheShapedBodysPartsAndOverlayAreDrawnAtTheirPlaces) {
 
 TEST_F(CentipedesTest, AHitShakesTheShapedBodyAndThePartIsDrawnWhereTheShakeLeftIt) {
     // A shot in part 1's box (X + 63, Y + t1 + 20, 16, 80), which no part processed before it covers.
-    // Part j in the flash tint: red + 120, green + 30, blue - 50.
-    auto tinted = [](int j) {
-        const int base = KindBase + 10 * j;
-        return Pix(RGBColor(std::min(255, base + 120), 40 + 30, std::max(0, 255 - base - 50)));
-    };
+    auto tinted = [](int j) { return Pix(FlashTinted(StripColor(KindBase + 10 * j, 0))); };
     for (uint32_t seed = 1;; ++seed) {
         Cent2->Reset();
         Weapon->Reset();
