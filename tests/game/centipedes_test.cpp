@@ -184,14 +184,8 @@ TEST_F(CentipedesTest, AHitShakesTheCentipedeAndThePiecesAfterItAreDrawnShaken) 
         Cent->Process(0, 0);
         const uint32_t after = RandomState;
         RandomState = seed;
-        const int a = Random(50);
-        const int b = Random(50);
-        RefExplode->AddExplosion(100 + 30 * last + 30 - 6 - b, 200 + wl + 15 - a, 0, 0, 5, 0, nullptr, 0);
         int x = 100, y = 200;
-        x += Random(4);
-        y += Random(4);
-        x -= Random(4);
-        y -= Random(4);
+        RefHit(100 + 30 * last + 30 - 6, 200 + wl + 15, x, y);
         Random(Pieces);  // the next piece for a missile
         EXPECT_EQ(RandomState, after);
         EXPECT_EQ(std::tuple(c.X, c.Y, c.HitPoints), std::tuple(x, y, 95));
@@ -333,14 +327,8 @@ TEST_F(CentipedesTest, AHitShakesTheShapedBodyAndThePartIsDrawnWhereTheShakeLeft
         Cent2->Process(20, 50);
         const uint32_t after = RandomState;
         RandomState = seed;
-        const int a = Random(50);
-        const int b = Random(50);
-        RefExplode->AddExplosion(300 + 63 - b, 300 + t1 + 20 - a, 0, 0, 5, 0, nullptr, 0);
         int x = 300, y = 300;
-        x += Random(4);
-        y += Random(4);
-        x -= Random(4);
-        y -= Random(4);
+        RefHit(300 + 63, 300 + t1 + 20, x, y);
         Random(8);  // the next part for a missile
         EXPECT_EQ(RandomState, after);
         EXPECT_EQ(std::tuple(s.X, s.Y, s.HitPoints, s.Variant), std::tuple(x, y, 115, 1));

@@ -135,6 +135,13 @@ public:
         InputPressed[Jump] = 1;
         InputJustPressed[Jump] = 1;
     }
+    // The kid's jump with a second press in the rise: 45 frames on, it hovers at the top.
+    void TakeOffAndHover() {
+        PressJump();
+        Step(5);
+        InputJustPressed[Jump] = 1;
+        Step(40);
+    }
 };
 
 using Characters = ::testing::Types<TChip, TMainKid>;
@@ -742,10 +749,7 @@ TEST_F(KidTest, TouchingASolidBoxEndsTheHover) {
     // A wall whose lower part is at hover height, to the right of the take-off.
     SetCollisionMap({{0, Floor, 5000, 100, 1}, {400, 300, 200, 120, 1}});
     StandAt(300, Floor);
-    PressJump();
-    Step(5);
-    InputJustPressed[Jump] = 1;
-    Step(40);
+    TakeOffAndHover();
     ASSERT_TRUE(Body.Hover);
     Hold(Right);
     int frames = 0;
@@ -775,10 +779,7 @@ TEST_F(KidTest, AHoveringKidPassesPlatformsAndSlopesBy) {
         Body.LoadSprites(Dir.Path() + "/");
         Body.SlopeLanding = true;
         StandAt(300, Floor);
-        PressJump();
-        Step(5);
-        InputJustPressed[Jump] = 1;
-        Step(40);
+        TakeOffAndHover();
         EXPECT_TRUE(Body.Hover);
         EXPECT_FALSE(Body.OnGround);
         EXPECT_EQ(Body.Y, Floor);
@@ -790,10 +791,7 @@ TEST_F(KidTest, AHoveringKidPassesPlatformsAndSlopesBy) {
 TEST_F(KidTest, HoverFlameIsDrawnBehindTheBody) {
     SetCollisionMap({{0, Floor, 5000, 100, 1}});
     StandAt(300, Floor);
-    PressJump();
-    Step(5);
-    InputJustPressed[Jump] = 1;
-    Step(40);
+    TakeOffAndHover();
     ASSERT_TRUE(Body.Hover);
     Draw.Surface.Fill(0);
     Step();
@@ -918,10 +916,7 @@ TEST_F(KidTest, SlopeLandingCatchesAHoverOverASlope) {
         Body.LoadSprites(Dir.Path() + "/");
         Body.SlopeLanding = slopeLanding;
         StandAt(420, Floor);
-        PressJump();
-        Step(5);
-        InputJustPressed[Jump] = 1;
-        Step(40);
+        TakeOffAndHover();
         ASSERT_TRUE(Body.Hover);
         Hold(Right);
         for (int i = 0; i < 100 && Body.Hover; ++i) Step();

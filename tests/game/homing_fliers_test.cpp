@@ -87,16 +87,6 @@ protected:
         const int32_t type = Random(5);
         RefJewel->Spawn(x, y, type);
     }
-    // The spark of a shot at (X, Y) and the hit shake of (SX, SY), as a hit makes them.
-    void RefHit(int x, int y, int& sx, int& sy) {
-        const int a = Random(50);
-        const int b = Random(50);
-        RefExplode->AddExplosion(x - b, y - a, 0, 0, 5, 0, nullptr, 0);
-        sx += Random(4);
-        sy += Random(4);
-        sx -= Random(4);
-        sy -= Random(4);
-    }
 
     std::unique_ptr<TChaser> Chaser;
     std::unique_ptr<TDfly> Dfly;

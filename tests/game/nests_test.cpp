@@ -83,17 +83,7 @@ TEST_F(NestsTest, AHitNestShowsTheFlashTintForFourFrames) {
     // the tint (red + 120, green + 30, blue - 50), then the picture is plain again.
     auto check = [&](auto& k) {
         k.Spawn(200, 100, 1);
-        auto& s = k.Slots[0];
-        PutShot(200 + 40, 100 + 40, 5);
-        for (int n = 0; n < 6; ++n) {
-            SCOPED_TRACE(n);
-            const uint32_t plain = StripColor(KindBase, s.Frame);
-            Clear();
-            k.Process(0, 0);
-            EXPECT_EQ(At(200 + 20, 100 + 20), Pix(n <= 3 ? FlashTinted(plain) : plain));
-            EXPECT_EQ(s.Variant, n < 3 ? 1 : 0);
-        }
-        EXPECT_EQ(Weapon->ShotCount, 0);
+        ExpectFlashForFourFrames(k, 200 + 40, 100 + 40, 200 + 20, 100 + 20);
     };
     {
         SCOPED_TRACE("hive");

@@ -422,14 +422,8 @@ TEST_F(FliersTest, AHitShakesEveryKindButLeavesItsPhase) {
         EXPECT_EQ(s.Phase, Phase);
         const uint32_t after = RandomState;
         RandomState = 777;
-        const int a = Random(50);
-        const int b = Random(50);
-        RefExplode->AddExplosion(300 + boxX - b, 200 + w + boxY - a, 0, 0, 5, 0, nullptr, 0);
         int x = 300, y = 200;
-        x += Random(4);
-        y += Random(4);
-        x -= Random(4);
-        y -= Random(4);
+        RefHit(300 + boxX, 200 + w + boxY, x, y);
         EXPECT_EQ(s.X, x);
         EXPECT_EQ(s.Y, y);
         EXPECT_EQ(RandomState, after);

@@ -135,19 +135,9 @@ TEST_F(TurretsTest, AHitTurretShowsTheFlashTintForFourFrames) {
     // are drawn in the tint (red + 120, green + 30, blue - 50), then the picture is plain again.
     auto check = [&](auto& k) {
         k.Spawn(200, 100, 10);
-        auto& s = k.Slots[0];
-        s.Frame = 2;  // a frame from the middle of the strip: palette entry 0 is frame 0's
-        s.FrameTimer = 0;
-        PutShot(200 + 50, 100 + 30, 5);
-        for (int n = 0; n < 6; ++n) {
-            SCOPED_TRACE(n);
-            const uint32_t plain = StripColor(KindBase, s.Frame);
-            Clear();
-            k.Process(0, 0);
-            EXPECT_EQ(At(200 + 20, 100 + 20), Pix(n <= 3 ? FlashTinted(plain) : plain));
-            EXPECT_EQ(s.Variant, n < 3 ? 1 : 0);
-        }
-        EXPECT_EQ(Weapon->ShotCount, 0);
+        k.Slots[0].Frame = 2;  // a frame from the middle of the strip: palette entry 0 is frame 0's
+        k.Slots[0].FrameTimer = 0;
+        ExpectFlashForFourFrames(k, 200 + 50, 100 + 30, 200 + 20, 100 + 20);
     };
     static_assert(IdleBase == KindBase);
     {
