@@ -137,7 +137,7 @@ void TBoss1::Spawn(int32_t SX, int32_t SY, int32_t SDamage) {
     Gun.Slide = LeftArmGun.Slide = RightArmGun.Slide = 0;
     Gun.SlideLimit = GunLimit;
     LeftArmGun.SlideLimit = RightArmGun.SlideLimit = ArmGunLimit;
-    MoveGuns();
+    // The guns are not placed here: every frame's gun movement puts them on the body.
     FillPart(LeftClaw, Parts, ClawImage, 0);
     FillPart(RightClaw, Parts, ClawImage, 2);
     FillPart(LeftFoot, Parts, FootImage, 0);

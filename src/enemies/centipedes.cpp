@@ -108,10 +108,11 @@ void TCent2::Process(int32_t ScrollX, int32_t ScrollY) {
         TBox Target = PartBox(0);
         TBox Tail = PartBox(LastPart);
         for (int32_t j = S.PartCount - 1; j >= 0; --j) {
-            const int32_t x = S.X + PartOffsetX[j];
-            const int32_t t = PartY(j);
             const TBox Box = PartBox(j);
             CommonHits(S, Box, {.Shake = true});
+            // Drawn where the hits' shake left the body.
+            const int32_t x = S.X + PartOffsetX[j];
+            const int32_t t = PartY(j);
             DrawPattern(Sprite.get(), x - ScrollX, S.Y + t - ScrollY, S.Variant, j, S.Frame[j]);
             if (j == 1)
                 DrawPattern(Sprite.get(), x + 72 - ScrollX, S.Y + t + 38 - ScrollY, S.Variant, Overlay,

@@ -205,6 +205,16 @@ int32_t TVSprite::FrameDelayOf(int Image) const {
     return std::max<int32_t>(1, Images[Image].FrameDelay);
 }
 
+int32_t TVSprite::RecordWidth(int Image) const {
+    if (Image < 0 || Image >= SpriteImageRecords) return 0;
+    return Images[Image].PatternWidth;
+}
+
+int32_t TVSprite::RecordHeight(int Image) const {
+    if (Image < 0 || Image >= SpriteImageRecords) return 0;
+    return Images[Image].PatternHeight;
+}
+
 void CreateScratchSurfaces(TDXDraw& DXDraw) {
     FreeScratchSurfaces();
     ScratchSurface = new TDirectDrawSurface(DXDraw.Surface.Width(), DXDraw.Surface.Height());

@@ -86,6 +86,10 @@ public:
     // The record's frame count and delay, read as 1 when below 1 or when Image is not a record.
     int32_t FrameCountOf(int Image) const;
     int32_t FrameDelayOf(int Image) const;
+    // The pattern size written in the record (0 when Image is not a record); the picture drawn can
+    // differ, as a record of size 0 draws the whole picture as one pattern.
+    int32_t RecordWidth(int Image) const;
+    int32_t RecordHeight(int Image) const;
     // Item Image of a list, or nullptr.
     TPictureCollectionItem* Item(int Image, int Variant = 0);
 };

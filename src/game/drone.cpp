@@ -30,9 +30,9 @@ void TDrone::FreeSprites() { Sprite.reset(); }
 void TDrone::Process() {
     const int32_t frameDelay = Sprite ? Sprite->FrameDelayOf(0) : 1;
     const int32_t frameCount = Sprite ? Sprite->FrameCountOf(0) : 1;
-    // Centred on the picture actually drawn (0 by 0 when the set has no image).
-    const int32_t pw = Sprite ? Sprite->ImageWidth(0) : 0;
-    const int32_t ph = Sprite ? Sprite->ImageHeight(0) : 0;
+    // Centred on the size written in image 0's record, which can differ from the picture drawn.
+    const int32_t pw = Sprite ? Sprite->RecordWidth(0) : 0;
+    const int32_t ph = Sprite ? Sprite->RecordHeight(0) : 0;
     if (FrameTimer >= frameDelay) {
         FrameTimer = 0;
         ++Frame;

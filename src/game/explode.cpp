@@ -112,8 +112,8 @@ void TExplode::AddExplosion(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_
         if (DebrisSprite) {
             p.NumFrames = DebrisSprite->FrameCountOf(DebrisImage);
             p.FrameDelay = DebrisSprite->FrameDelayOf(DebrisImage);
-            p.Width = DebrisSprite->ImageWidth(DebrisImage);
-            p.Height = DebrisSprite->ImageHeight(DebrisImage);
+            p.Width = DebrisSprite->RecordWidth(DebrisImage);
+            p.Height = DebrisSprite->RecordHeight(DebrisImage);
         } else {
             p.NumFrames = 1;
             p.FrameDelay = 1;
@@ -125,8 +125,8 @@ void TExplode::AddExplosion(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_
         if (Sprite) {
             p.NumFrames = Sprite->FrameCountOf(Anim);
             p.FrameDelay = Sprite->FrameDelayOf(Anim);
-            p.Width = Sprite->ImageWidth(Anim);
-            p.Height = Sprite->ImageHeight(Anim);
+            p.Width = Sprite->RecordWidth(Anim);
+            p.Height = Sprite->RecordHeight(Anim);
         } else {
             p.NumFrames = 1;
             p.FrameDelay = 1;

@@ -1,6 +1,7 @@
 // The segmented centipedes: pieces along the wave, one box per piece with damage for each touching
-// piece, shared hit points, the random piece offered to a missile, leaving by the last piece, the
-// death of every piece in its order of random draws, and the shaped body's parts and overlay.
+// piece, shared hit points and the hit shake of the whole body, the random piece offered to a
+// missile, leaving by the last piece, the death of every piece in its order of random draws, and the
+// shaped body's parts and overlay.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -167,6 +168,38 @@ TEST_F(CentipedesTest, AShotOnAnyPieceLowersTheSharedHitPoints) {
     EXPECT_EQ(Weapon->ShotCount, 0);
 }
 
+TEST_F(CentipedesTest, AHitShakesTheCentipedeAndThePiecesAfterItAreDrawnShaken) {
+    // A shot on the rightmost piece, the first processed: the body shakes, and every piece drawn
+    // after the hit (all the others) stands at the shaken place.
+    for (uint32_t seed = 1;; ++seed) {
+        Cent->Reset();
+        Weapon->Reset();
+        Cent->Spawn(100, 200, 0, Pieces, 1);
+        TCentipedeSlot& c = Cent->Slots[0];
+        const int last = Pieces - 1;
+        const int wl = W(*Cent, c.Phase + 30 * last);
+        PutShot(100 + 30 * last + 30 - 6, 200 + wl + 15, 5);  // the box is 4 px wide
+        RandomState = seed;
+        Clear();
+        Cent->Process(0, 0);
+        const uint32_t after = RandomState;
+        RandomState = seed;
+        int x = 100, y = 200;
+        RefHit(100 + 30 * last + 30 - 6, 200 + wl + 15, x, y);
+        Random(Pieces);  // the next piece for a missile
+        EXPECT_EQ(RandomState, after);
+        EXPECT_EQ(std::tuple(c.X, c.Y, c.HitPoints), std::tuple(x, y, 95));
+        if (x == 100) continue;
+        SCOPED_TRACE(seed);
+        // Piece 0, drawn last and on top, has its left edge at the shaken X.
+        const int w0 = W(*Cent, c.Phase);
+        const uint16_t tinted = Pix(FlashTinted(StripColor(KindBase, 0)));
+        EXPECT_EQ(At(x, y + w0 + 10), tinted);
+        EXPECT_NE(At(x - 1, y + w0 + 10), tinted);
+        break;
+    }
+}
+
 TEST_F(CentipedesTest, TheCentipedeLeavesOnlyWhenItsLastPieceHasPassedTheLeftEdge) {
     Cent->Spawn(0, 200, 0, Pieces, 1);
     // X + 450 = ScrollX - Width: still there.
@@ -274,6 +307,45 @@ TEST_F(CentipedesTest, TheShapedBodysPartsAndOverlayAreDrawnAtTheirPlaces) {
     EXPECT_EQ(At(ox, oy), colour(8));
     EXPECT_EQ(At(ox + Parts[8].W - 1, oy + Parts[8].H - 1), colour(8));
     EXPECT_EQ(At(ox - 1, oy), colour(1));
+}
+
+TEST_F(CentipedesTest, AHitShakesTheShapedBodyAndThePartIsDrawnWhereTheShakeLeftIt) {
+    // A shot in part 1's box (X + 63, Y + t1 + 20, 16, 80), which no part processed before it covers.
+    auto tinted = [](int j) { return Pix(FlashTinted(StripColor(KindBase + 10 * j, 0))); };
+    for (uint32_t seed = 1;; ++seed) {
+        Cent2->Reset();
+        Weapon->Reset();
+        Explode->Reset();
+        RefExplode->Reset();
+        Cent2->Spawn(300, 300, 0, 1);
+        TCent2Slot& s = Cent2->Slots[0];
+        s.LockSegment = 0;
+        const int t1 = T(s, 1);
+        PutShot(300 + 63, 300 + t1 + 20, 5);
+        RandomState = seed;
+        Clear();
+        Cent2->Process(20, 50);
+        const uint32_t after = RandomState;
+        RandomState = seed;
+        int x = 300, y = 300;
+        RefHit(300 + 63, 300 + t1 + 20, x, y);
+        Random(8);  // the next part for a missile
+        EXPECT_EQ(RandomState, after);
+        EXPECT_EQ(std::tuple(s.X, s.Y, s.HitPoints, s.Variant), std::tuple(x, y, 115, 1));
+        ExpectSameEffects();
+        // A start state whose shake moves the body both ways.
+        if (x == 300 || y == 300) continue;
+        SCOPED_TRACE(seed);
+        // Part 1 and its overlay at the shaken place, in the flash tint; nothing where it stood.
+        const int px = x - 20 + PartX[1], py = y - 50 + t1;
+        const uint16_t tinted1 = tinted(1), tinted8 = tinted(8);
+        EXPECT_EQ(At(px, py + 5), tinted1);
+        EXPECT_NE(At(x < 300 ? px + Parts[1].W : px - 1, py + 5), tinted1);
+        EXPECT_EQ(At(px + 72, py + 38), tinted8);
+        EXPECT_EQ(At(px + 72 + Parts[8].W - 1, py + 38 + Parts[8].H - 1), tinted8);
+        EXPECT_EQ(At(px + 71, py + 40), tinted1);
+        break;
+    }
 }
 
 TEST_F(CentipedesTest, TheShapedBodysPartBoxes) {

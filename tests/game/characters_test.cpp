@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -134,6 +135,13 @@ public:
         InputPressed[Jump] = 1;
         InputJustPressed[Jump] = 1;
     }
+    // The kid's jump with a second press in the rise: 45 frames on, it hovers at the top.
+    void TakeOffAndHover() {
+        PressJump();
+        Step(5);
+        InputJustPressed[Jump] = 1;
+        Step(40);
+    }
 };
 
 using Characters = ::testing::Types<TChip, TMainKid>;
@@ -253,6 +261,81 @@ TYPED_TEST(CharacterTest, SlopesAreClimbedAndDescended) {
     }
 }
 
+TYPED_TEST(CharacterTest, AFastFallOntoASlopesHighEndIsCaughtAtItsTopAndLands) {
+    // Walking off a platform 198 px up, the fall passes y 398 and then 406 at 8 px a frame: past the
+    // surface's top few pixels at the high end, straight to under the surface. The slope catches
+    // the feet at its top without landing; the next frame lands them on the surface.
+    struct TCase {
+        const char* Name;
+        int32_t Kind;
+        TCollisionBox Ledge;
+        int32_t StartFeetX;
+        int Direction;
+        int32_t FeetX;  // where the fall comes down
+    };
+    const TCase cases[] = {
+        {"rising slope, high end at the right", 4, {0, 198, 1095, 20, 2}, 1090, Right, 1098},
+        {"falling slope, high end at the left", 3, {1006, 198, 2000, 20, 2}, 1012, Left, 1002},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetCollisionMap({c.Ledge, {1000, 400, 100, 100, c.Kind}, {0, Floor, 5000, 100, 1}});
+        this->Body.LoadSprites(this->Dir.Path() + "/");
+        this->StandAt(c.StartFeetX, 198);
+        this->Hold(c.Direction);
+        while (this->Body.OnGround) this->Step();
+        this->Hold(c.Direction, false);
+        ASSERT_EQ(this->FeetX(), c.FeetX);
+        bool caught = false;
+        for (int i = 0; i < 100 && !this->Body.OnGround; ++i) {
+            this->Step();
+            if (!this->Body.OnGround && this->Body.Y == 400) {
+                caught = true;
+                EXPECT_EQ(this->Body.JumpOffset, 0);
+                EXPECT_EQ(this->Body.VSpeed, 0);
+            }
+        }
+        EXPECT_TRUE(caught);
+        EXPECT_TRUE(this->Body.OnGround);
+        // On the surface, 1 px inside it (the surface at x 1098 and 1002 lies at y 402).
+        EXPECT_EQ(this->Body.Y, 403);
+    }
+}
+
+TYPED_TEST(CharacterTest, ASolidBoxPushesTheFeetBackOutOfEitherSide) {
+    // A block from x 800 to 900 standing on the floor, listed first so that it decides for the feet
+    // inside it. Walking into either side, the feet reach the side and are pushed 8 px back out.
+    struct TCase {
+        const char* Name;
+        int Direction;
+        int32_t StartFeetX;
+        int32_t Low, High;  // the feet's range once they have reached the side
+    };
+    const TCase cases[] = {
+        {"into its left side", Right, 780, 794, 800},
+        {"into its right side", Left, 920, 900, 906},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetCollisionMap({{800, 400, 100, 101, 1}, {0, Floor, 5000, 100, 1}});
+        this->Body.LoadSprites(this->Dir.Path() + "/");
+        this->StandAt(c.StartFeetX, Floor);
+        this->Hold(c.Direction);
+        int32_t low = 100000, high = -100000;
+        for (int i = 0; i < 60; ++i) {
+            this->Step();
+            if (i < 20) continue;
+            low = std::min(low, this->FeetX());
+            high = std::max(high, this->FeetX());
+        }
+        this->Hold(c.Direction, false);
+        EXPECT_EQ(low, c.Low);
+        EXPECT_EQ(high, c.High);
+        EXPECT_TRUE(this->Body.OnGround);
+        EXPECT_EQ(this->Body.Y, Floor);
+    }
+}
+
 TYPED_TEST(CharacterTest, WalkingStopsAtTheMapEndsAndTheScrollLock) {
     SetCollisionMap({{0, Floor, 5000, 20, 2}});
     const int half = TestFixture::T::PW / 2;
@@ -321,18 +404,36 @@ TYPED_TEST(CharacterTest, EveryHitShakesTheDrawnBodyForEightFrames) {
     SetCollisionMap({{0, Floor, 5000, 100, 1}});
     this->StandAt(300, Floor);
     Player.Hurt = true;
-    this->Step();
-    EXPECT_FALSE(Player.Hurt);
+    // Each shaken frame draws Random(5) across, then Random(5) down, and moves only the picture.
     int shaken = 0;
+    bool moved = false;
     for (int i = 0; i < 12; ++i) {
+        const uint32_t before = RandomState;
+        const size_t sounds = this->Sounds.size();
+        this->Step();
+        if (i == 0) { EXPECT_FALSE(Player.Hurt); }
+        int32_t ox = 0, oy = 0;
+        if (RandomState != before) {
+            ++shaken;
+            const uint32_t after = RandomState;
+            RandomState = before;
+            if (this->Sounds.size() > sounds) {  // Chip's hurt sound draws its pan first
+                Random(2);
+                Random(60);
+            }
+            ox = Random(5);
+            oy = Random(5);
+            EXPECT_EQ(RandomState, after) << "frame " << i;
+        }
         const int32_t dx = this->Body.Sprite->X - this->Body.X;
         const int32_t dy = this->Body.Sprite->Y - (Floor - TestFixture::T::PH + 8);
-        EXPECT_TRUE(dx >= 0 && dx <= 4 && dy >= 0 && dy <= 4);
-        if (i < 7) { EXPECT_EQ(this->Body.Shake, 7 - i); }
-        shaken += this->Body.Shake > 0;
-        this->Step();
+        EXPECT_EQ(dx, ox) << "frame " << i;
+        EXPECT_EQ(dy, oy) << "frame " << i;
+        moved = moved || dx != 0 || dy != 0;
+        EXPECT_EQ(this->Body.Shake, std::max(0, 7 - i)) << "frame " << i;
     }
-    EXPECT_EQ(this->Body.Shake, 0);
+    EXPECT_EQ(shaken, 8);
+    EXPECT_TRUE(moved) << "the draws of this start state shake the body";
     EXPECT_EQ(this->Body.Sprite->X, this->Body.X);
 }
 
@@ -480,6 +581,45 @@ TEST_F(ChipTest, HurtPoseAndSoundComeOnceInSixtyFramesOnTheGround) {
     EXPECT_EQ(Body.Anim, 12);
 }
 
+TEST_F(ChipTest, TheHurtAndDeathDriftIsAwayFromTheFacing) {
+    struct TCase {
+        const char* Name;
+        bool FacingLeft;
+        int Back;  // the drift a frame
+    };
+    const TCase cases[] = {{"facing right", false, -1}, {"facing left", true, 1}};
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Body.LoadSprites(Dir.Path() + "/");
+        Player.Health = 3000;
+        StandAt(1000, Floor);
+        if (c.FacingLeft) {
+            Hold(Left);
+            Step();
+            Hold(Left, false);
+        }
+        ASSERT_EQ(Body.Facing, c.FacingLeft ? 1 : 0);
+        // The hurt pose drifts 1 px a frame backward while it plays.
+        int32_t x0 = Body.X;
+        Player.Hurt = true;
+        int frames = 0;
+        do Step(), ++frames;
+        while (Body.Hurting && frames < 50);
+        EXPECT_EQ(Body.X, x0 + c.Back * frames);
+        // So does the death, until the body lies still.
+        Step(60);
+        Player.Health = 0;
+        x0 = Body.X;
+        frames = 0;
+        while (!Body.Dead && frames < 100) Step(), ++frames;
+        EXPECT_TRUE(Body.Dead);
+        EXPECT_GT(frames, 10);
+        EXPECT_EQ(Body.X, x0 + c.Back * frames);
+        EXPECT_EQ(Body.Facing, c.FacingLeft ? 1 : 0);
+    }
+}
+
 TEST_F(ChipTest, AHitInTheAirOnlyShakes) {
     SetCollisionMap({{0, Floor, 5000, 100, 1}});
     StandAt(300, Floor);
@@ -609,10 +749,7 @@ TEST_F(KidTest, TouchingASolidBoxEndsTheHover) {
     // A wall whose lower part is at hover height, to the right of the take-off.
     SetCollisionMap({{0, Floor, 5000, 100, 1}, {400, 300, 200, 120, 1}});
     StandAt(300, Floor);
-    PressJump();
-    Step(5);
-    InputJustPressed[Jump] = 1;
-    Step(40);
+    TakeOffAndHover();
     ASSERT_TRUE(Body.Hover);
     Hold(Right);
     int frames = 0;
@@ -624,13 +761,37 @@ TEST_F(KidTest, TouchingASolidBoxEndsTheHover) {
     EXPECT_EQ(Body.Y, Floor);
 }
 
+TEST_F(KidTest, AHoveringKidPassesPlatformsAndSlopesBy) {
+    // Hovering with the slope landing on (as a level starts the kid), the feet held at y 370 rise
+    // into a platform's top and under a slope's surface at its high end: neither lands nor catches.
+    struct TCase {
+        const char* Name;
+        TCollisionBox Box;
+    };
+    const TCase cases[] = {
+        {"a platform whose top holds the hover height", {200, 366, 200, 20, 2}},
+        {"the high end of a rising slope above the hover height", {200, 360, 100, 100, 4}},
+        {"the high end of a falling slope above the hover height", {300, 360, 100, 100, 3}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetCollisionMap({{0, Floor, 5000, 100, 1}, c.Box});
+        Body.LoadSprites(Dir.Path() + "/");
+        Body.SlopeLanding = true;
+        StandAt(300, Floor);
+        TakeOffAndHover();
+        EXPECT_TRUE(Body.Hover);
+        EXPECT_FALSE(Body.OnGround);
+        EXPECT_EQ(Body.Y, Floor);
+        EXPECT_EQ(Body.JumpOffset, -130);
+        EXPECT_EQ(TestCollision(FeetX(), Floor - 130), c.Box.Kind);
+    }
+}
+
 TEST_F(KidTest, HoverFlameIsDrawnBehindTheBody) {
     SetCollisionMap({{0, Floor, 5000, 100, 1}});
     StandAt(300, Floor);
-    PressJump();
-    Step(5);
-    InputJustPressed[Jump] = 1;
-    Step(40);
+    TakeOffAndHover();
     ASSERT_TRUE(Body.Hover);
     Draw.Surface.Fill(0);
     Step();
@@ -694,6 +855,59 @@ TEST_F(KidTest, DyingOnTheGroundBurstsThenBurnsEvery24Frames) {
     EXPECT_EQ(Body.DeathTicks, 0);
 }
 
+TEST_F(KidTest, TheDeathBurstsGoOffAroundWhereTheKidStood) {
+    // Scrolled to (100, 50), the kid's feet at (300, 500): on screen at (200, 450).
+    TExplode explode(&Draw), expected(&Draw);
+    Body.Explode = &explode;
+    ScrollX = 100;
+    ScrollY = 50;
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    StandAt(300, Floor);
+    ASSERT_EQ(std::pair(Body.ScreenX, Body.ScreenY), std::pair(200, 450));
+    // A burning small burst a random way up and across: a := Random(24), made negative when
+    // Random(2) gives 1, then h := Random(64).
+    auto burning = [&] {
+        int32_t a = Random(24);
+        if (Random(2) == 1) a = -a;
+        const int32_t h = Random(64);
+        expected.Burning = true;
+        expected.Burst(100 + 200 + a - 55, 50 + 450 - h - 64, 0);
+    };
+    auto expectSame = [&] {
+        ASSERT_EQ(explode.Count, expected.Count);
+        for (int i = 0; i < explode.Count; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(std::tuple(explode.Entries[i].X, explode.Entries[i].Y, explode.Entries[i].Anim),
+                      std::tuple(expected.Entries[i].X, expected.Entries[i].Y, expected.Entries[i].Anim));
+        }
+    };
+    Player.Health = 0;
+    for (uint32_t seed : {11u, 12u}) {
+        SCOPED_TRACE(seed);
+        Body.DeathTicks = 0;
+        explode.Reset();
+        expected.Reset();
+        RandomState = seed;
+        Step();
+        const uint32_t after = RandomState;
+        RandomState = seed;
+        expected.Burst(100 + 200 - 55, 50 + 450 - 110, 1);
+        burning();
+        EXPECT_EQ(RandomState, after);
+        expectSame();
+        // The next burning burst 24 frames later, nothing in between.
+        Step(23);
+        EXPECT_EQ(explode.Count, expected.Count);
+        const uint32_t before = RandomState;
+        Step();
+        const uint32_t later = RandomState;
+        RandomState = before;
+        burning();
+        EXPECT_EQ(RandomState, later);
+        expectSame();
+    }
+}
+
 TEST_F(KidTest, SlopeLandingCatchesAHoverOverASlope) {
     // A rising slope whose surface lies just below the hover height, right of the take-off.
     SetCollisionMap({{0, Floor, 5000, 100, 1}, {400, 370, 200, 130, 4}});
@@ -702,10 +916,7 @@ TEST_F(KidTest, SlopeLandingCatchesAHoverOverASlope) {
         Body.LoadSprites(Dir.Path() + "/");
         Body.SlopeLanding = slopeLanding;
         StandAt(420, Floor);
-        PressJump();
-        Step(5);
-        InputJustPressed[Jump] = 1;
-        Step(40);
+        TakeOffAndHover();
         ASSERT_TRUE(Body.Hover);
         Hold(Right);
         for (int i = 0; i < 100 && Body.Hover; ++i) Step();

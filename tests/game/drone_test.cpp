@@ -72,6 +72,22 @@ TEST_F(DroneTest, FloatsBehindTheCharacterOneHeightAboveItsFeet) {
     EXPECT_EQ(At(321, 295), Background);
 }
 
+TEST_F(DroneTest, ItCentresOnTheSizeWrittenInItsRecord) {
+    // A record of size 0 over a 20 x 10 picture: the picture is drawn whole, but the drone is
+    // centred on the record's 0 by 0, so its corner (where its missiles leave from) stays on the point.
+    Dir.Write("drone0.bmp", WriteBmp24(DroneW, DroneH, std::vector<uint32_t>(size_t(DroneW) * DroneH, DroneGrey)));
+    WriteSet("drone.spr", {Img("drone0.bmp", 0, 0, 1, 2)}, true);
+    Drone->LoadSprites(Path);
+    Clear();
+    Step(0);
+    EXPECT_EQ(Drone->X, 300);
+    EXPECT_EQ(Drone->Y, 400);
+    EXPECT_EQ(At(268, 300), Pix(DroneGrey));
+    EXPECT_EQ(At(268 + DroneW - 1, 300 + DroneH - 1), Pix(DroneGrey));
+    EXPECT_EQ(At(267, 300), Background);
+    EXPECT_EQ(At(268, 299), Background);
+}
+
 TEST_F(DroneTest, WithoutItsSetTheDroneDrawsNothingAndStaysOnThePoint) {
     TDrone bare(&DXDraw);
     bare.LoadSprites(Path + "missing/");

@@ -23,6 +23,13 @@ using namespace pickups_fixture;
 constexpr int KindBase = 60;
 constexpr int DebrisBase = 200;
 
+// A palette colour in the hit flash's tint: red + 120, green + 30, blue - 50, each kept within 0..255.
+constexpr uint32_t FlashTinted(uint32_t color) {
+    auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
+    return RGBColor(clamp(int(color & 255) + 120), clamp(int((color >> 8) & 255) + 30),
+                    clamp(int((color >> 16) & 255) - 50));
+}
+
 class EnemyTest : public PickupsTest {
 protected:
     void SetUp() override {
@@ -120,6 +127,37 @@ protected:
         m.Damage = damage;
         m.Lock = -1;
         Weapon->MissileCount += 1;
+    }
+
+    // The spark of a hit by a shot or missile at (X, Y), into the reference pool, and the hit shake
+    // of (SX, SY), replayed in the order a hit draws them.
+    void RefHit(int x, int y, int& sx, int& sy) {
+        const int a = Random(50);
+        const int b = Random(50);
+        RefExplode->AddExplosion(x - b, y - a, 0, 0, 5, 0, nullptr, 0);
+        sx += Random(4);
+        sy += Random(4);
+        sx -= Random(4);
+        sy -= Random(4);
+    }
+
+    // Six frames of Kind, whose slot 0 a shot put at (ShotX, ShotY) hits in the first: the pixel
+    // (X, Y) shows the colour of the frame drawn in the flash tint in that frame and the next three,
+    // plain after, and the shot is used up. For the kinds drawn unmirrored from one strip written
+    // with KindBase.
+    template <class Kind>
+    void ExpectFlashForFourFrames(Kind& k, int shotX, int shotY, int x, int y) {
+        auto& s = k.Slots[0];
+        PutShot(shotX, shotY, 5);
+        for (int n = 0; n < 6; ++n) {
+            SCOPED_TRACE(n);
+            const uint32_t plain = StripColor(KindBase, s.Frame);
+            Clear();
+            k.Process(0, 0);
+            EXPECT_EQ(At(x, y), Pix(n <= 3 ? FlashTinted(plain) : plain));
+            EXPECT_EQ(s.Variant, n < 3 ? 1 : 0);
+        }
+        EXPECT_EQ(Weapon->ShotCount, 0);
     }
 
     // The pools hold the same particles and jewels as the reference pools.

@@ -3,6 +3,8 @@
 // smoke, contact with the player and being shot down.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "enemies/enemy_missile.h"
 #include "enemy_fixture.h"
 
@@ -173,6 +175,33 @@ TEST_F(MissileTest, TouchingThePlayerCostsTheDamageOnceAndStillScores) {
     EXPECT_EQ(RandomState, after);
     Missiles->Process(0, 0);
     EXPECT_EQ(Player.Health, 90);
+}
+
+TEST_F(MissileTest, ItsHitBoxIsItsPictureLessEightPixelsEachSide) {
+    // The 32 x 32 missile at (300, 200): its box is (308, 208) to (323, 223). A 1 x 1 player just
+    // inside each corner is touched, one just outside is not; a missile is offered the same box.
+    struct TCase {
+        int X, Y;
+        bool Touched;
+    };
+    const TCase cases[] = {
+        {308, 208, true},  {323, 223, true},  {308, 223, true},  {323, 208, true},
+        {307, 208, false}, {308, 207, false}, {324, 223, false}, {323, 224, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << "," << c.Y);
+        Missiles->Reset();
+        Weapon->Reset();
+        Missiles->Spawn(300, 200, 16, 10);
+        PutMissile(0, 600, 20);
+        PlacePlayer(c.X, c.Y, 1, 1);
+        Player.Health = 100;
+        Missiles->Process(0, 0);
+        EXPECT_EQ(Player.Health, c.Touched ? 90 : 100);
+        EXPECT_EQ(Slot(0).Active, !c.Touched);
+        const TMissile& m = Weapon->Missiles[0];
+        EXPECT_EQ(std::tuple(m.TargetX, m.TargetY, m.TargetW, m.TargetH), std::tuple(308, 208, 16, 16));
+    }
 }
 
 TEST_F(MissileTest, ShotDownItBurstsWithoutDebrisOrJewel) {

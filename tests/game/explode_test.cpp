@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "engine/sprite_set.h"
 #include "game/explode.h"
@@ -329,6 +330,29 @@ TEST_F(ExplodeTest, DebrisEndsOffTheSidesAndBottomButNotTheTop) {
         Explode->Process(1000, 200);
         EXPECT_EQ(Explode->Count, c.Kept ? 1 : 0);
     }
+}
+
+TEST_F(ExplodeTest, AParticlesSizeIsTheOneWrittenInItsRecord) {
+    // Records of size 0 over pictures of 8 x 8 and 10 x 10: the pictures are drawn whole, but the
+    // sizes read 0, so a piece flung left is gone as soon as it passes the screen's left edge.
+    WriteStrip("piece.bmp", DebrisSize, DebrisSize, 1, DebrisBase);
+    WriteSet("piece.spr", {Img("piece.bmp", 0, 0, 1, 1)});
+    TVSprite piece(&DXDraw);
+    piece.LoadFromFile(Path, "piece.spr");
+    WriteStrip("flash.bmp", Size, Size, 1, AnimBase(0));
+    WriteSet("explode.spr", {Img("flash.bmp", 0, 0, 1, 1)});
+    Explode->LoadSprites(Path);
+
+    Explode->AddExplosion(1000, 300, -1, 0, -1, 0, &piece, 0);
+    Explode->AddExplosion(1100, 300, 0, 0, 0, 5, nullptr, 0);
+    EXPECT_EQ(std::tuple(Explode->Entries[0].Width, Explode->Entries[0].Height), std::tuple(0, 0));
+    EXPECT_EQ(std::tuple(Explode->Entries[1].Width, Explode->Entries[1].Height), std::tuple(0, 0));
+    Clear();
+    Explode->Process(1000, 200);
+    EXPECT_EQ(At(0, 100), Pix(StripColor(DebrisBase, 0)));
+    EXPECT_EQ(At(DebrisSize - 1, 100 + DebrisSize - 1), Pix(StripColor(DebrisBase, 0)));
+    ASSERT_EQ(Explode->Count, 1);
+    EXPECT_EQ(Explode->Entries[0].Anim, 0);
 }
 
 }  // namespace

@@ -87,15 +87,18 @@ TEST_F(GroundFollowersTest, EachKindStandsOnTheFloorBelowItsOwnFootPoint) {
         Minebot->Reset();
         Hman->Reset();
         const std::string kind = c.Kind;
-        const int y = c.StandY - 150;
-        if (kind == "wheelie") Wheelie->Spawn(x, y, 0, 1);
-        if (kind == "minebot") Minebot->Spawn(x, y, 0, 1);
-        if (kind == "hman") Hman->Spawn(x, y, 0, 1);
+        const int dropY = c.StandY - 150;
+        if (kind == "wheelie") Wheelie->Spawn(x, dropY, 0, 1);
+        if (kind == "minebot") Minebot->Spawn(x, dropY, 0, 1);
+        if (kind == "hman") Hman->Spawn(x, dropY, 0, 1);
+        // Read afresh after every frame.
+        auto y = [&] {
+            return kind == "wheelie" ? Wheelie->Slots[0].Y : kind == "minebot" ? Minebot->Slots[0].Y : Hman->Slots[0].Y;
+        };
         ProcessAll();
-        const int got = kind == "wheelie" ? Wheelie->Slots[0].Y : kind == "minebot" ? Minebot->Slots[0].Y : Hman->Slots[0].Y;
-        EXPECT_EQ(got, c.StandY);
+        EXPECT_EQ(y(), c.StandY);
         ProcessAll();
-        EXPECT_EQ(got, c.StandY) << "it stays on the floor";
+        EXPECT_EQ(y(), c.StandY) << "it stays on the floor";
     }
 }
 

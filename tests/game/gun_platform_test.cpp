@@ -1,6 +1,6 @@
-// The gun platform: the climb and the order of its wander draws, the two boxes, the sweep's schedule
-// and directions, the back-and-forth animation, and the falling, burning wreck that scores once and
-// lets go of its missile when it is gone.
+// The gun platform: the climb and the order of its wander draws, its step on a heading, the two
+// boxes, the sweep's schedule and directions in cycles of 401 frames, the back-and-forth animation,
+// and the falling, burning wreck that scores once and lets go of its missile when it is gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +62,23 @@ TEST_F(GunPlatformTest, ItClimbsFor15FramesThenAimsAtARandomPointDrawingTheHeigh
     EXPECT_EQ(RandomState, after);
     EXPECT_EQ(s.WantDirection, AimDirection(300 + PodW / 2, 72 + PodH / 2, 40 + tx, 60 + ty, 32, 32));
     EXPECT_EQ(s.AimTimer, 0);
+}
+
+TEST_F(GunPlatformTest, ItStepsAThirdOfTheTablesStepOnEachAxis) {
+    // The table's 8 gives 2 px a frame, its 3 gives 1.
+    struct TCase {
+        int Heading, DX, DY;
+    };
+    const TCase cases[] = {{8, 2, 0}, {24, -2, 0}, {6, 2, -1}, {2, 1, -2}, {12, 2, 2}, {22, -2, 1}, {16, 0, 2}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Heading);
+        Gunpod->Reset();
+        Gunpod->Spawn(1000, 1000, 1);
+        TGunpodSlot& s = Gunpod->Slots[0];
+        s.Direction = s.WantDirection = c.Heading;
+        for (int n = 0; n < 3; ++n) Gunpod->Process(0, 0);
+        EXPECT_EQ(std::pair(s.X - 1000, s.Y - 1000), std::pair(3 * c.DX, 3 * c.DY));
+    }
 }
 
 TEST_F(GunPlatformTest, TheHitBoxAlternatesStartingWithTheNarrowOne) {
@@ -146,6 +163,23 @@ TEST_F(GunPlatformTest, TheSweepFiresEveryFourthFrameOfEachWindowClockwiseFromSt
     EXPECT_EQ(steps[16], std::make_pair(0, 6));  // round again
     EXPECT_EQ(steps[1], std::make_pair(-3, 6));
     EXPECT_EQ(steps[15], std::make_pair(3, 6));
+}
+
+TEST_F(GunPlatformTest, EveryCycleAfterTheFirstLasts401Frames) {
+    // The counter runs 1 to 400 in frames 1 to 400, then 0 to 400 in each 401 frames after: the
+    // windows' first and last shots fall on these frames.
+    Gunpod->Spawn(300, 100, 1);
+    std::vector<int> shots;
+    for (int frame = 1; frame <= 1202; ++frame) {
+        Gunpod->Process(0, 0);
+        if (Weapon->EnemyShotCount > 0) shots.push_back(frame);
+        Weapon->Reset();
+    }
+    ASSERT_EQ(shots.size(), 49u + 50u + 50u);
+    const auto window = [&](size_t first, size_t count) { return std::pair(shots[first], shots[first + count - 1]); };
+    EXPECT_EQ(window(0, 49), std::pair(204, 396));
+    EXPECT_EQ(window(49, 50), std::pair(401 + 201, 401 + 397));
+    EXPECT_EQ(window(99, 50), std::pair(802 + 202, 802 + 398));
 }
 
 TEST_F(GunPlatformTest, TheAnimationRunsBackAndForth) {

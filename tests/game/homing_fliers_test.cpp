@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <vector>
 
 #include "enemies/homing_fliers.h"
 #include "enemy_fixture.h"
@@ -85,16 +86,6 @@ protected:
     void RefJewelAt(int x, int y) {
         const int32_t type = Random(5);
         RefJewel->Spawn(x, y, type);
-    }
-    // The spark of a shot at (X, Y) and the hit shake of (SX, SY), as a hit makes them.
-    void RefHit(int x, int y, int& sx, int& sy) {
-        const int a = Random(50);
-        const int b = Random(50);
-        RefExplode->AddExplosion(x - b, y - a, 0, 0, 5, 0, nullptr, 0);
-        sx += Random(4);
-        sy += Random(4);
-        sx -= Random(4);
-        sy -= Random(4);
     }
 
     std::unique_ptr<TChaser> Chaser;
@@ -313,6 +304,32 @@ TEST_F(HomersTest, ABotEmergesOnImageOneAtHalfSpeedThenHomes) {
     }
     Bgbot->Process(0, 0);
     EXPECT_NE(Bgbot->Slots[0].WantDirection, 16);
+}
+
+TEST_F(HomersTest, ABotThatEmergesPastItsFirstAimTimeAimsAsSoonAsItHasEmerged) {
+    // With a frame delay of 5 the emerge phase lasts 2 x 5 x 4 = 40 frames: the aim timer passes 30
+    // meanwhile, so the bot aims in the frame its phase ends, and again 30 frames later.
+    WriteSet("bgbot.spr", {Img("bgbot0.bmp", BotSize.W, BotSize.H, BotFrames, 5),
+                           Img("bgbot1.bmp", BotSize.W, BotSize.H, BotFrames, 5)});
+    Bgbot->LoadSprites(Path);
+    Bgbot->Spawn(300, 100, 30);
+    PlacePlayer(600, 0, 20, 20);  // up and to the right, out of reach
+    TChaserSlot& s = Bgbot->Slots[0];
+    std::vector<int> aims;
+    for (int n = 1; n <= 75; ++n) {
+        const int want = AimDirection(s.X + BotSize.W / 2, s.Y + BotSize.H / 2, 600, 0, 20, 20);
+        const int before = s.WantDirection;
+        Bgbot->Process(0, 0);
+        ASSERT_EQ(s.Emerging, n < 40) << n;
+        if (s.AimTimer == 1 && n > 1) {
+            aims.push_back(n);
+            EXPECT_EQ(s.WantDirection, want) << n;
+        } else {
+            EXPECT_EQ(s.WantDirection, before) << n;
+        }
+    }
+    EXPECT_EQ(aims, (std::vector<int>{40, 70}));
+    EXPECT_NE(s.WantDirection, 16);
 }
 
 TEST_F(HomersTest, AStingerTurnsAtRandomIntervalsOfFourToNineFrames) {

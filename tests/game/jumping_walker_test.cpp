@@ -1,6 +1,7 @@
 // The minion: its four images with their own sizes and timings, the sink back to the ground, the
-// turn at the start of a walking cycle, the timed close attack, the leap and its once-per-turn rule,
-// the hit box of the current image, and its death effects.
+// turn at the start of a walking cycle and the mirrored picture and flash after it, the timed close
+// attack, the leap and its once-per-turn rule, the hit box of the current image, and its death
+// effects.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -111,6 +112,33 @@ TEST_F(MinionTest, ItTurnsOnlyAtTheStartOfAWalkingCycleAndWalksOnFromFrameSix) {
     Far();
     Step();
     EXPECT_EQ(S().X, x + 2);
+}
+
+TEST_F(MinionTest, ATurnedMinionIsDrawnMirroredAndFlashesMirrored) {
+    // Turned about by the player behind it, it walks on facing right: drawn from the mirrored strip
+    // (frame f shows the colour of frame 7 - f), tinted while the flash of a hit in its second frame
+    // runs, then mirrored again.
+    Minion->Spawn(300, Ground, 0, 3);
+    S().Frame[0] = Images[0].Frames - 1;
+    S().FrameTimer[0] = Images[0].Delay - 1;
+    PlayerAt(67);
+    for (int i = 0; i < 20 && !S().Reverse; ++i) Step();
+    ASSERT_TRUE(S().Reverse);
+    ASSERT_EQ(S().State, 0);
+    PlayerAt(400);  // far in front: no turn, attack or leap
+    for (int n = 0; n < 7; ++n) {
+        SCOPED_TRACE(n);
+        const int frame = S().Frame[0];
+        if (n == 1) PutShot(300 + 40, Ground + 40, 5);
+        Clear();
+        Step();
+        ASSERT_EQ(S().State, 0);
+        const uint32_t mirrored = KindColor(0, Images[0].Frames - 1 - frame);
+        const bool flashing = n >= 1 && n <= 4;
+        EXPECT_EQ(At(300 + 10, Ground + 10), Pix(flashing ? FlashTinted(mirrored) : mirrored));
+        EXPECT_EQ(S().Variant, flashing && n < 4 ? 3 : 2);
+    }
+    EXPECT_EQ(S().HitPoints, 25);
 }
 
 TEST_F(MinionTest, TheCloseAttackNeedsMoreThanTwentyWalkingFramesAndLastsAtMostSixty) {

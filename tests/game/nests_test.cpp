@@ -1,6 +1,6 @@
-// The nests: lasting wrecks that score once and smoulder silently every 30 frames, attacks only while
-// the top-left corner is strictly inside the screen, the hive's dragonflies, the blob's volley, the
-// drifting platform's drift and shots.
+// The nests: the flash tint of a hit, lasting wrecks that score once and smoulder silently every 30
+// frames, attacks only while the top-left corner is strictly inside the screen, the hive's
+// dragonflies, the blob's volley, the drifting platform's drift and shots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +76,27 @@ TEST_F(NestsTest, SpawnConstantsAndPoolLimits) {
     EXPECT_EQ(GBlob->Count, 32);
     EXPECT_FALSE(GBlob->Slots[32].Active);
     EXPECT_EQ(Naubot->Count, 16);
+}
+
+TEST_F(NestsTest, AHitNestShowsTheFlashTintForFourFrames) {
+    // A shot in each kind's box, hit in the first frame: that frame and the next three are drawn in
+    // the tint (red + 120, green + 30, blue - 50), then the picture is plain again.
+    auto check = [&](auto& k) {
+        k.Spawn(200, 100, 1);
+        ExpectFlashForFourFrames(k, 200 + 40, 100 + 40, 200 + 20, 100 + 20);
+    };
+    {
+        SCOPED_TRACE("hive");
+        check(*Hive);
+    }
+    {
+        SCOPED_TRACE("blob");
+        check(*GBlob);
+    }
+    {
+        SCOPED_TRACE("drifting platform");
+        check(*Naubot);
+    }
 }
 
 TEST_F(NestsTest, WrecksKeepTheirSlotsUntilReset) {

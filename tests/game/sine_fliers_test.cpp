@@ -344,6 +344,36 @@ TEST_F(FliersTest, AReversedShipFlashesMirroredAndLeavesOnlyAtTheRightEdge) {
     EXPECT_EQ(Player.Score, 0);
 }
 
+TEST_F(FliersTest, AReversedShipOrRocketManStaysMirroredAndFlashesMirrored) {
+    // Drawn from the mirrored strip frame after frame (frame f shows the colour of frame 3 - f),
+    // tinted while the flash of a hit in the third frame runs, then mirrored again.
+    auto check = [&](auto& k, int hitPoints) {
+        k.Spawn(300, 200, 0, 1, 1);
+        k.Slots[0].Phase = Phase;
+        const int w = W(k, Phase);
+        for (int n = 0; n < 8; ++n) {
+            SCOPED_TRACE(n);
+            const int frame = k.Slots[0].Frame;
+            if (n == 2) PutShot(300 + 40, 200 + w + 30, 1);
+            Clear();
+            k.Process(0, 0);
+            const uint32_t mirrored = StripColor(KindBase, Frames - 1 - frame);
+            const bool flashing = n >= 2 && n <= 5;
+            EXPECT_EQ(At(300 + 20, 200 + w + 20), Pix(flashing ? FlashTinted(mirrored) : mirrored));
+            EXPECT_EQ(k.Slots[0].Variant, flashing && n < 5 ? 3 : 2);
+        }
+        EXPECT_EQ(k.Slots[0].HitPoints, hitPoints - 1);
+    };
+    {
+        SCOPED_TRACE("ship");
+        check(*Ship, 50);
+    }
+    {
+        SCOPED_TRACE("rocket man");
+        check(*Rocket, 30);
+    }
+}
+
 TEST_F(FliersTest, AFliersHeightDependsOnlyOnTheColumnItHasReached) {
     // Two fliers from one point with one phase but different speeds trace one curve; so do two
     // reversed ones.
@@ -374,28 +404,45 @@ TEST_F(FliersTest, AFliersHeightDependsOnlyOnTheColumnItHasReached) {
     }
 }
 
-TEST_F(FliersTest, AHitShakesTheFlierButLeavesItsPhase) {
-    Fish->Spawn(300, 200, 0, 1);
-    Fish->Slots[0].Phase = Phase;
-    const int w = W(*Fish, Phase);
-    PutShot(300 + 20, 200 + w + 30, 5);
-    RandomState = 777;
-    Fish->Process(0, 0);
-    EXPECT_EQ(Fish->Slots[0].HitPoints, 25);
-    EXPECT_EQ(Fish->Slots[0].Phase, Phase);
-    const uint32_t after = RandomState;
-    RandomState = 777;
-    const int a = Random(50);
-    const int b = Random(50);
-    RefExplode->AddExplosion(320 - b, 200 + w + 30 - a, 0, 0, 5, 0, nullptr, 0);
-    int x = 300, y = 200;
-    x += Random(4);
-    y += Random(4);
-    x -= Random(4);
-    y -= Random(4);
-    EXPECT_EQ(Fish->Slots[0].X, x);
-    EXPECT_EQ(Fish->Slots[0].Y, y);
-    EXPECT_EQ(RandomState, after);
+TEST_F(FliersTest, AHitShakesEveryKindButLeavesItsPhase) {
+    // A shot just inside each kind's box (its first box where it has two).
+    auto check = [&](auto& k, int boxX, int boxY, int hitPoints) {
+        if constexpr (requires { k.Spawn(0, 0, 0, 0, 0); })
+            k.Spawn(300, 200, 0, 1, 0);
+        else
+            k.Spawn(300, 200, 0, 1);
+        auto& s = k.Slots[0];
+        s.Phase = Phase;
+        if constexpr (requires { s.FireTimer; }) s.FireTimer = 0;
+        const int w = W(k, Phase);
+        PutShot(300 + boxX, 200 + w + boxY, 5);
+        RandomState = 777;
+        k.Process(0, 0);
+        EXPECT_EQ(s.HitPoints, hitPoints - 5);
+        EXPECT_EQ(s.Phase, Phase);
+        const uint32_t after = RandomState;
+        RandomState = 777;
+        int x = 300, y = 200;
+        RefHit(300 + boxX, 200 + w + boxY, x, y);
+        EXPECT_EQ(s.X, x);
+        EXPECT_EQ(s.Y, y);
+        EXPECT_EQ(RandomState, after);
+    };
+    struct TCase {
+        const char* Kind;
+        std::function<void()> Run;
+    };
+    const TCase cases[] = {
+        {"ship", [&] { check(*Ship, 30, 26, 50); }},      {"bee bot", [&] { check(*Bee, 32, 16, 30); }},
+        {"rocket man", [&] { check(*Rocket, 30, 26, 30); }}, {"speeder", [&] { check(*Speeder, 80, 10, 100); }},
+        {"zenbot", [&] { check(*Zen, 32, 32, 100); }},    {"plane", [&] { check(*Plane, 16, 28, 50); }},
+        {"fly fish", [&] { check(*Fish, 10, 20, 30); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        Weapon->Reset();
+        c.Run();
+    }
 }
 
 TEST_F(FliersTest, OnlyTheSecondShipFiresDownAndForwardEveryFortyFrames) {

@@ -44,6 +44,12 @@ protected:
         const int32_t type = Random(5);
         RefJewel->Spawn(x, y, type);
     }
+    // Runs F on the kind of that name of the two that walk either way and mirror while reversed.
+    template <class F>
+    void WithReversible(const std::string& kind, F&& f) {
+        if (kind == "rhino man") f(*Rhinoman);
+        if (kind == "tri-mech") f(*TriMech);
+    }
 
     std::unique_ptr<TWorm> Worm;
     std::unique_ptr<TRhinoman> Rhinoman;
@@ -200,27 +206,53 @@ TEST_F(WalkersTest, ARhinoManWalksEitherWayAndLeavesAtTheEdgeItWalksTo) {
     EXPECT_EQ(Player.Score, 0);
 }
 
-TEST_F(WalkersTest, TheFlashOfAReversedRhinoManReturnsToTheMirroredVariant) {
-    Rhinoman->Spawn(100, 100, 0, 1, true);
-    Rhinoman->Spawn(300, 100, 0, 1, false);
-    PutShot(150, 150, 1);
-    PutShot(350, 150, 1);
-    Rhinoman->Process(0, 0);
-    EXPECT_EQ(Rhinoman->Slots[0].Variant, 3);
-    EXPECT_EQ(Rhinoman->Slots[1].Variant, 1);
-    for (int n = 0; n < 3; ++n) Rhinoman->Process(0, 0);
-    EXPECT_EQ(Rhinoman->Slots[0].Variant, 2);
-    EXPECT_EQ(Rhinoman->Slots[1].Variant, 0);
+TEST_F(WalkersTest, TheFlashOfAReversedWalkerReturnsToTheMirroredVariant) {
+    for (const char* kind : {"rhino man", "tri-mech"}) {
+        SCOPED_TRACE(kind);
+        WithReversible(kind, [&](auto& k) {
+            Weapon->Reset();
+            k.Spawn(100, 100, 0, 1, true);
+            k.Spawn(300, 100, 0, 1, false);
+            EXPECT_EQ(k.Slots[0].Variant, 2);
+            PutShot(150, 150, 1);
+            PutShot(350, 150, 1);
+            k.Process(0, 0);
+            EXPECT_EQ(k.Slots[0].Variant, 3);
+            EXPECT_EQ(k.Slots[1].Variant, 1);
+            for (int n = 0; n < 3; ++n) k.Process(0, 0);
+            EXPECT_EQ(k.Slots[0].Variant, 2);
+            EXPECT_EQ(k.Slots[1].Variant, 0);
+            k.Process(0, 0);
+            EXPECT_EQ(k.Slots[0].Variant, 2);
+        });
+    }
 }
 
-TEST_F(WalkersTest, AReversedRhinoManIsDrawnFromTheMirroredPicture) {
-    // The whole strip is mirrored, so frame 0 of the mirrored picture is the last frame's colour.
-    Rhinoman->Spawn(120, 150, 0, 1, true);
-    Rhinoman->Spawn(320, 150, 0, 1, false);
-    Clear();
-    Rhinoman->Process(20, 50);
-    EXPECT_EQ(At(100 + 10, 100 + 10), Pix(StripColor(KindBase, RhinoFrames - 1)));
-    EXPECT_EQ(At(300 + 10, 100 + 10), Pix(StripColor(KindBase, 0)));
+TEST_F(WalkersTest, AReversedWalkerIsDrawnFromTheMirroredPicture) {
+    // The whole strip is mirrored, so frame 0 of the mirrored picture is the last frame's colour;
+    // it stays mirrored frame after frame, also in the flash tint.
+    struct TCase {
+        const char* Kind;
+        int Frames, Delay;
+    };
+    for (const TCase& c : {TCase{"rhino man", RhinoFrames, RhinoDelay}, TCase{"tri-mech", TriFrames, TriDelay}}) {
+        SCOPED_TRACE(c.Kind);
+        WithReversible(c.Kind, [&](auto& k) {
+            k.Spawn(120, 150, 0, 1, true);
+            k.Spawn(320, 150, 0, 1, false);
+            for (int n = 0; n < c.Delay; ++n) {
+                Clear();
+                k.Process(20, 50);
+                EXPECT_EQ(At(100 + 10, 100 + 10), Pix(StripColor(KindBase, c.Frames - 1))) << n;
+                EXPECT_EQ(At(300 + 10, 100 + 10), Pix(StripColor(KindBase, 0))) << n;
+            }
+            // The next frame shows mirrored frame 1, tinted by a hit.
+            PutShot(120 + 40, 150 + 40, 1);
+            Clear();
+            k.Process(20, 50);
+            EXPECT_EQ(At(100 + 10, 100 + 10), Pix(FlashTinted(StripColor(KindBase, c.Frames - 2))));
+        });
+    }
 }
 
 TEST_F(WalkersTest, TheRhinoMansDeath) {

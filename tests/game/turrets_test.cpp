@@ -1,6 +1,6 @@
 // The pop-up turrets and launchers: frozen off the screen, two alternating hit boxes, the draw-only
-// hit shake, the ape's rise-and-duck cycle and its shots, the launchers' holds and missile pairs, and
-// each kind's death effects in their order of random draws.
+// hit shake and the flash tint, the ape's rise-and-duck cycle and its shots, the launchers' holds and
+// missile pairs, and each kind's death effects in their order of random draws.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,12 +36,16 @@ protected:
         Fman = Make<TFman>();
         Fman->EHomingMissile = Missiles.get();
     }
-    // "fman.spr": image 0 idle and image 1 launching, both Frames patterns; "fmand.spr": one piece.
+    // "fman.spr": image 0 idle and image 1 launching, both Frames patterns, with the flash variant;
+    // "fmand.spr": one piece.
     void WriteFman(int frames) const {
         WriteStrip("fman0.bmp", FmanW, FmanH, frames, IdleBase);
         WriteStrip("fman1.bmp", FmanW, FmanH, frames, LaunchBase);
-        WriteSet("fman.spr", {Img("fman0.bmp", FmanW, FmanH, frames, FmanDelay),
-                              Img("fman1.bmp", FmanW, FmanH, frames, FmanDelay)});
+        TSprDesc fman;
+        fman.Flash = true;
+        fman.Images = {Img("fman0.bmp", FmanW, FmanH, frames, FmanDelay),
+                       Img("fman1.bmp", FmanW, FmanH, frames, FmanDelay)};
+        Dir.Write("fman.spr", WriteSpr(fman));
         WriteStrip("fmand0.bmp", 16, 16, 3, DebrisBase);
         WriteSet("fmand.spr", {Img("fmand0.bmp", 16, 16, 3, 2)});
     }
@@ -124,6 +128,30 @@ TEST_F(TurretsTest, SpawnTakesTheConstantsAndARandomFirstFrame) {
     EXPECT_FALSE(Launcher->Slots[16].Active);
     EXPECT_EQ(Fman->Count, 16);
     EXPECT_FALSE(Fman->Slots[16].Active);
+}
+
+TEST_F(TurretsTest, AHitTurretShowsTheFlashTintForFourFrames) {
+    // A shot in the first box of each kind, hit in the first frame: that frame and the next three
+    // are drawn in the tint (red + 120, green + 30, blue - 50), then the picture is plain again.
+    auto check = [&](auto& k) {
+        k.Spawn(200, 100, 10);
+        k.Slots[0].Frame = 2;  // a frame from the middle of the strip: palette entry 0 is frame 0's
+        k.Slots[0].FrameTimer = 0;
+        ExpectFlashForFourFrames(k, 200 + 50, 100 + 30, 200 + 20, 100 + 20);
+    };
+    static_assert(IdleBase == KindBase);
+    {
+        SCOPED_TRACE("ape");
+        check(*ApeMan);
+    }
+    {
+        SCOPED_TRACE("launcher");
+        check(*Launcher);
+    }
+    {
+        SCOPED_TRACE("fman");
+        check(*Fman);
+    }
 }
 
 TEST_F(TurretsTest, OffTheScreenATurretIsFrozen) {

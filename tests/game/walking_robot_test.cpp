@@ -75,7 +75,16 @@ TEST_F(WalkingRobotTest, ResetBuildsTheFortyPointWalkPath) {
 }
 
 TEST_F(WalkingRobotTest, SpawnPlacesThePartsOnce) {
+    // The guns get no place of their own: they keep Reset's until the first frame moves them onto the body.
+    const std::pair<const TRobotPart*, std::pair<int, int>> guns[] = {
+        {&Boss->Gun, {62, 0}}, {&Boss->LeftArmGun, {10, 32}}, {&Boss->RightArmGun, {128, 32}}};
     Boss->Spawn(SpawnX, SpawnY, 5);
+    for (const auto& [gun, offset] : guns) {
+        EXPECT_EQ(std::pair(gun->X, gun->Y), std::pair(0, 0));
+        EXPECT_EQ(gun->Slide, 0);
+    }
+    EXPECT_EQ(Boss->Gun.Width, 80);
+    EXPECT_EQ(Boss->RightArmGun.Variant, 2);
     EXPECT_TRUE(Boss->Active);
     EXPECT_EQ(Boss->HitPoints, 5000);
     EXPECT_EQ(Boss->Points, 15000);
@@ -89,7 +98,6 @@ TEST_F(WalkingRobotTest, SpawnPlacesThePartsOnce) {
     const TCase parts[] = {
         {&Boss->LeftClaw, SpawnX - 104, SpawnY + 80, 0, 80},   {&Boss->RightClaw, SpawnX + 194, SpawnY + 80, 2, 80},
         {&Boss->LeftFoot, SpawnX - 56, SpawnY + 160, 0, 120},  {&Boss->RightFoot, SpawnX + 106, SpawnY + 160, 2, 120},
-        {&Boss->RightArmGun, SpawnX + 128, SpawnY + 32, 2, 64}, {&Boss->Gun, SpawnX + 62, SpawnY, 0, 80},
     };
     for (const TCase& c : parts) {
         EXPECT_EQ(c.Part->X, c.X);
@@ -100,6 +108,9 @@ TEST_F(WalkingRobotTest, SpawnPlacesThePartsOnce) {
     Boss->Spawn(0, 0, 5);
     EXPECT_EQ(Boss->X, SpawnX);
     EXPECT_EQ(Music, std::vector<int>{6});
+    Boss->Process();
+    for (const auto& [gun, offset] : guns)
+        EXPECT_EQ(std::pair(gun->X, gun->Y), std::pair(SpawnX + offset.first, SpawnY + offset.second));
 }
 
 TEST_F(WalkingRobotTest, EveryPartStopsShotsButOnlyTheBodyTakesDamage) {

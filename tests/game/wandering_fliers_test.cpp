@@ -169,7 +169,9 @@ TEST_F(WanderersTest, ANewTargetEveryAimPeriodTheVerticalDrawFirst) {
     for (const TKindCase& c : Kinds) {
         WithKind(c.Kind, [&](auto& k) {
             SCOPED_TRACE(c.Kind);
-            // A starting state for which the two draws taken the other way round aim elsewhere.
+            // A starting state for which the two draws taken the other way round, or a vertical draw
+            // over the other kinds' range (100 or 150), aim elsewhere.
+            const int otherRangeY = c.RangeY == 150 ? 100 : 150;
             for (uint32_t seed = 1;; ++seed) {
                 k.Reset();
                 k.Spawn(scrollX + 300, scrollY + 300, 1);
@@ -187,6 +189,9 @@ TEST_F(WanderersTest, ANewTargetEveryAimPeriodTheVerticalDrawFirst) {
                 const int sx = Random(600);
                 const int sy = Random(c.RangeY);
                 if (AimDirection(fromX, fromY, scrollX + 40 + sx, scrollY + 60 + sy, 32, 32) == expected) continue;
+                RandomState = seed;
+                const int oy = Random(otherRangeY);
+                if (AimDirection(fromX, fromY, scrollX + 40 + tx, scrollY + 60 + oy, 32, 32) == expected) continue;
                 RandomState = seed;
                 k.Process(scrollX, scrollY);
                 EXPECT_EQ(k.Slots[0].WantDirection, expected);
