@@ -15,7 +15,11 @@ void WriteAudioData(const std::string& dir) {
             const int steps[4] = {0, 4, 7, 12};
             notes.push_back(row % 2 ? -1 : (m * 2 + steps[(row / 2) % 4]) % 36);
         }
-        WriteDataFile(dir, modules[m], WriteMod(TuneModule(notes, 6, modules[m])));
+        TModule tune = TuneModule(notes, 6, modules[m]);
+        // The menu, boss and level tunes repeat by jumping back to their start, as game music does; the
+        // jingles (logo, game over, level complete) and the intro and ending tunes play once.
+        if (m == 3 || m >= 6) PositionJump(tune, 0, 63, 0);
+        WriteDataFile(dir, modules[m], WriteMod(tune));
     }
     const char* samples[28] = {"laser.ogg",    "missile.ogg",  "hit.ogg",      "expsmall.ogg", "expmed.ogg",
                                "explarge.ogg", "jewel.ogg",    "penguin.ogg",  "rocket.ogg",   "life.ogg",
