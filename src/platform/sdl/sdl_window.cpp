@@ -308,6 +308,9 @@ void TSdlWindow::WaitForEvents(uint64_t micros) {
     // Rounded up: a frame comes at most a millisecond late, never early.
     const uint64_t millis = (micros + 999) / 1000;
     SDL_WaitEventTimeout(nullptr, int(millis > 1000000 ? 1000000 : millis));
+    // The wait leaves the end mark of a poll cycle ahead of what arrived meanwhile; without it the next pump
+    // reads the new events at once instead of one pass of the loop later.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
