@@ -317,6 +317,13 @@ TEST_F(WindowE2E, BetweenFramesTheLoopSleepsAndWakesForEvents) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_LE(StepFor(std::chrono::milliseconds(50)), 5);
 
+    // A key typed after a sleep has ended (while a frame runs) is read by the next pump.
+    Win().WaitForEvents(20000);
+    LastKey = 0;
+    KeyDown(SDLK_TAB, 0);
+    App->ProcessMessages();
+    EXPECT_EQ(LastKey, 9);
+
     // With the next frame a second away, a key typed meanwhile reaches the game at once.
     Form().DXTimer1.Rate = 1;
     const long before = Form().DXDraw1.FlipCount();
@@ -324,18 +331,18 @@ TEST_F(WindowE2E, BetweenFramesTheLoopSleepsAndWakesForEvents) {
     LastKey = 0;
     std::thread typist([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        KeyDown(SDLK_ESCAPE, 0);
+        KeyDown(SDLK_TAB, 0);
     });
     // A pass of the loop reads the events first: the key reached the game when the pass that read it began.
     const auto start = Clock::now();
     auto readAt = start;
-    while (LastKey != 27 && Clock::now() - start < std::chrono::seconds(3)) {
+    while (LastKey != 9 && Clock::now() - start < std::chrono::seconds(3)) {
         readAt = Clock::now();
         App->Step();
     }
     const auto waited = readAt - start;
     typist.join();
-    EXPECT_EQ(LastKey, 27);
+    EXPECT_EQ(LastKey, 9);
     EXPECT_LT(waited, std::chrono::milliseconds(500));
     EXPECT_EQ(Form().DXDraw1.FlipCount(), before + 1) << "no frame before its time";
     Form().DXTimer1.Rate = 60;
