@@ -3,6 +3,7 @@
 // frames. Everything goes through SDL's event queue into the real window on the dummy driver.
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "e2e_fixture.h"
@@ -110,13 +111,24 @@ protected:
         App->ProcessMessages();
     }
 
-    // Steps of the real message loop for a while of real time; the frames presented meanwhile.
+    // Frames run by the frame timer (a frame may present more than once).
+    long TimerFrames = 0;
+    void SetUp() override {
+        GameE2E::SetUp();
+        std::function<void()> frame = Form().DXTimer1.OnTimer;
+        Form().DXTimer1.OnTimer = [this, frame] {
+            ++TimerFrames;
+            frame();
+        };
+    }
+
+    // Steps of the real message loop for a while of real time; the frames run meanwhile.
     long StepFor(std::chrono::milliseconds span, long* steps = nullptr) {
-        const long before = Form().DXDraw1.FlipCount();
+        const long before = TimerFrames;
         const auto end = Clock::now() + span;
         while (Clock::now() < end && App->Step())
             if (steps) ++*steps;
-        return Form().DXDraw1.FlipCount() - before;
+        return TimerFrames - before;
     }
 };
 
@@ -326,8 +338,8 @@ TEST_F(WindowE2E, BetweenFramesTheLoopSleepsAndWakesForEvents) {
 
     // With the next frame a second away, a key typed meanwhile reaches the game at once.
     Form().DXTimer1.Rate = 1;
-    const long before = Form().DXDraw1.FlipCount();
-    while (Form().DXDraw1.FlipCount() == before) App->Step();
+    const long before = TimerFrames;
+    while (TimerFrames == before) App->Step();
     LastKey = 0;
     std::thread typist([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -344,7 +356,7 @@ TEST_F(WindowE2E, BetweenFramesTheLoopSleepsAndWakesForEvents) {
     typist.join();
     EXPECT_EQ(LastKey, 9);
     EXPECT_LT(waited, std::chrono::milliseconds(500));
-    EXPECT_EQ(Form().DXDraw1.FlipCount(), before + 1) << "no frame before its time";
+    EXPECT_EQ(TimerFrames, before + 1) << "no frame before its time";
     Form().DXTimer1.Rate = 60;
 }
 

@@ -7,7 +7,6 @@
 
 #include <cfloat>
 #include <cstdio>
-#include <utility>
 
 #include "platform/message_box.h"
 #include "platform/sdl/sdl_keys.h"
@@ -227,16 +226,14 @@ const TSdlWindow::TItemArea* TSdlWindow::MenuItemArea(const TMenuItem& item) con
     return found == FItemAreas.end() ? nullptr : &found->second;
 }
 
-void TSdlWindow::Present(const TDirectDrawSurface& backBuffer) {
-    if (!FRenderer) return;
-    SDL_UpdateTexture(FTexture, nullptr, backBuffer.Bits(), backBuffer.Width() * 2);
-    Render(true);
-}
+void TSdlWindow::Present(const TDirectDrawSurface& backBuffer) { Show(backBuffer, true); }
 
-void TSdlWindow::PresentNow(const TDirectDrawSurface& backBuffer) {
+void TSdlWindow::PresentNow(const TDirectDrawSurface& backBuffer) { Show(backBuffer, false); }
+
+void TSdlWindow::Show(const TDirectDrawSurface& backBuffer, bool waitVBlank) {
     if (!FRenderer) return;
     SDL_UpdateTexture(FTexture, nullptr, backBuffer.Bits(), backBuffer.Width() * 2);
-    Render(false);
+    Render(waitVBlank);
 }
 
 void TSdlWindow::Redraw() { Render(false); }

@@ -61,13 +61,6 @@ public:
 
     int MenuBarHeight() const;
 
-    // Where the picture lies in a drawing area of Width by Height below a menu bar of Top: the whole area
-    // in the window; in full screen the largest 4:3 rectangle that fits, centred, with black bars beside it.
-    struct TArea {
-        int X = 0, Y = 0, W = 1, H = 1;
-    };
-    static TArea PictureArea(int width, int height, int top, bool fullScreen);
-
     // Presents made so far, by whether they waited for the vertical blank.
     long WaitedPresents() const { return FWaitedPresents; }
     long ImmediatePresents() const { return FImmediatePresents; }
@@ -114,12 +107,20 @@ private:
     bool FPointerInWindow = false;
     bool FButtonHeld[3] = {}, FButtonPressed[3] = {};
 
+    // Where the picture lies in a drawing area of Width by Height below a menu bar of Top: the whole area
+    // in the window; in full screen the largest 4:3 rectangle that fits, centred, with black bars beside it.
+    struct TArea {
+        int X = 0, Y = 0, W = 1, H = 1;
+    };
+    static TArea PictureArea(int width, int height, int top, bool fullScreen);
+    // In renderer pixels, and in window pixels as the pointer events give them.
     TArea DisplayArea() const;
     TArea PointerArea() const;
     void ToPicture(int wx, int wy, int& px, int& py) const;
     bool InsidePicture(int wx, int wy) const;
     void UpdateCursor();
     void RenderMenu(TMenuItem& item);
+    void Show(const TDirectDrawSurface& backBuffer, bool waitVBlank);
     void Render(bool waitVBlank);
     void TrackPointer(const union SDL_Event& e);
 };
