@@ -325,9 +325,15 @@ TEST_F(WindowE2E, BetweenFramesTheLoopSleepsAndWakesForEvents) {
     EXPECT_GE(frames, 20);
     EXPECT_LE(steps, frames * 3) << steps << " passes for " << frames << " frames";
 
-    // After a stall the frames go on at their pace, without a burst to catch up.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_LE(StepFor(std::chrono::milliseconds(50)), 5);
+    // After a stall the frames go on at their pace, without a burst to catch up (here the frames only
+    // count, so that a burst would not be hidden by their cost).
+    const std::function<void()> frame = Form().DXTimer1.OnTimer;
+    long counted = 0;
+    Form().DXTimer1.OnTimer = [&counted] { ++counted; };
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    StepFor(std::chrono::milliseconds(100));
+    EXPECT_LE(counted, 8);
+    Form().DXTimer1.OnTimer = frame;
 
     // A key typed after a sleep has ended (while a frame runs) is read by the next pump.
     Win().WaitForEvents(20000);
