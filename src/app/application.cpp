@@ -36,18 +36,22 @@ bool TApplication::ProcessMessages() {
     return true;
 }
 
-void TApplication::Run() {
-    while (ProcessMessages()) {
-        const uint64_t now = PlatformClockMicros();
-        if (FForm->DXTimer1.Tick(now, FWindow->Active())) continue;
-        if (!FWindow->Active() || !FForm->DXTimer1.Enabled) {
-            // No frames run: keep the window and its menu answering.
-            FWindow->Redraw();
-            PlatformSleepMicros(16000);
-        } else {
-            PlatformSleepMicros(FForm->DXTimer1.WaitMicros(PlatformClockMicros()));
-        }
+bool TApplication::Step() {
+    if (!ProcessMessages()) return false;
+    if (FForm->DXTimer1.Tick(PlatformClockMicros(), FWindow->Active())) return true;
+    if (!FWindow->Active() || !FForm->DXTimer1.Enabled) {
+        // No frames run: keep the window and its menu answering.
+        FWindow->Redraw();
+        FWindow->WaitForEvents(IdleRedrawMicros);
+    } else {
+        // Asleep until the next frame is due, woken early by an event.
+        FWindow->WaitForEvents(FForm->DXTimer1.WaitMicros(PlatformClockMicros()));
     }
+    return true;
+}
+
+void TApplication::Run() {
+    while (Step()) {}
 }
 
 void TApplication::Finalize() {

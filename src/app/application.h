@@ -17,6 +17,9 @@ public:
     bool Initialize();
     // Handles the pending events; false once the window is to close.
     bool ProcessMessages();
+    // One pass of the message loop: the pending events, then the frame when it is due, or else a sleep
+    // until the next event or the next frame. False once the window is to close.
+    bool Step();
     // The message loop until the main window closes (or a termination signal arrives).
     void Run();
     // Ends the program: the main window's destroy path, then the platform.
@@ -33,6 +36,9 @@ private:
     TAboutForm FAboutForm;
     std::unique_ptr<TSdlDialogs> FDialogs;
     bool FPlatform = false;
+    // How often the window is redrawn while no frames run (inactive, or between a display's finalise and
+    // initialise).
+    static constexpr uint64_t IdleRedrawMicros = 16000;
 
     // Keys typed while a dialog has the focus are the dialog's: the main window's key handlers miss them.
     bool DialogFocused() const { return FDialogs && FDialogs->HasFocus(); }

@@ -232,7 +232,7 @@ void HoldScreen(TDXDraw& DXDraw) {
     if (!ScratchSurface) return;
     ScratchSurface->Draw(0, 0, DXDraw.Surface, false);
     for (int i = 0; i < 9; ++i) {
-        DXDraw.Flip();
+        DXDraw.FlipNow();
         DXDraw.Surface.Draw(0, 0, *ScratchSurface, false);
     }
 }

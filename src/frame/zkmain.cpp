@@ -183,7 +183,7 @@ void TZarnockForm::DXDraw1Initialize() {
     DXTimer1.Enabled = true;
     for (int i = 0; i < 5; ++i) {
         DXDraw1.Surface.Fill(0);
-        DXDraw1.Flip();
+        DXDraw1.FlipNow();
     }
 }
 

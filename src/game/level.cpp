@@ -312,7 +312,7 @@ void TLevel::ShowLoadProgress(int32_t Bytes) {
         const int64_t Right = std::clamp<int64_t>(int64_t(W) * Percent / 100, 0, W);
         Surface.FillRect(Rect(0, H - 20, int(Right), H), ColorToPixel(RGBColor(255, 255, 255)));
     }
-    DXDraw->Flip();
+    DXDraw->FlipNow();
 }
 
 void TLevel::ShowLoadingScreen(const std::string& DataPath) {

@@ -16,10 +16,18 @@ void TDXDraw::Finalize() {
     FInitialized = false;
 }
 
-void TDXDraw::Flip() {
+void TDXDraw::Flip() { Present(true); }
+
+void TDXDraw::FlipNow() { Present(false); }
+
+void TDXDraw::Present(bool waitVBlank) {
     if (!CanDraw()) return;
     ++FFlipCount;
-    if (FOutput) FOutput->Present(Surface);
+    if (!FOutput) return;
+    if (waitVBlank)
+        FOutput->Present(Surface);
+    else
+        FOutput->PresentNow(Surface);
 }
 
 void TDXDraw::Restore() {

@@ -8,7 +8,10 @@
 class TDisplayOutput {
 public:
     virtual ~TDisplayOutput() = default;
+    // Presents the picture, waiting for the vertical blank.
     virtual void Present(const TDirectDrawSurface& backBuffer) = 0;
+    // Presents the picture at once, without waiting for the vertical blank.
+    virtual void PresentNow(const TDirectDrawSurface& backBuffer) { Present(backBuffer); }
     virtual void SetFullScreen(bool fullScreen) = 0;
 };
 
@@ -40,7 +43,10 @@ public:
 
     void Initialize();
     void Finalize();
+    // Presents the back buffer; the frames of play wait for the vertical blank.
     void Flip();
+    // Presents the back buffer at once (the loading bar, HoldScreen, the display's initialisation).
+    void FlipNow();
     // The platform lost and restored the surfaces (the back buffer keeps its picture here).
     void SurfacesLost() { FSurfacesLost = true; }
     void Restore();
@@ -54,4 +60,6 @@ private:
     bool FSurfacesLost = false;
     long FFlipCount = 0;
     TDisplayOutput* FOutput = nullptr;
+
+    void Present(bool waitVBlank);
 };

@@ -29,10 +29,6 @@ uint64_t PlatformClockMicros() {
     return (c / freq) * 1000000 + (c % freq) * 1000000 / freq;
 }
 
-void PlatformSleepMicros(uint64_t micros) {
-    if (micros >= 1000) SDL_Delay(Uint32(micros / 1000));
-}
-
 void InstallTerminationSignals() {
     struct sigaction sa = {};
     sa.sa_handler = OnSignal;

@@ -5,7 +5,6 @@
 bool PlatformInit();
 void PlatformQuit();
 uint64_t PlatformClockMicros();
-void PlatformSleepMicros(uint64_t micros);
 // SIGINT and SIGTERM end the program through the main window's destroy path.
 void InstallTerminationSignals();
 bool TerminationRequested();

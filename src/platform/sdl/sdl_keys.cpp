@@ -133,3 +133,22 @@ int VirtualKeyFromScancode(int sc) {
         default: return 0;
     }
 }
+
+int ControlCharacter(int keycode, bool ctrl) {
+    switch (keycode) {
+        case SDLK_ESCAPE: return 27;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return ctrl ? 10 : 13;
+        case SDLK_BACKSPACE: return ctrl ? 127 : 8;
+        case SDLK_TAB: return ctrl ? -1 : 9;
+        default: break;
+    }
+    if (!ctrl) return -1;
+    if (keycode >= SDLK_a && keycode <= SDLK_z) return 1 + (keycode - SDLK_a);
+    switch (keycode) {
+        case SDLK_LEFTBRACKET: return 27;
+        case SDLK_BACKSLASH: return 28;
+        case SDLK_RIGHTBRACKET: return 29;
+        default: return -1;
+    }
+}

@@ -6,3 +6,8 @@
 // Letter keys follow the keyboard layout (the key that types K is K); the other keys go by
 // position.
 int VirtualKeyFromScancode(int scancode);
+
+// The control character a key types with Ctrl held or not (Alt not held), -1 for none: Esc 27, Return 13
+// (10 with Ctrl), Backspace 8 (127 with Ctrl), Tab 9, and with Ctrl the letters 1 to 26 and [ \ ] 27 to 29.
+// Printable characters come from SDL's text input instead.
+int ControlCharacter(int keycode, bool ctrl);

@@ -5,6 +5,7 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
+#include <cfloat>
 #include <cstdio>
 
 #include "platform/message_box.h"
@@ -41,6 +42,9 @@ bool TSdlWindow::Open(const char* caption) {
         std::fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info;
+    FVSyncCapable = SDL_GetRendererInfo(FRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    FVSync = FVSyncCapable;
     FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, TDXDraw::SurfaceWidth,
                                  TDXDraw::SurfaceHeight);
     if (!FTexture) {
@@ -57,7 +61,7 @@ bool TSdlWindow::Open(const char* caption) {
     FImGui = true;
     SDL_Window* window = FWindow;
     SetMessageBoxHandler([window](const std::string& text, const std::string& title) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window) != 0)
+        if (SDL_ShowSimpleMessageBox(0, title.c_str(), text.c_str(), window) != 0)
             std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     });
     SDL_StartTextInput();
@@ -74,29 +78,57 @@ void TSdlWindow::ShowMaximized() {
 
 int TSdlWindow::MenuBarHeight() const { return FFullScreen ? 0 : MenuHeight; }
 
-void TSdlWindow::DisplayRect(int& x, int& y, int& w, int& h) const {
+TSdlWindow::TArea TSdlWindow::PictureArea(int width, int height, int top, bool fullScreen) {
+    TArea a;
+    a.X = 0;
+    a.Y = top;
+    a.W = width;
+    a.H = height - top;
+    if (fullScreen) {
+        // 4:3 at the largest size that fits: bars at the sides of a wider screen, above and below a taller one.
+        if (int64_t(a.W) * 3 > int64_t(a.H) * 4) {
+            const int w = int(int64_t(a.H) * 4 / 3);
+            a.X += (a.W - w) / 2;
+            a.W = w;
+        } else {
+            const int h = int(int64_t(a.W) * 3 / 4);
+            a.Y += (a.H - h) / 2;
+            a.H = h;
+        }
+    }
+    if (a.W < 1) a.W = 1;
+    if (a.H < 1) a.H = 1;
+    return a;
+}
+
+TSdlWindow::TArea TSdlWindow::DisplayArea() const {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(FRenderer, &ow, &oh);
     int ww = 0, wh = 0;
     SDL_GetWindowSize(FWindow, &ww, &wh);
     // The menu bar is laid out in window units; the output may be larger on high-density screens.
     const int menu = wh > 0 ? MenuBarHeight() * oh / wh : MenuBarHeight();
-    x = 0;
-    y = menu;
-    w = ow;
-    h = oh - menu;
-    if (h < 1) h = 1;
-    if (w < 1) w = 1;
+    return PictureArea(ow, oh, menu, FFullScreen);
+}
+
+TSdlWindow::TArea TSdlWindow::PointerArea() const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(FWindow, &ww, &wh);
+    return PictureArea(ww, wh, MenuBarHeight(), FFullScreen);
 }
 
 void TSdlWindow::ToPicture(int wx, int wy, int& px, int& py) const {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(FWindow, &ww, &wh);
-    const int top = MenuBarHeight();
-    const int h = wh - top > 0 ? wh - top : 1;
-    const int w = ww > 0 ? ww : 1;
-    px = int(int64_t(wx) * TDXDraw::SurfaceWidth / w);
-    py = int(int64_t(wy - top) * TDXDraw::SurfaceHeight / h);
+    const TArea a = PointerArea();
+    px = int(int64_t(wx - a.X) * TDXDraw::SurfaceWidth / a.W);
+    py = int(int64_t(wy - a.Y) * TDXDraw::SurfaceHeight / a.H);
+    // Off the picture (a bar in full screen, a drag out of the window) is its nearest edge.
+    px = px < 0 ? 0 : px >= TDXDraw::SurfaceWidth ? TDXDraw::SurfaceWidth - 1 : px;
+    py = py < 0 ? 0 : py >= TDXDraw::SurfaceHeight ? TDXDraw::SurfaceHeight - 1 : py;
+}
+
+bool TSdlWindow::InsidePicture(int wx, int wy) const {
+    const TArea a = PointerArea();
+    return wx >= a.X && wx < a.X + a.W && wy >= a.Y && wy < a.Y + a.H;
 }
 
 void TSdlWindow::SetClientSize(int width, int height) {
@@ -168,50 +200,126 @@ void TSdlWindow::SetFullScreen(bool fullScreen) {
     }
 }
 
-void TSdlWindow::RenderMenu(TMenuItem& item, bool topLevel) {
+void TSdlWindow::RenderMenu(TMenuItem& item) {
     if (!item.Visible) return;
+    const auto remember = [&] {
+        const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+        FItemAreas[&item] = {a.x, a.y, b.x, b.y};
+    };
     if (!item.Items.empty()) {
-        if (ImGui::BeginMenu(item.Caption.c_str())) {
-            for (TMenuItem* child : item.Items) RenderMenu(*child, false);
+        const bool open = ImGui::BeginMenu(item.Caption.c_str());
+        remember();
+        if (open) {
+            for (TMenuItem* child : item.Items) RenderMenu(*child);
             ImGui::EndMenu();
         }
         return;
     }
-    if (ImGui::MenuItem(item.Caption.c_str(), nullptr, item.Checked) && item.OnClick) item.OnClick();
+    const bool clicked = ImGui::MenuItem(item.Caption.c_str(), nullptr, item.Checked);
+    remember();
+    // A command may present again (the full-screen switch does): it runs after this ImGui frame.
+    if (clicked && item.OnClick) FPendingCommands.push_back(item.OnClick);
 }
 
-void TSdlWindow::Present(const TDirectDrawSurface& backBuffer) {
+const TSdlWindow::TItemArea* TSdlWindow::MenuItemArea(const TMenuItem& item) const {
+    const auto found = FItemAreas.find(&item);
+    return found == FItemAreas.end() ? nullptr : &found->second;
+}
+
+void TSdlWindow::Present(const TDirectDrawSurface& backBuffer) { Show(backBuffer, true); }
+
+void TSdlWindow::PresentNow(const TDirectDrawSurface& backBuffer) { Show(backBuffer, false); }
+
+void TSdlWindow::Show(const TDirectDrawSurface& backBuffer, bool waitVBlank) {
     if (!FRenderer) return;
     SDL_UpdateTexture(FTexture, nullptr, backBuffer.Bits(), backBuffer.Width() * 2);
-    Redraw();
+    Render(waitVBlank);
 }
 
-void TSdlWindow::Redraw() {
+void TSdlWindow::Redraw() { Render(false); }
+
+void TSdlWindow::Render(bool waitVBlank) {
     if (!FRenderer) return;
     SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
     SDL_RenderClear(FRenderer);
-    SDL_Rect dst;
-    DisplayRect(dst.x, dst.y, dst.w, dst.h);
+    const TArea a = DisplayArea();
+    const SDL_Rect dst{a.X, a.Y, a.W, a.H};
     SDL_RenderCopy(FRenderer, FTexture, nullptr, &dst);
     if (FImGui) {
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        // ImGui sees the pointer the events gave, as the game does (SDL's polled state misses queued events).
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = FPointerInWindow ? ImVec2(FPointerX, FPointerY) : ImVec2(-FLT_MAX, -FLT_MAX);
+        for (int i = 0; i < 3; ++i) {
+            io.MouseDown[i] = FButtonHeld[i] || FButtonPressed[i];
+            FButtonPressed[i] = false;
+        }
         ImGui::NewFrame();
         if (!FFullScreen && FMenu && ImGui::BeginMainMenuBar()) {
-            for (TMenuItem* item : FMenu->Items) RenderMenu(*item, true);
+            for (TMenuItem* item : FMenu->Items) RenderMenu(*item);
             ImGui::EndMainMenuBar();
         }
         if (RenderOverlay) RenderOverlay();
         ImGui::Render();
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     }
+    const bool vsync = FVSyncCapable && waitVBlank;
+    if (vsync != FVSync && SDL_RenderSetVSync(FRenderer, vsync ? 1 : 0) == 0) FVSync = vsync;
     SDL_RenderPresent(FRenderer);
+    ++(FVSync ? FWaitedPresents : FImmediatePresents);
+}
+
+void TSdlWindow::TrackPointer(const SDL_Event& e) {
+    const auto index = [](int button) {
+        return button == SDL_BUTTON_LEFT ? 0 : button == SDL_BUTTON_RIGHT ? 1 : button == SDL_BUTTON_MIDDLE ? 2 : -1;
+    };
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            FPointerX = float(e.motion.x);
+            FPointerY = float(e.motion.y);
+            FPointerInWindow = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            FPointerX = float(e.button.x);
+            FPointerY = float(e.button.y);
+            FPointerInWindow = true;
+            const int i = index(e.button.button);
+            if (i < 0) break;
+            FButtonHeld[i] = e.type == SDL_MOUSEBUTTONDOWN;
+            // A press and its release between two ImGui frames still make a click.
+            if (FButtonHeld[i]) FButtonPressed[i] = true;
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE && !(FButtonHeld[0] || FButtonHeld[1] || FButtonHeld[2]))
+                FPointerInWindow = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void TSdlWindow::WaitForEvents(uint64_t micros) {
+    // Rounded up: a frame comes at most a millisecond late, never early.
+    const uint64_t millis = (micros + 999) / 1000;
+    SDL_WaitEventTimeout(nullptr, int(millis > 1000000 ? 1000000 : millis));
+    // The wait leaves the end mark of a poll cycle ahead of what arrived meanwhile; without it the next pump
+    // reads the new events at once instead of one pass of the loop later.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
+    // Commands clicked in the last ImGui frames; a command's own clicks wait for the next pump.
+    std::vector<std::function<void()>> commands;
+    commands.swap(FPendingCommands);
+    for (const auto& command : commands) command();
+
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (FImGui) ImGui_ImplSDL2_ProcessEvent(&e);
+        TrackPointer(e);
         const bool mouseCaptured = FImGui && ImGui::GetIO().WantCaptureMouse;
         const bool keysCaptured = FImGui && ImGui::GetIO().WantCaptureKeyboard;
         switch (e.type) {
@@ -247,11 +355,10 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
                 const SDL_Keymod mod = SDL_Keymod(e.key.keysym.mod);
                 const bool alt = mod & KMOD_ALT, ctrl = mod & KMOD_CTRL, shift = mod & KMOD_SHIFT;
                 events.KeyDown(vk, shift, ctrl, alt);
-                // Characters the text-input events do not carry.
-                if (!alt && !ctrl) {
-                    if (e.key.keysym.sym == SDLK_ESCAPE) events.KeyPress(27);
-                    else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) events.KeyPress(13);
-                    else if (e.key.keysym.sym == SDLK_BACKSPACE) events.KeyPress(8);
+                // Control characters, which the text-input events do not carry.
+                if (!alt) {
+                    const int typed = ControlCharacter(e.key.keysym.sym, ctrl);
+                    if (typed >= 0) events.KeyPress(char(typed));
                 }
                 break;
             }
@@ -277,7 +384,8 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
                 const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
                                    : e.button.button == SDL_BUTTON_RIGHT ? 1
                                                                          : 2;
-                const bool over = e.button.y >= MenuBarHeight() && !mouseCaptured;
+                // Presses and clicks count on the picture only (not the menu bar, nor a bar in full screen).
+                const bool over = InsidePicture(e.button.x, e.button.y) && !mouseCaptured;
                 if (e.type == SDL_MOUSEBUTTONDOWN) {
                     if (!over) break;
                     int px, py;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/dx_draw.h"
 #include "platform/dx_input.h"
@@ -29,11 +31,14 @@ public:
     // Creates the window, hidden until ShowMaximized. False (with a message on stderr) when SDL fails.
     bool Open(const char* caption);
 
-    // Handles pending events; returns false once the window is to close.
+    // Runs the menu commands clicked since the last call, then handles pending events; returns false
+    // once the window is to close.
     bool PumpEvents(TWindowEvents& events, TDXInput& input);
+    // Sleeps until an event is pending or the time has passed.
+    void WaitForEvents(uint64_t micros);
     bool Active() const { return FActive; }
     bool CloseRequested() const { return FClose; }
-    // Redraws the last picture (for expose events and frames without a present).
+    // Redraws the last picture at once (for expose events and frames without a present).
     void Redraw();
 
     // TWindowHost
@@ -51,9 +56,20 @@ public:
 
     // TDisplayOutput
     void Present(const TDirectDrawSurface& backBuffer) override;
+    void PresentNow(const TDirectDrawSurface& backBuffer) override;
     void SetFullScreen(bool fullScreen) override;
 
     int MenuBarHeight() const;
+
+    // Presents made so far, by whether they waited for the vertical blank.
+    long WaitedPresents() const { return FWaitedPresents; }
+    long ImmediatePresents() const { return FImmediatePresents; }
+
+    // Where each menu item was drawn last, in window pixels (items of a closed menu keep their last place).
+    struct TItemArea {
+        float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    };
+    const TItemArea* MenuItemArea(const TMenuItem& item) const;
 
     // Drawn with ImGui over the picture and the menu bar on every redraw (the dialogs).
     std::function<void()> RenderOverlay;
@@ -79,9 +95,32 @@ private:
     bool FRestorePending = false;
     int FSavedX = 0, FSavedY = 0, FSavedW = 0, FSavedH = 0;
     bool FSavedMaximized = false;
+    // The renderer can wait for the vertical blank, and does so now.
+    bool FVSyncCapable = false;
+    bool FVSync = false;
+    long FWaitedPresents = 0, FImmediatePresents = 0;
+    // Menu commands clicked inside an ImGui frame, run from the next event pump.
+    std::vector<std::function<void()>> FPendingCommands;
+    std::unordered_map<const TMenuItem*, TItemArea> FItemAreas;
+    // The pointer as the events gave it, handed to ImGui at each of its frames.
+    float FPointerX = 0, FPointerY = 0;
+    bool FPointerInWindow = false;
+    bool FButtonHeld[3] = {}, FButtonPressed[3] = {};
 
-    void DisplayRect(int& x, int& y, int& w, int& h) const;
+    // Where the picture lies in a drawing area of Width by Height below a menu bar of Top: the whole area
+    // in the window; in full screen the largest 4:3 rectangle that fits, centred, with black bars beside it.
+    struct TArea {
+        int X = 0, Y = 0, W = 1, H = 1;
+    };
+    static TArea PictureArea(int width, int height, int top, bool fullScreen);
+    // In renderer pixels, and in window pixels as the pointer events give them.
+    TArea DisplayArea() const;
+    TArea PointerArea() const;
     void ToPicture(int wx, int wy, int& px, int& py) const;
+    bool InsidePicture(int wx, int wy) const;
     void UpdateCursor();
-    void RenderMenu(TMenuItem& item, bool topLevel);
+    void RenderMenu(TMenuItem& item);
+    void Show(const TDirectDrawSurface& backBuffer, bool waitVBlank);
+    void Render(bool waitVBlank);
+    void TrackPointer(const union SDL_Event& e);
 };
