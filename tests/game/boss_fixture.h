@@ -4,7 +4,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,31 @@
 namespace boss_fixture {
 
 using namespace enemy_fixture;
+
+// The smallest box around the pixels of a surface equal to one pixel value, and how many there are.
+struct TExtent {
+    int X = 0, Y = 0, W = 0, H = 0, Count = 0;
+    bool operator==(const TExtent&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const TExtent& e) {
+    return os << e.W << "x" << e.H << " at (" << e.X << ", " << e.Y << "), " << e.Count << " pixels";
+}
+inline TExtent ExtentOf(const TDirectDrawSurface& Surface, uint16_t Pixel) {
+    int X0 = Surface.Width(), Y0 = Surface.Height(), X1 = -1, Y1 = -1, Count = 0;
+    for (int y = 0; y < Surface.Height(); ++y)
+        for (int x = 0; x < Surface.Width(); ++x)
+            if (Surface.Pixel(x, y) == Pixel) {
+                X0 = std::min(X0, x);
+                Y0 = std::min(Y0, y);
+                X1 = std::max(X1, x);
+                Y1 = std::max(Y1, y);
+                ++Count;
+            }
+    if (Count == 0) return {};
+    return {X0, Y0, X1 - X0 + 1, Y1 - Y0 + 1, Count};
+}
+// What a solid W x H picture at (X, Y) leaves.
+inline TExtent Block(int X, int Y, int W, int H) { return {X, Y, W, H, W * H}; }
 
 // One image of a boss set: pattern size, frame count and delay.
 struct TBossImage {
