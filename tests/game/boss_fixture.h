@@ -41,6 +41,28 @@ inline TExtent ExtentOf(const TDirectDrawSurface& Surface, uint16_t Pixel) {
 // What a solid W x H picture at (X, Y) leaves.
 inline TExtent Block(int X, int Y, int W, int H) { return {X, Y, W, H, W * H}; }
 
+// One solid picture of a boss as the test expects it on the screen.
+struct TPiece {
+    int X, Y, W, H;
+    uint32_t Color;
+};
+// The pixels of the screen that differ from the pieces painted in order over the background; the first
+// difference is reported as a failure.
+inline int PictureMismatches(const TDirectDrawSurface& Screen, const std::vector<TPiece>& Pieces) {
+    const int W = Screen.Width(), H = Screen.Height();
+    std::vector<uint16_t> Expected(size_t(W) * H, Background);
+    for (const TPiece& P : Pieces)
+        for (int y = std::max(P.Y, 0); y < std::min(P.Y + P.H, H); ++y)
+            for (int x = std::max(P.X, 0); x < std::min(P.X + P.W, W); ++x)
+                Expected[size_t(y) * W + x] = ColorToPixel(P.Color);
+    int Wrong = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (Screen.Pixel(x, y) != Expected[size_t(y) * W + x] && Wrong++ == 0)
+                ADD_FAILURE() << "first difference at (" << x << ", " << y << ")";
+    return Wrong;
+}
+
 // One image of a boss set: pattern size, frame count and delay.
 struct TBossImage {
     int W, H, Frames, Delay;

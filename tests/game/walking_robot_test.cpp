@@ -11,12 +11,15 @@
 
 #include "bosses/walking_robot.h"
 #include "enemies/enemy_common.h"
+#include "boss_fixture.h"
 #include "enemy_fixture.h"
 #include "multi_image_sets.h"
 
 namespace {
 
 using namespace enemy_fixture;
+using boss_fixture::PictureMismatches;
+using boss_fixture::TPiece;
 
 constexpr int BodyW = 200, BodyH = 200;
 constexpr int SpawnX = 9600, SpawnY = 620;
@@ -78,10 +81,6 @@ protected:
         Clear();
         Run(1);
         const TPose After = Pose();
-        struct TPiece {
-            int32_t X, Y, W, H;
-            uint32_t Color;
-        };
         std::vector<TPiece> Pieces;
         // The colour a part's frame shows: a mirrored strip runs backward.
         auto Shown = [](int Base, const TRobotPart& Part, int32_t Frame) {
@@ -114,17 +113,7 @@ protected:
         for (auto [Part, Now] : {std::pair{P.LeftClaw, After.LeftClaw}, std::pair{P.RightClaw, After.RightClaw}})
             Pieces.push_back({Part.X - MapScrollX, Part.Y - MapScrollY, 80, 64, Shown(140, Part, Now.Frame)});
 
-        std::vector<uint16_t> Expected(640 * 480, Background);
-        for (const TPiece& Q : Pieces)
-            for (int y = std::max(Q.Y, 0); y < std::min(Q.Y + Q.H, 480); ++y)
-                for (int x = std::max(Q.X, 0); x < std::min(Q.X + Q.W, 640); ++x)
-                    Expected[size_t(y) * 640 + x] = Pix(Q.Color);
-        int Wrong = 0;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x)
-                if (At(x, y) != Expected[size_t(y) * 640 + x] && Wrong++ == 0)
-                    ADD_FAILURE() << "first difference at (" << x << ", " << y << ")";
-        return Wrong;
+        return PictureMismatches(DXDraw.Surface, Pieces);
     }
 
     std::unique_ptr<TBoss1> Boss;
