@@ -11,13 +11,18 @@ cd "$(dirname "$0")/.."
 [ -f "$file" ] || { echo "no such file: $file" >&2; exit 2; }
 backup=$(mktemp)
 cp -p "$file" "$backup"
-# A fresh mtime on the way back, so the next build recompiles the file as it was.
-restore() { cp "$backup" "$file"; rm -f "$backup"; }
+export CCACHE_BASEDIR=/work CCACHE_NOHASHDIR=1 CCACHE_DIR=/work/.ccache
+# The file goes back with a fresh mtime and the target is built again, so that the build directory
+# never keeps the changed code.
+restore() {
+    cp "$backup" "$file"
+    rm -f "$backup"
+    cmake --build "$build" -j6 ${target:+--target "$target"} >/dev/null 2>&1 || echo "rebuild after restore failed" >&2
+}
 trap restore EXIT
 perl -0pi -e "$subst" "$file"
 if cmp -s "$file" "$backup"; then echo "UNCHANGED: $subst did not match $file" >&2; exit 2; fi
 diff -u "$backup" "$file" | sed -n '3,$p' | grep '^[-+]' | head -6
-export CCACHE_BASEDIR=/work CCACHE_NOHASHDIR=1 CCACHE_DIR=/work/.ccache
 if ! cmake --build "$build" -j6 ${target:+--target "$target"} >/tmp/mutate-build.$$.log 2>&1; then
     echo "BUILD FAILED (see /tmp/mutate-build.$$.log)"; exit 3
 fi

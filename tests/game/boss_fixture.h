@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "enemy_fixture.h"
@@ -40,6 +41,23 @@ inline TExtent ExtentOf(const TDirectDrawSurface& Surface, uint16_t Pixel) {
 }
 // What a solid W x H picture at (X, Y) leaves.
 inline TExtent Block(int X, int Y, int W, int H) { return {X, Y, W, H, W * H}; }
+
+// Where the links of a chain of N stand from (X1, Y1) toward (X2, Y2): the first at the start, each next
+// one (end - point) div (links left) further on, so the last falls a step short of the end.
+inline std::vector<std::pair<int, int>> ChainLinks(int N, int X1, int Y1, int X2, int Y2) {
+    std::vector<std::pair<int, int>> Links;
+    int X = X1, Y = Y1, DX = (X2 - X1) / N, DY = (Y2 - Y1) / N;
+    for (int Left = N - 1; Left >= 0; --Left) {
+        Links.emplace_back(X, Y);
+        X += DX;
+        Y += DY;
+        if (Left > 0) {
+            DX = (X2 - X) / Left;
+            DY = (Y2 - Y) / Left;
+        }
+    }
+    return Links;
+}
 
 // One solid picture of a boss as the test expects it on the screen.
 struct TPiece {

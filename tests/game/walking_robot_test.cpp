@@ -91,18 +91,9 @@ protected:
         for (const TRobotPart& G : {P.LeftArmGun, P.RightArmGun})
             Pieces.push_back({G.X + SX, G.Y + G.Slide + SY, 64, 64, Shown(120, G, G.Frame)});
         Pieces.push_back({P.X + SX, P.Y + SY, BodyW, BodyH, StripColor(60, 0)});
-        // n links from A toward T: the first at A, each next one (T - point) div (links left) further on.
         auto Chain = [&](int32_t AX, int32_t AY, int32_t TX, int32_t TY, int n) {
-            int32_t X = AX, Y = AY, DX = (TX - AX) / n, DY = (TY - AY) / n;
-            for (int Left = n - 1; Left >= 0; --Left) {
+            for (auto [X, Y] : boss_fixture::ChainLinks(n, AX, AY, TX, TY))
                 Pieces.push_back({X - MapScrollX, Y - MapScrollY, 16, 16, StripColor(130, 0)});
-                X += DX;
-                Y += DY;
-                if (Left > 0) {
-                    DX = (TX - X) / Left;
-                    DY = (TY - Y) / Left;
-                }
-            }
         };
         Chain(P.X + 16 + P.ShakeX, P.Y + 108 + P.ShakeY, P.LeftFoot.X + 42, P.LeftFoot.Y + 16, 4);
         Chain(P.X + 134 + P.ShakeX, P.Y + 108 + P.ShakeY, P.RightFoot.X + 58, P.RightFoot.Y + 16, 4);

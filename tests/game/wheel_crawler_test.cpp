@@ -134,16 +134,8 @@ TEST_F(WCrawlerTest, ItsChainsWheelsAndBodyAreDrawnWhereTheyStand) {
         const int32_t LW = S().LeftWheelX, RW = S().RightWheelX;
         std::vector<TPiece> Pieces;
         auto Chain = [&](int32_t X1, int32_t X2, int32_t Y1, int32_t Y2) {
-            int32_t x = X1, y = Y1, StepX = (X2 - X1) / 10, StepY = (Y2 - Y1) / 10;
-            for (int Left = 9; Left >= 0; --Left) {
+            for (auto [x, y] : boss_fixture::ChainLinks(10, X1, Y1, X2, Y2))
                 Pieces.push_back({x - ScrollX, y - ScrollY, 16, 16, ImageColor(1, 0)});
-                x += StepX;
-                y += StepY;
-                if (Left > 0) {
-                    StepX = (X2 - x) / Left;
-                    StepY = (Y2 - y) / Left;
-                }
-            }
         };
         Chain(LW + 16, X + 40, 75, Y + 30);
         Chain(LW + 16, X + 40, 370, Y + 130);
