@@ -327,6 +327,15 @@ TEST_F(IntroTest, KidnapSceneDrawsExplosionsCartAndPodOnTheCanvas) {
     EXPECT_EQ(intro.CartFrame, 1);
     EXPECT_EQ(intro.PodFrame, 0);
 
+    // From frame 3620 the scene scrolls 2 px a frame and no text is drawn until the scroll x is 400
+    // (frame 3819): text 4 stays on the screen till then.
+    RunIntroTo(intro, 3818);
+    ASSERT_EQ(intro.KidnapMap->ScrollX, 398);
+    EXPECT_EQ(At(320, 420), ColorToPixel(TextColor(4)));
+    intro.RunIntro();
+    ASSERT_EQ(intro.KidnapMap->ScrollX, 400);
+    EXPECT_EQ(At(320, 420), ColorToPixel(TextColor(5)));
+
     // Once the map has stopped at 760 the cart stands at canvas (320, 285) and the pod at (350, 215).
     RunIntroTo(intro, 4100);
     ASSERT_EQ(intro.KidnapMap->ScrollX, 760);
@@ -468,8 +477,9 @@ TEST_F(IntroTest, EndingPlaysItsPhasesAndEndsInFrame3480) {
         if (n == 700) {
             EXPECT_EQ(PatternShown(At(320, 240), 0, 3), intro.Frame);
         }
-        if (n == 1200) {
-            EXPECT_NE(PatternShown(At(320, 240), 1, 2), -1);
+        // The victory picture shows the pattern its strip had reached before this frame's step.
+        if (n >= 1080 && n < 1680) {
+            EXPECT_EQ(PatternShown(At(320, 240), 1, 2), n == 1080 ? 0 : s[n - 1].Frame) << "frame " << n;
         }
     }
     for (auto [n, phase] : std::vector<std::pair<int, int>>{
@@ -499,10 +509,9 @@ TEST_F(IntroTest, EndingPlaysItsPhasesAndEndsInFrame3480) {
     EXPECT_EQ(s[839].Frame, 0);
     EXPECT_EQ(s[841].Frame, 0);
     EXPECT_EQ(s[1079].Frame, 0);
-    // The victory strip steps every 10th frame.
+    // The victory strip steps on frames 1081, 1091, 1101 ... and on no other.
     EXPECT_EQ(s[1080].Frame, 0);
-    EXPECT_EQ(s[1081].Frame, 1);
-    EXPECT_EQ(s[1091].Frame, 0);
+    for (int n = 1081; n < 1680; ++n) ASSERT_EQ(s[n].Frame, ((n - 1081) / 10 + 1) % 2) << "frame " << n;
     // Home scrolls left from frame 2480 to the map's left end.
     EXPECT_EQ(s[2479].HomeX, 360);
     EXPECT_EQ(s[2480].HomeX, 358);

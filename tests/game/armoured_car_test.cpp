@@ -3,6 +3,8 @@
 // the burning wreck.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "bosses/armoured_car.h"
 #include "late_bosses_fixture.h"
 
@@ -80,6 +82,57 @@ TEST_F(APCTest, SpawnStartsTheFightWithTheMountAtRest) {
     EXPECT_FALSE(boss6::BossActive);
     EXPECT_EQ(boss6::BossHealth, 1);
     EXPECT_EQ(boss6::SweepIndex, 7);
+}
+
+// The car drawn: the raised weapon on its mount (centred on it), the hull over both, then the four
+// wheels in their frame; the weapon's map X is kept for its hit box.
+TEST_F(APCTest, TheMountWeaponHullAndWheelsAreDrawnInPlace) {
+    struct TCase {
+        const char* Name;
+        int Weapon;      // 0: none raised
+        bool Rolling;    // the player far to the right
+        int32_t WeaponW;
+    };
+    const TCase Cases[] = {
+        {"hull only, rolling", 0, true, 0},
+        {"twin gun up", 2, false, WT},
+        {"launcher up, rolling", 3, true, WT},
+        {"heavy gun up", 4, false, WH},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        Boss->Reset();
+        Boss->Spawn(CX, CY, 1);
+        if (c.Weapon) Raised(c.Weapon);
+        if (c.Rolling) {
+            PlacePlayer(CX + W0 + 300, 3000, 40, 60);
+        } else {
+            PlaceNear();
+        }
+        std::vector<int32_t> WheelFrames;
+        for (int n = 0; n < 6; ++n) {
+            SCOPED_TRACE("frame " + std::to_string(n));
+            const TBossAPCSlot P = S();
+            Clear();
+            Frames(1);
+            std::vector<TPiece> Pieces;
+            const int32_t sx = P.X - ScrollX + 195, sy = P.Y - ScrollY + P.MountLift;
+            const int32_t tx = sx - std::abs(c.WeaponW / 2 - W1 / 2);
+            if (c.Weapon) {
+                Pieces.push_back({sx, sy, W1, H1, ImageColor(1, 0)});
+                Pieces.push_back({tx, sy + P.GunLift, c.WeaponW, c.Weapon == 4 ? HH : HT, ImageColor(c.Weapon, 0)});
+                EXPECT_EQ(S().TurretX, ScrollX + tx);
+            }
+            Pieces.push_back({P.X - ScrollX, P.Y - ScrollY, W0, H0, ImageColor(0, 0)});
+            for (int32_t WX : {82, 160, 267, 345})
+                Pieces.push_back({P.X - ScrollX + WX, P.Y - ScrollY + 87, 40, 40, ImageColor(5, P.Frame)});
+            EXPECT_EQ(PictureMismatches(DXDraw.Surface, Pieces), 0);
+            WheelFrames.push_back(P.Frame);
+        }
+        if (c.Rolling) {
+            EXPECT_NE(WheelFrames.front(), WheelFrames.back()) << "the wheels turned";
+        }
+    }
 }
 
 TEST_F(APCTest, TheHitBoxRotatesBetweenHullRaisedWeaponAndLowerHull) {

@@ -4,8 +4,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "enemy_fixture.h"
@@ -13,6 +16,70 @@
 namespace boss_fixture {
 
 using namespace enemy_fixture;
+
+// The smallest box around the pixels of a surface equal to one pixel value, and how many there are.
+struct TExtent {
+    int X = 0, Y = 0, W = 0, H = 0, Count = 0;
+    bool operator==(const TExtent&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const TExtent& e) {
+    return os << e.W << "x" << e.H << " at (" << e.X << ", " << e.Y << "), " << e.Count << " pixels";
+}
+inline TExtent ExtentOf(const TDirectDrawSurface& Surface, uint16_t Pixel) {
+    int X0 = Surface.Width(), Y0 = Surface.Height(), X1 = -1, Y1 = -1, Count = 0;
+    for (int y = 0; y < Surface.Height(); ++y)
+        for (int x = 0; x < Surface.Width(); ++x)
+            if (Surface.Pixel(x, y) == Pixel) {
+                X0 = std::min(X0, x);
+                Y0 = std::min(Y0, y);
+                X1 = std::max(X1, x);
+                Y1 = std::max(Y1, y);
+                ++Count;
+            }
+    if (Count == 0) return {};
+    return {X0, Y0, X1 - X0 + 1, Y1 - Y0 + 1, Count};
+}
+// What a solid W x H picture at (X, Y) leaves.
+inline TExtent Block(int X, int Y, int W, int H) { return {X, Y, W, H, W * H}; }
+
+// Where the links of a chain of N stand from (X1, Y1) toward (X2, Y2): the first at the start, each next
+// one (end - point) div (links left) further on, so the last falls a step short of the end.
+inline std::vector<std::pair<int, int>> ChainLinks(int N, int X1, int Y1, int X2, int Y2) {
+    std::vector<std::pair<int, int>> Links;
+    int X = X1, Y = Y1, DX = (X2 - X1) / N, DY = (Y2 - Y1) / N;
+    for (int Left = N - 1; Left >= 0; --Left) {
+        Links.emplace_back(X, Y);
+        X += DX;
+        Y += DY;
+        if (Left > 0) {
+            DX = (X2 - X) / Left;
+            DY = (Y2 - Y) / Left;
+        }
+    }
+    return Links;
+}
+
+// One solid picture of a boss as the test expects it on the screen.
+struct TPiece {
+    int X, Y, W, H;
+    uint32_t Color;
+};
+// The pixels of the screen that differ from the pieces painted in order over the background; the first
+// difference is reported as a failure.
+inline int PictureMismatches(const TDirectDrawSurface& Screen, const std::vector<TPiece>& Pieces) {
+    const int W = Screen.Width(), H = Screen.Height();
+    std::vector<uint16_t> Expected(size_t(W) * H, Background);
+    for (const TPiece& P : Pieces)
+        for (int y = std::max(P.Y, 0); y < std::min(P.Y + P.H, H); ++y)
+            for (int x = std::max(P.X, 0); x < std::min(P.X + P.W, W); ++x)
+                Expected[size_t(y) * W + x] = ColorToPixel(P.Color);
+    int Wrong = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (Screen.Pixel(x, y) != Expected[size_t(y) * W + x] && Wrong++ == 0)
+                ADD_FAILURE() << "first difference at (" << x << ", " << y << ")";
+    return Wrong;
+}
 
 // One image of a boss set: pattern size, frame count and delay.
 struct TBossImage {

@@ -71,6 +71,7 @@ TEST_F(BugmanTest, HoverThenBombsMissilesAndADiveInTurn) {
     std::vector<std::pair<int, int>> changes;  // (frame, state entered)
     int state = Hovering;
     int bombs = 0, missiles = 0;
+    std::vector<int> bombFrames, missileFrames;
     for (int n = 0; n < 1300; ++n) {
         const int32_t x = S().X, y = S().Y;
         const int shots = Weapon->EnemyShotCount;
@@ -85,6 +86,7 @@ TEST_F(BugmanTest, HoverThenBombsMissilesAndADiveInTurn) {
             EXPECT_EQ(b.Image, 7);
             EXPECT_EQ(b.Damage, 5);
             ++bombs;
+            bombFrames.push_back(n);
         }
         if (Missiles->Count > launched) {
             const THomingMissileSlot& m = Missiles->Slots[launched];
@@ -93,6 +95,7 @@ TEST_F(BugmanTest, HoverThenBombsMissilesAndADiveInTurn) {
             EXPECT_EQ(m.Direction, 16);
             EXPECT_EQ(m.Damage, 10);
             ++missiles;
+            missileFrames.push_back(n);
         }
         if (S().State != state) {
             state = S().State;
@@ -112,6 +115,13 @@ TEST_F(BugmanTest, HoverThenBombsMissilesAndADiveInTurn) {
     EXPECT_EQ(changes[6], std::make_pair(changes[5].first + 181, int(Bombing)));
     EXPECT_EQ(bombs, 8 + 1);  // the first of the second round comes in its first frame
     EXPECT_EQ(missiles, 6);
+    // Each attack's first shot in the frame it begins, then a bomb every 24 frames and a missile every 32.
+    std::vector<int> expectedBombs, expectedMissiles;
+    for (int k = 0; k < 8; ++k) expectedBombs.push_back(179 + 24 * k);
+    expectedBombs.push_back(changes[6].first);
+    for (int k = 0; k < 6; ++k) expectedMissiles.push_back(538 + 32 * k);
+    EXPECT_EQ(bombFrames, expectedBombs);
+    EXPECT_EQ(missileFrames, expectedMissiles);
 }
 
 TEST_F(BugmanTest, ADiveGoesDownToThePlayerAndClimbsBackToWhereItStarted) {

@@ -5,11 +5,13 @@
 // states, his death; and on level 6 the boss bar's hand-over from the machine to the frog man.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "boss_fixture.h"
 #include "bosses/frog_machine.h"
 #include "engine/collision_map.h"
 #include "enemy_fixture.h"
@@ -19,6 +21,9 @@
 namespace {
 
 using namespace enemy_fixture;
+using boss_fixture::Block;
+using boss_fixture::ExtentOf;
+using boss_fixture::TExtent;
 
 enum { Waiting = 0, Rising = 1, Patrolling = 2, Leaving = 3, Returning = 4, FlyingAcross = 5 };
 enum { Walking = 0, Close = 1, Resting = 2 };
@@ -449,6 +454,188 @@ TEST_F(FrogMachineTest, DestroyedTheFrogManLeavesOnePieceAndALargeBurst) {
     EXPECT_EQ(Frog->Count, 0);
     EXPECT_EQ(Player.Score, 6000);
     EXPECT_EQ(boss2::BossHealth, -6);
+}
+
+// The frog man's two boxes in both facings, tried with shots whose tested middle is one pixel: a pixel
+// inside each edge hits, one outside misses. Facing right the boxes sit further left in the picture,
+// which itself moves 16 right as he turns that way; turning left, the boxes of that frame stay where
+// the picture was.
+TEST_F(FrogMachineTest, TheFrogMansBoxesInBothFacings) {
+    LandedFrog();
+    struct TCase {
+        const char* Name;
+        bool WasFacingRight, PlayerOnTheRight;
+        int State;
+        int32_t DX, DY, W, H;  // the box from the X before the frame
+    };
+    const TCase Cases[] = {
+        {"facing left, walking", false, false, Walking, 54, 12, FrogW - 80, FrogH - 32},
+        {"facing left, close", false, false, Close, 4, 40, FrogW - 32, FrogH - 128},
+        {"turning right, walking", false, true, Walking, 16 + 26, 12, FrogW - 80, FrogH - 32},
+        {"turning right, close", false, true, Close, 16 + 28, 40, FrogW - 32, FrogH - 128},
+        {"facing right, walking", true, true, Walking, 26, 12, FrogW - 80, FrogH - 32},
+        {"facing right, close", true, true, Close, 28, 40, FrogW - 32, FrogH - 128},
+        {"turning left, walking", true, false, Walking, 54, 12, FrogW - 80, FrogH - 32},
+        {"turning left, close", true, false, Close, 4, 40, FrogW - 32, FrogH - 128},
+    };
+    const int32_t X = 1000, Y = FloorY - (FrogH - 16);
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        PlacePlayer(c.PlayerOnTheRight ? 5000 : -5000, 700, 20, 40);
+        const int32_t L = X + c.DX, T = Y + c.DY;
+        struct TProbe {
+            int32_t PX, PY;
+            bool Hits;
+        };
+        const TProbe Probes[] = {
+            {L, T + c.H / 2, true},          {L - 1, T + c.H / 2, false},      {L + c.W - 1, T + c.H / 2, true},
+            {L + c.W, T + c.H / 2, false},   {L + c.W / 2, T, true},           {L + c.W / 2, T - 1, false},
+            {L + c.W / 2, T + c.H - 1, true}, {L + c.W / 2, T + c.H, false},
+        };
+        for (const TProbe& p : Probes) {
+            TFrogmanSlot& S = F();
+            S.X = X;
+            S.Y = Y;
+            S.Reverse = c.WasFacingRight;
+            S.Variant = c.WasFacingRight ? 2 : 0;
+            S.State = c.State;
+            S.FlashTimer = 0;
+            S.HitPoints = 2000;
+            S.RestTime = 1000;
+            Weapon->ShotCount = 0;
+            for (TShot& Shot : Weapon->Shots) Shot = TShot{};
+            PutShot(p.PX - 4, p.PY - 4, 10, 9, 9);
+            RunFrog(1);
+            EXPECT_EQ(F().HitPoints < 2000, p.Hits) << "shot at (" << p.PX << ", " << p.PY << ")";
+        }
+    }
+}
+
+// He stands on the ground under the middle of his feet: the whole width facing left, 32 less facing right.
+TEST_F(FrogMachineTest, TheFrogManStandsOnTheGroundUnderTheMiddleOfHisFeet) {
+    LandedFrog();
+    // A high floor from x 1070 on, a lower one 50 further down everywhere.
+    CollisionMap[0] = {1070, FloorY, 100000, 200, 1};
+    CollisionMap[1] = {0, FloorY + 50, 100000, 200, 1};
+    for (bool FacingRight : {false, true}) {
+        SCOPED_TRACE(FacingRight ? "facing right" : "facing left");
+        PlacePlayer(FacingRight ? 5000 : -5000, 700, 20, 40);
+        TFrogmanSlot& S = F();
+        S.X = 1000;
+        S.Y = FloorY - (FrogH - 16);
+        S.Reverse = FacingRight;
+        S.State = Resting;
+        S.RestTime = 1000;
+        RunFrog(1);
+        // Feet middle at X + 80 (on the high floor), or X + 64 (past its edge).
+        EXPECT_EQ(F().X, 1000);
+        EXPECT_EQ(F().Y, (FacingRight ? FloorY + 50 : FloorY) - (FrogH - 16));
+    }
+}
+
+// At the end of a wait he walks on, or strikes again at once when the player is within 30 pixels.
+TEST_F(FrogMachineTest, AtTheEndOfAWaitHeStrikesAtOnceWhenThePlayerIsClose) {
+    LandedFrog();
+    for (int32_t Away : {30, 31}) {
+        SCOPED_TRACE(Away);
+        TFrogmanSlot& S = F();
+        S.X = 1000;
+        S.Reverse = false;
+        S.State = Resting;
+        S.RestTime = 20;
+        S.RestTimer = 19;
+        // His centre 1080, the player's 30 or 31 to the left.
+        PlacePlayer(1080 - Away - 10, 700, 20, 40);
+        const uint32_t Before = RandomState;
+        RunFrog(1);
+        EXPECT_EQ(F().State, Away <= 30 ? Close : Walking);
+        EXPECT_EQ(F().RestTimer, 0);
+        EXPECT_EQ(F().X, 1000) << "no walking step in that frame";
+        EXPECT_EQ(F().RestTime, 20) << "the wait's length is drawn only when a walk brings him close";
+        EXPECT_EQ(RandomState, Before);
+    }
+}
+
+// The machine's parts, drawn with its main pictures made see-through: two drives under it, the top
+// part above it and the bottom part below, each in its own animation frame; flying across, the
+// exhaust behind it in the drives' frame.
+TEST_F(FrogMachineTest, TheMachinesPartsAreDrawnAroundIt) {
+    // boss2.spr again, images 0 and 1 all key colour.
+    const multi_image_sets::TImage Images[6] = {
+        {MachineW, MachineH, 1, 1}, {MachineW, 160, 1, 1}, {96, 96, 4, 1}, {64, 48, 3, 1}, {80, 60, 2, 2}, {40, 40, 2, 2}};
+    TSprDesc Desc;
+    Desc.Mirrored = true;
+    Desc.Flash = true;
+    for (int i = 0; i < 6; ++i) {
+        const multi_image_sets::TImage& m = Images[i];
+        std::vector<uint8_t> Indices(size_t(m.W) * m.Frames * m.H);
+        for (int y = 0; y < m.H; ++y)
+            for (int x = 0; x < m.W * m.Frames; ++x) Indices[size_t(y) * m.W * m.Frames + x] = uint8_t(1 + x / m.W);
+        std::vector<uint32_t> Palette{0};
+        for (int f = 0; f < m.Frames; ++f) Palette.push_back(i < 2 ? RGBColor(255, 0, 255) : StripColor(60 + 10 * i, f));
+        const std::string Bmp = "seethrough_" + std::to_string(i) + ".bmp";
+        Dir.Write(Bmp, WriteBmp8(m.W * m.Frames, m.H, Indices, Palette));
+        TSprImageDesc D = Img(Bmp, m.W, m.H, m.Frames, m.Delay);
+        D.Transparent = i < 2;
+        D.TransparentColor = RGBColor(255, 0, 255);
+        Desc.Images.push_back(D);
+    }
+    Dir.Write("boss2.spr", WriteSpr(Desc));
+    Machine->LoadSprites(Path);
+    SpawnMachine();
+    PlacePlayer(-5000, 700, 20, 40);
+    auto Part = [&](int Image, int Frame) { return ExtentOf(DXDraw.Surface, Pix(StripColor(60 + 10 * Image, Frame))); };
+    // Machine at screen (260, 120).
+    for (int n = 0; n < 6; ++n) {
+        SCOPED_TRACE("waiting frame " + std::to_string(n));
+        const int32_t Drive = Machine->PartFrame[2], Top = Machine->PartFrame[0], Bottom = Machine->PartFrame[1];
+        Clear();
+        RunMachine(1);
+        ASSERT_EQ(Machine->State, Waiting);
+        // Both drives in one frame: one box around the two.
+        TExtent Drives = Part(4, Drive);
+        EXPECT_EQ(Drives, (TExtent{260 + 56, 120 + 90, 226 - 56 + 80, 60, 2 * 80 * 60}));
+        EXPECT_EQ(Part(4, 1 - Drive).Count, 0);
+        EXPECT_EQ(Part(2, Top), Block(260 + 132, 120 - 85, 96, 96));
+        EXPECT_EQ(Part(3, Bottom), Block(260 + 147, 120 + 100, 64, 48));
+        EXPECT_EQ(Part(5, 0).Count + Part(5, 1).Count, 0);
+    }
+    // Rising, the top part plays; patrolling, the bottom part: each drawn in the frame it had.
+    for (int Phase : {Rising, Patrolling}) {
+        if (Phase == Patrolling) {
+            Engage();
+            Machine->Y = 600 + 150;
+        } else {
+            Machine->State = Rising;
+        }
+        std::vector<int32_t> Frames;
+        for (int n = 0; n < 4; ++n) {
+            SCOPED_TRACE("frame " + std::to_string(n) + " of state " + std::to_string(Phase));
+            const int32_t Top = Machine->PartFrame[0], Bottom = Machine->PartFrame[1];
+            const int32_t X = Machine->X - 12700, Y = Machine->Y - 600;
+            Clear();
+            RunMachine(1);
+            EXPECT_EQ(Part(2, Top), Block(X + 132, Y - 85, 96, 96));
+            EXPECT_EQ(Part(3, Bottom), Block(X + 147, Y + 100, 64, 48));
+            Frames.push_back(Phase == Rising ? Top : Bottom);
+        }
+        EXPECT_NE(std::count(Frames.begin(), Frames.end(), Frames.front()), 4) << "the part played";
+    }
+    // Flying across: only the exhaust, in the drives' frame.
+    Machine->Engaged = true;
+    Machine->State = FlyingAcross;
+    Machine->X = 12700 + 100;
+    Machine->Y = 600 + 150;
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE("flying frame " + std::to_string(n));
+        const int32_t Drive = Machine->PartFrame[2];
+        const int32_t X = Machine->X - 12700, Y = Machine->Y - 600;
+        Clear();
+        RunMachine(1);
+        ASSERT_EQ(Machine->State, FlyingAcross);
+        EXPECT_EQ(Part(5, Drive), Block(X + 320, Y + 64, 40, 40));
+        EXPECT_EQ(Part(4, 0).Count + Part(4, 1).Count + Part(2, Machine->PartFrame[0]).Count, 0);
+    }
 }
 
 // On level 6 itself: the boss bar follows the machine, reads 1 while the frog man falls and takes

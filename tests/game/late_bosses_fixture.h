@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "boss_fixture.h"
 #include "enemies/enemy_missile.h"
 #include "enemy_fixture.h"
 
 namespace late_bosses_fixture {
 
 using namespace enemy_fixture;
+using boss_fixture::PictureMismatches;
+using boss_fixture::TPiece;
 
 // One image of a boss set: a strip of Frames patterns of W x H shown Delay frames each.
 struct TImage {

@@ -14,7 +14,13 @@
 #include "bosses/tracked_boss.h"
 #include "bosses/walking_robot.h"
 #include "bosses/wheel_crawler.h"
+#include "enemies/straight_walkers.h"
+#include "engine/bitmap_font.h"
 #include "engine/sprite_set.h"
+#include "engine/tile_map.h"
+#include "game/characters.h"
+#include "game/panel.h"
+#include "game/weapons.h"
 #include "level_fixture.h"
 #include "support/bmp_writer.h"
 
@@ -68,6 +74,24 @@ protected:
         int n = 0;
         while (x + n < 640 && Is(x + n, y, color)) ++n;
         return n;
+    }
+    // Of the pixels the head-up display's font paints for Text at (X, Y) on an empty picture, those the
+    // back buffer does not show the same; the painted count in Painted.
+    int TextMismatches(int X, int Y, const std::string& Text, int* Painted = nullptr) const {
+        TDXDraw Ref;
+        Ref.Initialize();
+        const uint16_t Empty = RGBToPixel(1, 2, 3);
+        Ref.Surface.Fill(Empty);
+        Panel->Font->TextOut(Ref, X, Y, Text);
+        int painted = 0, wrong = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                if (Ref.Surface.Pixel(x, y) == Empty) continue;
+                ++painted;
+                wrong += DXDraw.Surface.Pixel(x, y) != Ref.Surface.Pixel(x, y);
+            }
+        if (Painted) *Painted = painted;
+        return wrong;
     }
     // One level frame, its steps recorded afresh.
     void Frame() {
@@ -333,6 +357,65 @@ TEST_F(LevelFrameTest, BossBarAndHealthBarWidths) {
     }
 }
 
+TEST_F(LevelFrameTest, BossHealthTextAndTheBarsFirstFullReading) {
+    Start(1);
+    Level->BannerActive = false;
+    Frame();
+    int painted = 0;
+    EXPECT_NE(TextMismatches(240, 80, "BOSS HEALTH:  0", &painted), 0) << "no boss, no text";
+    ASSERT_GT(painted, 100);
+
+    boss1a::BossActive = true;
+    struct Case {
+        int32_t Health;
+        int BarWidth;  // the first reading above 100 is the bar's full width
+    };
+    for (const Case& c : {Case{100, 0}, Case{101, 400}, Case{4000, 400}, Case{50, 196}, Case{-7, 0}}) {
+        SCOPED_TRACE(c.Health);
+        boss1a::BossHealth = c.Health;
+        Frame();
+        const std::string Shown = std::to_string(std::max(c.Health, 0));
+        EXPECT_EQ(TextMismatches(240, 80, "BOSS HEALTH:  " + Shown), 0);
+        // One blank after the colon, or the text a pixel off, is told apart.
+        EXPECT_NE(TextMismatches(240, 80, "BOSS HEALTH: " + Shown), 0);
+        EXPECT_NE(TextMismatches(241, 80, "BOSS HEALTH:  " + Shown), 0);
+        EXPECT_NE(TextMismatches(240, 81, "BOSS HEALTH:  " + Shown), 0);
+        EXPECT_EQ(RunFrom(120, 448, BossBarColor), c.BarWidth);
+    }
+    EXPECT_EQ(Level->BossMaxHealth, 101);
+}
+
+// The objects after the player are processed with the camera as this frame's follow left it: an enemy
+// and an enemy shot standing just inside the left edge leave in the frame the camera moves past them.
+TEST_F(LevelFrameTest, ObjectsAfterThePlayerSeeTheCameraAfterItsFollowStep) {
+    for (bool CameraMoves : {true, false}) {
+        SCOPED_TRACE(CameraMoves ? "camera moves right" : "camera stands");
+        Start(1);
+        Level->BannerActive = false;
+        Level->Maps->ScrollTo(1000, Level->Maps->ScrollY);
+        const int32_t Before = Level->Maps->ScrollX;
+        // The character right of the screen's middle pulls the camera right; at the middle it stands.
+        Chip->X = Before + (CameraMoves ? 500 : 320 - Chip->Sprite->ImageWidth(0) / 2);
+        Worm->Spawn(0, 436, 0, 2);
+        ASSERT_EQ(Worm->Count, 1);
+        TEnemySlot& W = Worm->Slots[0];
+        W.X = Before - W.Width;  // one step further left and it has left the screen
+        Weapon->AddEnemyShot(0, Level->Maps->ScrollY + 100, 0, 0, 0, 1, 0, 0, 0, 0);
+        ASSERT_EQ(Weapon->EnemyShotCount, 1);
+        TEnemyShot& S = Weapon->EnemyShots[0];
+        S.X = Before - S.Width;
+        Frame();
+        if (CameraMoves) {
+            ASSERT_GT(Level->Maps->ScrollX, Before);
+        } else {
+            ASSERT_EQ(Level->Maps->ScrollX, Before);
+        }
+        EXPECT_EQ(Worm->Count, CameraMoves ? 0 : 1);
+        EXPECT_EQ(Weapon->EnemyShotCount, CameraMoves ? 0 : 1);
+        Level->UnloadLevel();
+    }
+}
+
 TEST_F(LevelFrameTest, NoBossNoBar) {
     Start(1);
     Frame();
@@ -412,7 +495,16 @@ TEST_F(LevelFrameTest, CrosshairBlinksAndPointerFollowsTheMouse) {
         shown += Is(290, 190, CrosshairColor) ? 'x' : '.';
     }
     EXPECT_EQ(shown, "xxxxx.xxxx.xxxx.");
-    EXPECT_EQ(shapes, std::vector<TPointerShape>(16, TPointerShape::crNone));
+    // The 32 by 32 crosshair is centred on the pointer's spot: its corners at (284, 184) and (315, 215).
+    Frame();
+    ASSERT_TRUE(Is(290, 190, CrosshairColor));
+    EXPECT_TRUE(Is(284, 184, CrosshairColor));
+    EXPECT_FALSE(Is(283, 184, CrosshairColor));
+    EXPECT_FALSE(Is(284, 183, CrosshairColor));
+    EXPECT_TRUE(Is(315, 215, CrosshairColor));
+    EXPECT_FALSE(Is(316, 215, CrosshairColor));
+    EXPECT_FALSE(Is(315, 216, CrosshairColor));
+    EXPECT_EQ(shapes, std::vector<TPointerShape>(17, TPointerShape::crNone));
 
     // Without mouse steering the system pointer comes back while the player lives.
     shapes.clear();

@@ -166,6 +166,25 @@ TEST_F(MinotaurTest, AfterThreeSecondsOfWalkingWalkFrame18ChoosesRearUpOrCharge)
     }
 }
 
+// The choice waits for more than 179 walking frames and walk frame 18 together.
+TEST_F(MinotaurTest, TheAttackChoiceComesOnTheWalkFrameAfter179WalkingFrames) {
+    struct TCase {
+        int32_t WalkTimer, Frame;  // before the frame, whose step adds one to each
+        bool Chooses;
+    };
+    for (const TCase c : {TCase{179, 17, true}, TCase{178, 17, false}, TCase{179, 16, false}, TCase{179, 18, false},
+                          TCase{400, 17, true}}) {
+        SCOPED_TRACE(std::to_string(c.WalkTimer) + " walking frames, walk frame " + std::to_string(c.Frame));
+        Boss->Reset();
+        Boss->Spawn(1000, 400, 1, 10);
+        S().WalkTimer = c.WalkTimer;
+        S().Frame[Walking] = c.Frame;
+        Run(1);
+        EXPECT_EQ(S().State != Walking, c.Chooses);
+        EXPECT_EQ(S().WalkTimer, c.Chooses ? 0 : c.WalkTimer + 1);
+    }
+}
+
 TEST_F(MinotaurTest, TheShootingSpellFiresEvery24FramesAndEndsAtACycleEndAfter180) {
     Boss->Spawn(1000, 400, 1, 10);
     S().State = Rearing;

@@ -244,6 +244,52 @@ TEST_F(OctoTest, KilledWhileWalkingItRearsUpUnhittableThenCollapsesAndScores) {
     EXPECT_EQ(S().Frame[4], DieFrames - 1);
 }
 
+// Killed in a volley it rears up like a walking one; killed in a turn it collapses when the turn shows
+// frame 4, and one killed after the turn has passed frame 4 on its way back finishes the turn, rears up
+// anew and collapses at frame 4 of that. It scores only as it collapses, and fires nothing meanwhile.
+TEST_F(OctoTest, KilledInAVolleyOrAnywhereInATurnItCollapsesAtFrameFourOfARearUp) {
+    struct TCase {
+        const char* Name;
+        int State, Frame;
+        bool Reverse, TurningRight, TurningLeft;
+        int CollapsesOn;  // the frame of the collapse, counted from the first after the death
+    };
+    const TCase Cases[] = {
+        {"volley facing left", 2, 2, false, false, false, 5},
+        {"volley facing right", 2, 3, true, false, false, 5},
+        {"turning right, forward at frame 5", 1, 5, false, true, false, 2},
+        {"turning right, back at frame 4", 1, 4, true, true, false, 1},
+        {"turning right, back at frame 3", 1, 3, true, true, false, 8},
+        {"turning left, back at frame 2", 1, 2, false, false, true, 7},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        Boss->Reset();
+        SpawnStill();
+        Player.Score = 0;
+        TOctoSlot& O = S();
+        O.State = c.State;
+        O.Frame[c.State] = c.Frame;
+        O.Reverse = c.Reverse;
+        O.Variant = c.Reverse ? 2 : 0;
+        O.TurningRight = c.TurningRight;
+        O.TurningLeft = c.TurningLeft;
+        O.VolleyTimer = 50;
+        O.HitPoints = 0;
+        std::vector<TShotLog> Shots;
+        int Frame = 0;
+        while (S().State != 4 && Frame < 50) {
+            EXPECT_EQ(Player.Score, 0) << "frame " << Frame;
+            Frames(1, &Shots);
+            ++Frame;
+        }
+        EXPECT_EQ(Frame, c.CollapsesOn);
+        EXPECT_EQ(Player.Score, 24000);
+        EXPECT_TRUE(Shots.empty());
+        EXPECT_EQ(S().X, OX);
+    }
+}
+
 TEST_F(OctoTest, KilledDuringTheBigAttackItCollapsesAtOnce) {
     Player.Score = 0;
     SpawnStill();

@@ -222,6 +222,55 @@ TEST_F(PigfaceTest, AFlightAfterTwoHundredFortyWalkingFrames) {
     EXPECT_EQ(S().Frame[0], 0);
 }
 
+// Frame by frame through a flight: the climb starts only once the rise picture is fully out, the wings
+// fold only once it is back at its home height, and the landing puts the walking picture back under
+// the wider one's middle.
+TEST_F(PigfaceTest, TheFlightClimbsOnceTheWingsAreOutAndFoldsThemOnlyBackHome) {
+    Boss->Spawn(1000, 350, 2, 4);
+    S().WalkTimer = 239;
+    S().Frame[0] = 4;
+    Step();
+    ASSERT_EQ(S().State, 4);
+    const int32_t Last = PigAir.Frames - 1;
+    int Climbing = 0, Descending = 0, FoldingAtHome = 0;
+    bool Landed = false;
+    for (int n = 0; n < 2000 && !Landed; ++n) {
+        SCOPED_TRACE("flight frame " + std::to_string(n));
+        const int StateBefore = S().State;
+        const int32_t XBefore = S().X, YBefore = S().Y, FoldBefore = S().Frame[7];
+        Step();
+        if (StateBefore == 5) {
+            // Up 4 a frame while the picture holds its last frame, and not before.
+            const bool Out = S().Frame[5] == Last;
+            EXPECT_EQ(S().Y, Out && YBefore > 60 ? YBefore - 4 : YBefore) << "rise frame " << S().Frame[5];
+            Climbing += S().Y != YBefore;
+        }
+        if (StateBefore == 7) {
+            if (YBefore < S().HomeY) {
+                EXPECT_EQ(S().Frame[7], Last) << "wings still out on the way down";
+                EXPECT_EQ(S().Y, YBefore + 4);
+                ++Descending;
+            } else {
+                EXPECT_EQ(S().Y, YBefore);
+                FoldingAtHome += S().Frame[7] != FoldBefore;
+            }
+        }
+        if (StateBefore == 8 && S().State == 0) {
+            EXPECT_EQ(S().X, XBefore + (PigMorph.W - PigWalk.W) / 2);
+            Landed = true;
+        } else if (StateBefore == 8) {
+            EXPECT_EQ(S().X, XBefore);
+        }
+    }
+    ASSERT_TRUE(Landed);
+    // From 350 to 58 and back, 4 a frame (the first step down comes in the frame the flight ends); the
+    // wings fold frame by frame at home.
+    EXPECT_EQ(Climbing, 73);
+    EXPECT_EQ(Descending, 72);
+    EXPECT_EQ(FoldingAtHome, Last);
+    EXPECT_EQ(S().Y, 350);
+}
+
 TEST_F(PigfaceTest, HitBoxesOfItsForms) {
     struct TCase {
         const char* Name;

@@ -134,6 +134,29 @@ TEST_F(SnakeheadTest, TheCrawlChecksSprayThenBiteEachSeeingTheOneBefore) {
     }
 }
 
+// The spray's edges, with the player behind the head so the bite cannot take over: within 32 of the
+// centre across and no lower than the head's top.
+TEST_F(SnakeheadTest, TheSprayNeedsThePlayerWithin32AcrossAndNoLowerThanTheHeadsTop) {
+    struct TCase {
+        bool Reverse;
+        int DX, PY;  // the player's centre from the snake's after its step, and its height
+        bool Sprays;
+    };
+    const TCase cases[] = {
+        {false, 32, 360, true},  {false, 33, 360, false}, {false, 32, 361, false}, {false, 0, 200, true},
+        {true, -32, 360, true},  {true, -33, 360, false}, {true, -32, 361, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Reverse ? "facing right" : "facing left") + " dx " + std::to_string(c.DX) +
+                     " y " + std::to_string(c.PY));
+        Spawn(c.Reverse);
+        // After its step the centre is at 998 + 88 facing left, 1002 + 88 facing right.
+        PlayerCentredAt((c.Reverse ? 1090 : 1086) + c.DX, c.PY);
+        Step();
+        EXPECT_EQ(S().State, c.Sprays ? 2 : 0);
+    }
+}
+
 TEST_F(SnakeheadTest, TheBiteKeepsTheBodyInPlaceAndEndsAfterOneSecond) {
     for (const bool reverse : {false, true}) {
         SCOPED_TRACE(reverse);
@@ -320,6 +343,24 @@ TEST_F(SnakeheadTest, DeathIntoASinkingBurningWreck) {
             EXPECT_EQ(RandomState, after);
             EXPECT_EQ(Player.Score, 15000);
         }
+    }
+}
+
+// The wreck sinks a pixel a frame while its picture plays, down to y 370 at most.
+TEST_F(SnakeheadTest, TheWreckSinksWhileItPlaysButNotBelow370) {
+    struct TCase {
+        int32_t StartY, EndY;
+    };
+    // Ten frames of sinking before the picture holds its last frame.
+    for (const TCase c : {TCase{300, 310}, TCase{365, 370}, TCase{369, 370}, TCase{370, 370}, TCase{380, 380}}) {
+        SCOPED_TRACE(c.StartY);
+        Spawn(false, 0);
+        S().Y = c.StartY;
+        S().HitPoints = 0;
+        for (int n = 0; n < 40; ++n) Step();
+        ASSERT_EQ(S().State, 4);
+        EXPECT_EQ(S().Frame[4], SnakeDie.Frames - 1);
+        EXPECT_EQ(S().Y, c.EndY);
     }
 }
 

@@ -3,6 +3,8 @@
 // faces, and the burning wreck.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bosses/tracked_boss.h"
 #include "late_bosses_fixture.h"
 
@@ -55,6 +57,29 @@ TEST_F(TracksTest, SpawnStartsTheFightWithItsConstantsAndBothImagesTables) {
     Boss->Reset();
     EXPECT_FALSE(boss4::BossActive);
     EXPECT_EQ(boss4::BossHealth, 1);
+}
+
+// The upper body drawn 120 px above the base, the base over it, each in its own frame, as the upper body
+// turns toward a player on the right and the base rolls that way.
+TEST_F(TracksTest, TheUpperBodyIsDrawn120AboveTheBaseEachInItsFrame) {
+    constexpr int32_t SX = BX - 200, SY = BY - 300;
+    Boss->Spawn(BX, BY, 5);
+    PlacePlayer(BX + W1 + 400, BY, 40, 60);
+    std::vector<int32_t> UpperFrames, BaseFrames;
+    for (int n = 0; n < 12; ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        const int32_t X = S().X, Y = S().Y, Upper = S().Frame[0], Base = S().Frame[1];
+        Clear();
+        Run(*Boss, 1, nullptr, nullptr, SX, SY);
+        EXPECT_EQ(PictureMismatches(DXDraw.Surface, {{X - SX, Y - 120 - SY, W0, H0, ImageColor(0, Upper)},
+                                                     {X - SX, Y - SY, W1, H1, ImageColor(1, Base)}}),
+                  0);
+        UpperFrames.push_back(Upper);
+        BaseFrames.push_back(Base);
+    }
+    // Both pictures changed frames on the way.
+    EXPECT_NE(UpperFrames.front(), UpperFrames.back());
+    EXPECT_NE(std::count(BaseFrames.begin(), BaseFrames.end(), BaseFrames.front()), 12);
 }
 
 TEST_F(TracksTest, TheHitBoxAlternatesBetweenTheUpperBodyAndTheBase) {

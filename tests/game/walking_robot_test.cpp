@@ -4,18 +4,22 @@
 // collapse of the wreck, a death in the middle of a walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bosses/walking_robot.h"
 #include "enemies/enemy_common.h"
+#include "boss_fixture.h"
 #include "enemy_fixture.h"
 #include "multi_image_sets.h"
 
 namespace {
 
 using namespace enemy_fixture;
+using boss_fixture::PictureMismatches;
+using boss_fixture::TPiece;
 
 constexpr int BodyW = 200, BodyH = 200;
 constexpr int SpawnX = 9600, SpawnY = 620;
@@ -57,6 +61,51 @@ protected:
     }
     // A 16 x 16 shot whose tested 8 x 8 middle starts at (X, Y).
     int ShotAt(int x, int y, int damage = 10) { return PutShot(x - 4, y - 4, damage); }
+
+    // The robot's parts as the draw step finds them.
+    struct TPose {
+        int32_t X, Y, ShakeX, ShakeY;
+        TRobotPart Gun, LeftArmGun, RightArmGun, LeftClaw, RightClaw, LeftFoot, RightFoot;
+    };
+    TPose Pose() const {
+        const TBoss1& B = *Boss;
+        return {B.X,          B.Y,         B.ShakeX,   B.ShakeY,    B.Gun,      B.LeftArmGun, B.RightArmGun,
+                B.LeftClaw,   B.RightClaw, B.LeftFoot, B.RightFoot};
+    }
+    // One frame on a cleared screen, compared with the picture the draw step lays out: the guns, the
+    // body, the chains to the feet, the feet, the chains to the claws, then the claws (in the frame
+    // this frame's animation step gave them), each at its place less the scroll, the body, guns and
+    // the chains' body ends shaken. Returns the pixels that differ.
+    int FrameMatchesPicture() {
+        const TPose P = Pose();
+        Clear();
+        Run(1);
+        const TPose After = Pose();
+        std::vector<TPiece> Pieces;
+        // The colour a part's frame shows: a mirrored strip runs backward.
+        auto Shown = [](int Base, const TRobotPart& Part, int32_t Frame) {
+            return StripColor(Base, Part.Variant == 2 ? Part.NumFrames - 1 - Frame : Frame);
+        };
+        const int32_t SX = P.ShakeX - MapScrollX, SY = P.ShakeY - MapScrollY;
+        Pieces.push_back({P.Gun.X + SX, P.Gun.Y + P.Gun.Slide + SY, 80, 80, StripColor(70, P.Gun.Frame)});
+        for (const TRobotPart& G : {P.LeftArmGun, P.RightArmGun})
+            Pieces.push_back({G.X + SX, G.Y + G.Slide + SY, 64, 64, Shown(120, G, G.Frame)});
+        Pieces.push_back({P.X + SX, P.Y + SY, BodyW, BodyH, StripColor(60, 0)});
+        auto Chain = [&](int32_t AX, int32_t AY, int32_t TX, int32_t TY, int n) {
+            for (auto [X, Y] : boss_fixture::ChainLinks(n, AX, AY, TX, TY))
+                Pieces.push_back({X - MapScrollX, Y - MapScrollY, 16, 16, StripColor(130, 0)});
+        };
+        Chain(P.X + 16 + P.ShakeX, P.Y + 108 + P.ShakeY, P.LeftFoot.X + 42, P.LeftFoot.Y + 16, 4);
+        Chain(P.X + 134 + P.ShakeX, P.Y + 108 + P.ShakeY, P.RightFoot.X + 58, P.RightFoot.Y + 16, 4);
+        for (const TRobotPart& F : {P.LeftFoot, P.RightFoot})
+            Pieces.push_back({F.X - MapScrollX, F.Y - MapScrollY, 120, 120, Shown(150, F, F.Frame)});
+        Chain(P.X - 16 + P.ShakeX, P.Y + 46 + P.ShakeY, P.LeftClaw.X + 16, P.LeftClaw.Y + 8, 5);
+        Chain(P.X + 166 + P.ShakeX, P.Y + 46 + P.ShakeY, P.RightClaw.X + 46, P.RightClaw.Y + 8, 5);
+        for (auto [Part, Now] : {std::pair{P.LeftClaw, After.LeftClaw}, std::pair{P.RightClaw, After.RightClaw}})
+            Pieces.push_back({Part.X - MapScrollX, Part.Y - MapScrollY, 80, 64, Shown(140, Part, Now.Frame)});
+
+        return PictureMismatches(DXDraw.Surface, Pieces);
+    }
 
     std::unique_ptr<TBoss1> Boss;
     std::vector<int> Music;
@@ -438,6 +487,96 @@ TEST_F(WalkingRobotTest, KilledInTheMiddleOfAWalkItFinishesThePhaseAndWalksNoMor
     EXPECT_EQ(Boss->X, SpawnX);
     EXPECT_EQ(Boss->LeftFoot.Y, 780);
     EXPECT_EQ(Boss->Y, 700);
+}
+
+TEST_F(WalkingRobotTest, ItsPartsAndChainsAreDrawnWhereTheyStandWithTheBodyShaken) {
+    Boss->Spawn(SpawnX, SpawnY, 5);
+    EXPECT_EQ(FrameMatchesPicture(), 0) << "just spawned";
+    EXPECT_EQ(FrameMatchesPicture(), 0) << "the guns have joined the body";
+    // The feet and claws far from the body, so that every link of the chains stands apart, and the
+    // body shaken.
+    Boss->LeftFoot.X -= 150;
+    Boss->LeftFoot.Y += 40;
+    Boss->RightFoot.X += 170;
+    Boss->LeftClaw.X -= 60;
+    Boss->LeftClaw.Y -= 150;
+    Boss->RightClaw.X += 140;
+    Boss->RightClaw.Y += 90;
+    Boss->ShakeX = 3;
+    Boss->ShakeY = -2;
+    EXPECT_EQ(FrameMatchesPicture(), 0) << "parts apart, body shaken";
+    Boss->ShakeX = -4;
+    Boss->ShakeY = 4;
+    EXPECT_EQ(FrameMatchesPicture(), 0) << "shaken the other way";
+}
+
+TEST_F(WalkingRobotTest, ArmGunsRunTheirAnimationOnlyWhileFullyOut) {
+    Boss->Spawn(SpawnX, SpawnY, 5);
+    Run(301);
+    ASSERT_TRUE(Boss->ArmGunsOut);
+    // Once out, the left arm gun's top shows above the body.
+    std::string Seen;
+    for (int n = 0; n < 68; ++n) {
+        Run(1);
+        if (Boss->LeftArmGun.Slide > -64) {
+            ASSERT_EQ(Boss->LeftArmGun.Frame, 0) << "sliding, frame " << n;
+        }
+    }
+    for (int n = 0; n < 5; ++n) {
+        const TRobotPart G = Boss->LeftArmGun;
+        EXPECT_EQ(FrameMatchesPicture(), 0);
+        const uint16_t Top = At(G.X - MapScrollX + 8, G.Y + G.Slide - MapScrollY + 8);
+        Seen += Top == Pix(StripColor(120, 0)) ? '0' : Top == Pix(StripColor(120, 1)) ? '1' : '?';
+    }
+    // Two frames shown a frame each, over and over.
+    EXPECT_TRUE(Seen == "01010" || Seen == "10101") << Seen;
+}
+
+TEST_F(WalkingRobotTest, WhileWalkingTheClawsDrawBackAStepAFrameAndThenClose) {
+    Boss->Spawn(SpawnX, SpawnY, 5);
+    Boss->SpawnTicks = 400;
+    Boss->WalkClock = 0;
+    Run(26);
+    ASSERT_EQ(Boss->ClawReach, 26);
+    Boss->LeftClawOpen = Boss->RightClawOpen = true;
+    // The walk starts on the next frame; its first 40 frames move the left foot only.
+    Boss->WalkClock = 300;
+    for (int k = 1; k <= 27; ++k) {
+        SCOPED_TRACE("walking frame " + std::to_string(k));
+        Run(1);
+        ASSERT_TRUE(Boss->Walking);
+        const int32_t Reach = std::max(26 - k, 0);
+        EXPECT_EQ(Boss->ClawReach, Reach);
+        EXPECT_EQ(Boss->LeftClaw.X, SpawnX - 104 + 4 * Reach);
+        EXPECT_EQ(Boss->LeftClaw.Y, SpawnY + 80 + 4 * Reach);
+        EXPECT_EQ(Boss->RightClaw.X, SpawnX + 194 - 4 * Reach);
+        EXPECT_EQ(Boss->RightClaw.Y, SpawnY + 80 + 4 * Reach);
+        // Drawn back in, both shut.
+        EXPECT_EQ(Boss->LeftClawOpen, Reach > 0);
+        EXPECT_EQ(Boss->RightClawOpen, Reach > 0);
+    }
+}
+
+TEST_F(WalkingRobotTest, TheShakeMovesTheBodysHitBoxToo) {
+    Boss->Spawn(SpawnX, SpawnY, 5);
+    struct TCase {
+        int32_t ShakeX, ShotX;
+        bool Hits;
+    };
+    // The body's box starts at X + 36 + ShakeX; the shot's tested middle is 8 wide.
+    for (const TCase& c : {TCase{0, SpawnX + 29, true}, TCase{0, SpawnX + 28, false}, TCase{4, SpawnX + 33, true},
+                           TCase{4, SpawnX + 32, false}, TCase{-4, SpawnX + 25, true}, TCase{-4, SpawnX + 24, false}}) {
+        SCOPED_TRACE("shake " + std::to_string(c.ShakeX) + " shot at " + std::to_string(c.ShotX));
+        Boss->HitPoints = 5000;
+        Boss->FlashTimer = 0;
+        Boss->ShakeX = c.ShakeX;
+        Boss->ShakeY = 0;
+        Weapon->ShotCount = 0;
+        for (TShot& Shot : Weapon->Shots) Shot = TShot{};
+        ShotAt(c.ShotX, SpawnY + 100);
+        Run(1);
+        EXPECT_EQ(Boss->HitPoints < 5000, c.Hits);
+    }
 }
 
 }  // namespace

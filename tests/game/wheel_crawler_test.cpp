@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/wheel_crawler.h"
+#include "engine/geometry.h"
 #include "late_bosses_fixture.h"
 
 namespace {
@@ -115,6 +116,73 @@ TEST_F(WCrawlerTest, TheWheelPairsComeToRestOneOrTwoPixelsShortOfTheirPlaces) {
         EXPECT_EQ(S().LeftWheelX, S().X - 120 + c.Rest);
         EXPECT_EQ(S().RightWheelX, S().X + 266 + c.Rest);
     }
+}
+
+// The crawler drawn: four chains of ten links from the roof and floor lines at each wheel pair to the
+// body, the four wheels at their two heights, then the body, wheels and body in the body's frame.
+TEST_F(WCrawlerTest, ItsChainsWheelsAndBodyAreDrawnWhereTheyStand) {
+    SpawnAttacking(ScrollX + 250, ScrollY + 140);
+    // The wheel pairs well away from their places, so the chains slant.
+    S().LeftWheelX = ScrollX + 10;
+    S().RightWheelX = ScrollX + 600;
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        const int32_t X = S().X, Y = S().Y, Frame = S().Frame;
+        Clear();
+        Frames(1);
+        // The wheels moved toward the body before they were drawn; nothing else moved them.
+        const int32_t LW = S().LeftWheelX, RW = S().RightWheelX;
+        std::vector<TPiece> Pieces;
+        auto Chain = [&](int32_t X1, int32_t X2, int32_t Y1, int32_t Y2) {
+            for (auto [x, y] : boss_fixture::ChainLinks(10, X1, Y1, X2, Y2))
+                Pieces.push_back({x - ScrollX, y - ScrollY, 16, 16, ImageColor(1, 0)});
+        };
+        Chain(LW + 16, X + 40, 75, Y + 30);
+        Chain(LW + 16, X + 40, 370, Y + 130);
+        Chain(RW + 16, X + 154, 75, Y + 30);
+        Chain(RW + 16, X + 154, 370, Y + 130);
+        for (int32_t WX : {LW, RW})
+            for (int32_t WY : {60, 355}) Pieces.push_back({WX - ScrollX, WY - ScrollY, 32, 32, ImageColor(2, Frame)});
+        Pieces.push_back({X - ScrollX, Y - ScrollY, BodyW, BodyH, ImageColor(0, Frame)});
+        EXPECT_EQ(PictureMismatches(DXDraw.Surface, Pieces), 0);
+    }
+}
+
+// Every 30 frames it aims at a 32 x 32 box at a random point of the screen (the height drawn first),
+// turns one heading step a frame toward it, and moves a third of the heading's step.
+TEST_F(WCrawlerTest, ItDriftsTowardARandomScreenPointTurningAStepAFrame) {
+    const int32_t X0 = ScrollX + 200, Y0 = ScrollY + 120;
+    // A generator state whose two draws, taken in the other order, would aim elsewhere, at a heading
+    // several steps from straight up.
+    auto Want = [&](uint32_t State, bool HeightFirst) {
+        RandomState = State;
+        const int32_t First = Random(HeightFirst ? 250 : 500), Second = Random(HeightFirst ? 500 : 250);
+        const int32_t a = HeightFirst ? Second : First, b = HeightFirst ? First : Second;
+        return AimDirection(X0 + BodyW / 2, Y0 + BodyH / 2, ScrollX + 80 + a, ScrollY + 100 + b, 32, 32);
+    };
+    uint32_t Seed = 1;
+    while (Want(Seed, true) == Want(Seed, false) || Want(Seed, true) < 6 || Want(Seed, true) > 26) ++Seed;
+    const int32_t Target = Want(Seed, true);
+
+    SpawnAttacking(X0, Y0);
+    S().AimTimer = 29;
+    RandomState = Seed;
+    int32_t Direction = 0, DX = 0, DY = 0, X = X0, Y = Y0;
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        Frames(1);
+        Direction = TurnToward(Direction, Target, 32);
+        if (Direction >= 32) Direction = 0;
+        if (Direction < 0) Direction = 31;
+        DirVector(Direction, DX, DY);
+        X += DX / 3;
+        Y += DY / 3;
+        EXPECT_EQ(S().WantDirection, Target);
+        EXPECT_EQ(S().Direction, Direction);
+        EXPECT_EQ(S().X, X);
+        EXPECT_EQ(S().Y, Y);
+    }
+    EXPECT_EQ(Direction, Target) << "turned all the way round to its aim";
 }
 
 TEST_F(WCrawlerTest, MissilePairsComeEvery150FramesAfterTheEntry) {
