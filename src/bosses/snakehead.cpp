@@ -204,6 +204,7 @@ void TSnakehead::Crawl(TSnakeheadSlot& S) {
         S.State = Spitting;
         S.AnimStep = 1;
         S.Frame[Spitting] = 0;
+        // Mend (docs/fixes.md#snake-head-turn): otherwise the boss never turns again and level 2 cannot be won.
         // The spit replaces a turn begun in this frame: its flag goes with it, or no turn that
         // way could ever begin again.
         if (TurnBegun) *TurnBegun = false;

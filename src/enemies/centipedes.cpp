@@ -84,6 +84,7 @@ void TCent2::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TCent2Slot* S = TakeSlot();
     if (!S) return;
     FillCore(*S, X, Y, Speed, Damage, 600, 120);
+    // Mend (docs/fixes.md#range-checks): the part count is checked against the body's table.
     // One part per image but the overlay; a set with more images than the body has parts still
     // makes only the eight parts.
     const int32_t images = Sprite ? Sprite->Lists[0].Count() : 0;

@@ -39,6 +39,7 @@ void TGunpod::Process(int32_t ScrollX, int32_t ScrollY) {
 
         if (S.HitPoints <= 0) {
             S.Y += FallSpeed;
+            // Mend (docs/fixes.md#gun-platform-wreck): Leave lets go of the wreck's missile as the slot is freed.
             // Gone once its top edge is below the screen; the rest of this frame still runs. The
             // missile it may hold is let go with the slot.
             if (S.Y > ScrollY + ScreenHeight) Leave(S);

@@ -83,6 +83,8 @@ void PlayMusic(int Index) {
 
 void PlaySound(int Index, int Adjust) {
     if (Observer) Observer("sound", Index, Adjust);
+    // Mend (docs/fixes.md#range-checks): a sound number outside the table plays nothing but still draws its
+    // two random numbers.
     const uint32_t sample = Index >= 0 && Index < 65 ? SoundHandles[Index] : 0;
     const uint32_t channel = GameMixer().TakeVoice(sample);
     const int32_t s = Random(2);

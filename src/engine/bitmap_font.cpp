@@ -7,6 +7,7 @@ constexpr uint32_t White = 0xFFFFFF;
 TBitmapFont::TBitmapFont(const TPictureCollectionItem* Item) : Item(Item) {
     for (int c = 32; c <= 126; ++c) Charset += char(c);
     Charset += '_';
+    // Mend (docs/fixes.md#missing-font): without a picture no glyph is cut; such a font draws nothing.
     if (!Item || !Item->HasPicture()) return;
     const TDIB& pic = Item->Picture;
     const int scanWidth = Item->PatternWidth > 0 ? Item->PatternWidth : pic.Width();
@@ -28,6 +29,7 @@ TBitmapFont::TBitmapFont(const TPictureCollectionItem* Item) : Item(Item) {
 
 int TBitmapFont::TextOut(TDXDraw& DXDraw, int X, int Y, const std::string& Text) const {
     if (!DXDraw.CanDraw()) return X;
+    // Mend (docs/fixes.md#missing-font): a font without a picture advances as for an unknown character.
     const bool drawable = Item && Item->HasPicture();
     const int h = drawable ? Item->Height() : 0;
     for (const char ch : Text) {

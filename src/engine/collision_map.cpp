@@ -20,6 +20,7 @@ bool PointOnPlatform(int32_t X, int32_t Y, const TCollisionBox& Box) {
     return Box.X <= X && X <= int64_t(Box.X) + Box.W && Box.Y <= Y && Y <= int64_t(Box.Y) + 8;
 }
 
+// Mend (docs/fixes.md#wide-sums): the slope test in 64 bits, as the boxes' coordinates come from a file.
 int64_t LineSide(int64_t PX, int64_t PY, int64_t AX, int64_t AY, int64_t BX, int64_t BY) {
     return (PX - AX) * (BY - AY) - (PY - AY) * (BX - AX);
 }
@@ -65,6 +66,7 @@ int32_t TestCollision(int32_t X, int32_t Y, const TCollisionBox* Boxes, int32_t 
             }
         }
         ++i;
+    // Mend (docs/fixes.md#table-ends): the scan stops at the table's end even without a kind-0 box.
     } while (i <= HighIndex && Boxes[i].Kind != 0);
     return result;
 }
@@ -92,6 +94,7 @@ void SnapToGround(int32_t& X, int32_t& Y, int32_t Width, int32_t Height) {
 }
 
 bool LoadCollisionFile(const std::string& DataPath, const std::string& FileName) {
+    // Mend (docs/fixes.md#short-files): no boxes of the previous level stay behind a short file.
     // Read into a cleared table so a short file ends where it ends, not at the previous level's boxes.
     static TCollisionBox loaded[CollisionMapSize];
     std::memset(loaded, 0, sizeof loaded);

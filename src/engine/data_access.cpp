@@ -113,6 +113,8 @@ bool LoadDataFile(const std::string& FileName, std::vector<uint8_t>& Buffer, int
     return LoadFromDirectory(FileName, Buffer, Size);
 }
 
+// Mend (docs/fixes.md#short-files): a file is never copied past the end of Dest; a short one fills only
+// what it has.
 bool LoadFileInto(const std::string& FileName, void* Dest, size_t DestSize) {
     std::vector<uint8_t> buffer;
     // The read stops at what Dest holds.
@@ -124,6 +126,8 @@ bool LoadFileInto(const std::string& FileName, void* Dest, size_t DestSize) {
     return true;
 }
 
+// Mend (docs/fixes.md#safe-data-names): a name read from a data file that holds a path separator or ".."
+// is refused as not found, so no data file can make the game read outside the data directory.
 bool SafeDataName(const std::string& Name) {
     return Name.find('/') == std::string::npos && Name.find('\\') == std::string::npos &&
            Name.find("..") == std::string::npos;

@@ -7,6 +7,7 @@ bool PlayerAlive = true;
 
 int32_t Random(int32_t N) {
     RandomState = RandomState * 134775813u + 1u;
+    // Mend (docs/fixes.md#random-range): the state still advances, so the random sequence stays the same.
     if (N <= 0) return 0;
     return int32_t((uint64_t(uint32_t(N)) * RandomState) >> 32);
 }
@@ -76,6 +77,7 @@ int32_t BuildWave(int32_t Count, int32_t Amplitude, int32_t* Table, double Step,
     for (;;) {
         // nearbyint rounds halves to even in the default rounding mode.
         int32_t value = int32_t(std::nearbyint(std::sin(angle) * Amplitude));
+        // Mend (docs/fixes.md#wave-tables): nothing is written past the table.
         if (i < TableSize) Table[i] = value;
         if (value == 0 && previous != 0) ++zeros;
         previous = value;
@@ -133,6 +135,7 @@ int32_t BuildSplinePath(int32_t Kind, const TSplinePoint* ControlPoints, int32_t
             Out[n].Y = int32_t(std::nearbyint(curve(t, p[0].Y, p[1].Y, p[2].Y, p[3].Y)));
             ++n;
             t += Step;
+        // Mend (docs/fixes.md#wave-tables): the path stops at MaxOut points.
         } while (n != MaxOut && t < 1.0);
         if (n == MaxOut) break;
     }

@@ -35,6 +35,7 @@ bool ButtonBound(const TDXInput& in, int a) {
 
 // Pointer outside the steering box toward the action's direction; the edges steer nowhere.
 bool SteersToward(int a) {
+    // Mend (docs/fixes.md#wide-sums): the box's edges in 64 bits.
     const int64_t x = SteerMouseX, y = SteerMouseY;
     switch (a) {
         case 0: return y < SteerBox.Y;

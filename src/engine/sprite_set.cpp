@@ -51,8 +51,11 @@ int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int Record
     int a = 0;
     TImageRecord rec = Record(0);
     for (;;) {
+        // Mend (docs/fixes.md#image-numbers): every record adds an item, empty when its bitmap is missing, so image
+        // numbers stay equal to record numbers.
         TPictureCollectionItem& item = List.Add();
         std::vector<uint8_t> buffer;
+        // Mend (docs/fixes.md#safe-data-names): bitmap names read from a file may not leave the data.
         if (SafeDataName(rec.Name) && !LoadDataFile(DataPath + rec.Name, buffer, 0)) {
             item.Picture.LoadFromMemory(buffer.data(), buffer.size());
             item.Name = rec.Name;
@@ -65,6 +68,7 @@ int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int Record
             if (LoadProgress) LoadProgress(DataFileSize);
         }
         ++a;
+        // Mend (docs/fixes.md#table-ends): the scan stops at the table's end even without a "nil" record.
         if (a >= RecordCount) break;
         rec = Record(a);
         if (rec.Name == "nil") break;
@@ -109,6 +113,7 @@ TVSprite::TVSprite(TDXDraw* DXDraw) : TSpriteFile{}, DXDraw(DXDraw) {
 }
 
 bool TVSprite::LoadFromFile(const std::string& DataPath, const std::string& FileName) {
+    // Mend (docs/fixes.md#short-files): the file is read into the record's own size, never past it.
     // A short file replaces only the leading bytes of the file image.
     uint8_t bytes[SpriteFileSize];
     ToBytes(bytes);
@@ -156,6 +161,7 @@ void TVSprite::Place(int32_t X, int32_t Y, int32_t Variant, int32_t Image, int32
     this->Frame = Frame;
 }
 
+// Mend (docs/fixes.md#draw-guards): a variant, image or frame the set does not hold draws nothing.
 void TVSprite::Draw() {
     TDirectDrawSurface* target = DrawToCanvas ? IntroCanvas : (DXDraw ? &DXDraw->Surface : nullptr);
     if (!target || Variant < 0 || Variant > 3) return;
@@ -183,6 +189,7 @@ TPictureCollectionItem* TVSprite::Item(int Image, int Variant) {
     return Lists[Variant].Item(Image);
 }
 
+// Mend (docs/fixes.md#draw-guards): the size of an image that is not there reads as 0 by 0.
 int TVSprite::ImageWidth(int Image, int Variant) const {
     if (Variant < 0 || Variant > 3) return 0;
     const TPictureCollectionItem* item = Lists[Variant].Item(Image);
@@ -195,6 +202,8 @@ int TVSprite::ImageHeight(int Image, int Variant) const {
     return item ? item->Height() : 0;
 }
 
+// Mend (docs/fixes.md#draw-guards): frame counts and delays below 1 read as 1, so nothing divides by 0
+// and an animation counter compared with them always comes back.
 int32_t TVSprite::FrameCountOf(int Image) const {
     if (Image < 0 || Image >= SpriteImageRecords) return 1;
     return std::max<int32_t>(1, Images[Image].FrameCount);

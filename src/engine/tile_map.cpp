@@ -104,6 +104,7 @@ void TMaps::LoadMap(const std::string& DataPath, const std::string& FileName) {
 
 bool TMaps::LoadTileSet(const std::string& DataPath, const std::string& TileSetFileName) {
     ImageList.Clear();
+    // Mend (docs/fixes.md#safe-data-names): the tile-set name comes from the map file.
     const bool ok = SafeDataName(TileSetFileName) && ReadTileSet(DataPath + TileSetFileName);
     const int handled = LoadImageRecords(ImageList, DataPath, TileSetRecords, [](int a) {
         const TTileSetRecord& r = TileSetBuffer[a];

@@ -91,6 +91,7 @@ void TInputForm::UpDown1Click(bool Up) {
     UpDownPosition = std::clamp<int32_t>(UpDownPosition + (Up ? 1 : -1), UpDownMin, UpDownMax);
     JoyIDText = std::to_string(UpDownPosition);
     DXInput.JoystickID = UpDownPosition;
+    // Mend (docs/fixes.md#joystick-number): the chosen number is the game's joystick at once and is saved.
     if (GameInput) GameInput->JoystickID = UpDownPosition;
 }
 

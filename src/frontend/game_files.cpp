@@ -28,6 +28,7 @@ int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return std::min(std::max(v, l
 
 std::string HiScoreName(const THiScoreName& n) { return std::string(n.Text, std::min<size_t>(n.Length, 32)); }
 
+// Mend (docs/fixes.md#high-score-names): at most 32 characters, the rest of the slot zero-filled.
 void SetHiScoreName(THiScoreName& n, const std::string& s) {
     std::memset(&n, 0, sizeof n);
     n.Length = uint8_t(std::min<size_t>(s.size(), 32));
@@ -50,12 +51,15 @@ void DefaultHiScores(THiScores& H) {
     }
 }
 
+// Mend (docs/fixes.md#settings-reading): volumes within 0..100, a difficulty outside 0..2 reads as NORMAL.
 void ClampSettings(TSettings& S) {
     S.MusicVolume = Clamp(S.MusicVolume, 0, 100);
     S.SoundVolume = Clamp(S.SoundVolume, 0, 100);
     if (S.Difficulty < 0 || S.Difficulty > 2) S.Difficulty = 1;
 }
 
+// Mend (docs/fixes.md#safe-saves): written whole beside the old file and renamed over it; a failed write
+// keeps the old file.
 bool WriteGameFile(const std::string& Name, const void* Data, size_t Size) {
     fs::path target(Name);
     fs::path temp = target;
@@ -90,6 +94,8 @@ long ReadGameFile(const std::string& Name, void* Data, size_t Size) {
 }
 
 void TGameMenu::LoadSettings() {
+    // Mend (docs/fixes.md#settings-reading): after a failed save the settings in memory are kept, not read back;
+    // the file is read over the defaults and its volumes and difficulty are mended.
     if (std::exchange(SettingsSaveFailed, false)) return;
     int32_t joystick = DXInput ? DXInput->JoystickID : 0;
     // Defaults first, so a short file overrides only what it holds.
@@ -114,6 +120,7 @@ void TGameMenu::LoadHiScores() {
         DefaultHiScores(HiScores);
         WriteGameFile(HiScoresFileName, &HiScores, sizeof HiScores);
     }
+    // Mend (docs/fixes.md#high-score-names): a length byte above 32 reads as 32.
     for (THiScoreName& n : HiScores.Names) n.Length = std::min<uint8_t>(n.Length, 32);
 }
 

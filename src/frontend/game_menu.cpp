@@ -69,6 +69,7 @@ void NextDifficulty() {
     if (Settings.Difficulty > 2) Settings.Difficulty = 0;
 }
 
+// Mend (docs/fixes.md#volume-range): keys and mouse alike clamp before the music hears the volume.
 // A held left lowers a volume by 1, a held right raises it; it stays within 0..100 after every change.
 void ChangeVolume(int32_t& Volume, bool Left, bool Right) {
     Volume = std::clamp(Volume - int32_t(Left) + int32_t(Right), 0, 100);

@@ -26,6 +26,7 @@ int32_t NextHeld(int32_t Frame, int Count) { return std::min(Frame + 1, std::max
 std::unique_ptr<TMaps> LoadScene(TDXDraw* DXDraw, const std::string& DataPath, const std::string& FileName) {
     auto map = std::make_unique<TMaps>(DXDraw);
     map->LoadMap(DataPath, FileName);
+    // Mend (docs/fixes.md#scene-maps): a scene whose map cannot be read draws nothing.
     // A map that could not be read names no tile set; the images loaded for it came from whatever tile set
     // was read last, so the scene keeps none and draws nothing.
     if (map->TileSetName.Str().empty()) map->ImageList.Clear();

@@ -42,6 +42,7 @@ void TItemSpawner::SetPosition(int32_t X, int32_t Y) {
 }
 
 bool TItemSpawner::ZoneFired(int32_t Index) {
+    // Mend (docs/fixes.md#range-checks): a zone index is checked against the table.
     // An index past the usable entries (a full table handed it out) never fires and touches nothing.
     if (Index < 0 || Index >= UsableZones) return false;
     TSpawnZone& Zone = Zones[Index];

@@ -35,6 +35,7 @@ void TJewel::FreeSprites() { Sprite.reset(); }
 
 void TJewel::Spawn(int32_t X, int32_t Y, int32_t Type) {
     // The colour also indexes the player's counters.
+    // Mend (docs/fixes.md#range-checks): a colour outside the table drops nothing.
     if (Type < 0 || Type >= JewelColours) return;
     if (Count > MaxJewels - 1 || Entries[Count].Active) return;
     TJewelEntry& e = Entries[Count];

@@ -306,6 +306,7 @@ void TLevel::ShowLoadProgress(int32_t Bytes) {
     TDirectDrawSurface& Surface = DXDraw->Surface;
     const int W = Surface.Width(), H = Surface.Height();
     Surface.FillRect(Rect(0, H - 20, W, H), ColorToPixel(RGBColor(0, 0, 0)));
+    // Mend (docs/fixes.md#wide-sums): the share in 64 bits, and no division by a total of 0.
     // In 64 bits: the byte count times 100 passes 32 bits once a level has read 21 MB.
     if (LoadTotal > 0) {
         const int64_t Percent = int64_t(LoadedBytes) * 100 / LoadTotal;
@@ -509,6 +510,7 @@ void TLevel::LoadLevelObjects(const std::string& DataPath) {
 }
 
 void TLevel::LoadLevel(int Level, const std::string& DataPath) {
+    // Mend (docs/fixes.md#range-checks): a level number outside 1..12 loads nothing.
     // Only the twelve levels of the table exist.
     if (!ValidLevel(Level)) return;
     const TLevelDef& Def = LevelTable[Level - 1];
@@ -519,6 +521,7 @@ void TLevel::LoadLevel(int Level, const std::string& DataPath) {
     Drone->LoadSprites(DataPath);
     Panel->LoadSprites(DataPath);
     Player.Character = SelectedCharacter;
+    // Mend (docs/fixes.md#level-12-hostage-lock): level 12 has no hostage to open the way again.
     // Every level starts with the way right open (a hostage left behind must not lock the next level).
     Player.CanAdvance = true;
     if (SelectedCharacter == 0)

@@ -239,6 +239,7 @@ void TLevel::ProcessAfterScript() {
 #undef RUN
 
 void TLevel::Process() {
+    // Mend (docs/fixes.md#range-checks): with no level loaded the frame returns to the front end.
     // Nothing loaded (a level number outside the table): back to the front end.
     if (!Maps) {
         ExitLevel = true;

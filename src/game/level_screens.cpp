@@ -249,6 +249,7 @@ void TLevel::Handle_Death() {
 }
 
 void TLevel::Handle_HiScoreEntry() {
+    // Mend (docs/fixes.md#name-entry): Return and a click on OK in one frame finish the entry once.
     // Drops the cursor and ends the entry; the frame loop puts the name into the table. Runs once:
     // Enter and a click on OK in the same frame must not cut a typed character off the name.
     auto Finish = [this] {

@@ -100,6 +100,7 @@ void TScrollingSea::Process() {
     const TSpriteImage& Record = Sprite->Images[0];
     const int32_t PW = Record.PatternWidth;
     const int32_t PH = Record.PatternHeight;
+    // Mend (docs/fixes.md#range-checks): the sea's bands are checked against the table.
     // Bands past the table are not drawn.
     const int32_t Rows = std::min<int32_t>(Sprite->FrameCountOf(0), MaxRows);
     // Two image widths in thousandths of a pixel; in 64 bits, as the width comes from the file.

@@ -210,6 +210,7 @@ std::span<const TZoneDef> LevelZoneTable(int32_t Level) {
 }
 
 void TLevel::SetupSpawnZones() {
+    // Mend (docs/fixes.md#spawn-zones-emptied): each level's zones go into an emptied table.
     // The table starts empty for every level: the zones of earlier loads are never tested again, and
     // appending to them would run the table past its end over a long run of the program.
     ItemSpawner->Clear();

@@ -43,6 +43,7 @@ void Advance(Shot& S) {
 // Moves the last live entry of a packed pool into entry Index.
 template <class Entry>
 void RemovePacked(Entry* Entries, int32_t& Count, int32_t Index) {
+    // Mend (docs/fixes.md#range-checks): an index out of range or of a free entry removes nothing.
     if (Index < 0 || Index >= Count || !Entries[Index].Active) return;
     Count -= 1;
     Entries[Index] = Entries[Count];
@@ -263,6 +264,7 @@ int32_t TWeapon::LockMissile() {
 int32_t TWeapon::TargetMissile(int32_t Index, int32_t X, int32_t Y, int32_t W, int32_t H) {
     if (Index < 0 || Index >= MissileEntries) return -1;
     TMissile& M = Missiles[Index];
+    // Mend (docs/fixes.md#missile-lock): a missile locked by another enemy is not ours to steer or release.
     // A missile nobody holds as Index is not the caller's to steer.
     if (!M.Active || M.Lock != Index) return -1;
     M.TargetX = X;
@@ -279,5 +281,6 @@ int32_t TWeapon::TargetMissile(int32_t Index, int32_t X, int32_t Y, int32_t W, i
 void TWeapon::UnlockMissile(int32_t Index) {
     if (Index < 0 || Index >= MissileEntries) return;
     TMissile& M = Missiles[Index];
+    // Mend (docs/fixes.md#missile-lock): only the holder the missile is locked to releases it.
     if (M.Active && M.Lock == Index) M.Lock = -1;
 }

@@ -10,6 +10,7 @@ void TPictureCollectionItem::Restore() {
     FRows = h > 0 ? Picture.Height() / h : 0;
 }
 
+// Mend (docs/fixes.md#draw-guards): an item without a picture is 0 by 0 and has no patterns.
 int TPictureCollectionItem::Width() const {
     if (!HasPicture()) return 0;
     return PatternWidth > 0 ? PatternWidth : Picture.Width();
@@ -28,6 +29,7 @@ TRect TPictureCollectionItem::PatternRect(int Pattern) const {
     return Bounds((Pattern % FCols) * w, (Pattern / FCols) * h, w, h);
 }
 
+// Mend (docs/fixes.md#draw-guards): a pattern that does not exist draws nothing.
 void TPictureCollectionItem::Draw(TDirectDrawSurface& Dest, int X, int Y, int Pattern, bool Keyed) const {
     if (Pattern < 0 || Pattern >= PatternCount()) return;
     Dest.Draw(X, Y, PatternRect(Pattern), FSurface, Keyed);

@@ -41,6 +41,7 @@ bool Decode(const unsigned char* data, unsigned long size, std::vector<uint32_t>
         jpeg_destroy_decompress(&info);
         return false;
     }
+    // Mend (docs/fixes.md#picture-size): a declared size above 64 million pixels is refused before allocating.
     // A header may declare up to 65500 x 65500 pixels; refuse pictures far beyond anything the game shows
     // rather than allocate gigabytes for them.
     if (uint64_t(info.image_width) * info.image_height > MaxJpegPixels) {

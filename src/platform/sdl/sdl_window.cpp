@@ -117,6 +117,8 @@ TSdlWindow::TArea TSdlWindow::PointerArea() const {
     return PictureArea(ww, wh, MenuBarHeight(), FFullScreen);
 }
 
+// Mend (docs/fixes.md#pointer-mapping): pointer positions are picture pixels, through the stretch, so the
+// drawn pointer and every click box sit under the mouse in a stretched window.
 void TSdlWindow::ToPicture(int wx, int wy, int& px, int& py) const {
     const TArea a = PointerArea();
     px = int(int64_t(wx - a.X) * TDXDraw::SurfaceWidth / a.W);
