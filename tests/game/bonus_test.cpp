@@ -10,7 +10,7 @@
 #include "game/bonus.h"
 #include "game/explode.h"
 #include "game/weapons.h"
-#include "pickups_fixture.h"
+#include "support/pickups_fixture.h"
 
 namespace {
 

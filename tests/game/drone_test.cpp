@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/drone.h"
-#include "pickups_fixture.h"
+#include "support/pickups_fixture.h"
 
 namespace {
 

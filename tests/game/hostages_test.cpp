@@ -6,7 +6,7 @@
 
 #include "game/explode.h"
 #include "game/hostages.h"
-#include "pickups_fixture.h"
+#include "support/pickups_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/sprite_set.h"
 #include "game/jewels.h"
-#include "pickups_fixture.h"
+#include "support/pickups_fixture.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "game/characters.h"
 #include "game/panel.h"
 #include "game/weapons.h"
-#include "level_fixture.h"
 #include "support/bmp_writer.h"
+#include "support/level_fixture.h"
 
 using level_fixture::Words;
 

@@ -26,7 +26,7 @@
 #include "game/characters.h"
 #include "game/panel.h"
 #include "game/scenery.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 
 using level_fixture::LevelTest;
 using level_fixture::Words;

@@ -12,8 +12,8 @@
 #include "engine/sprite_set.h"
 #include "game/characters.h"
 #include "game/scenery.h"
-#include "level_fixture.h"
 #include "support/bmp_writer.h"
+#include "support/level_fixture.h"
 #include "support/spr_writer.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "game/bonus.h"
 #include "game/characters.h"
 #include "game/level.h"
-#include "level_fixture.h"
 #include "support/jpeg_writer.h"
+#include "support/level_fixture.h"
 
 using level_fixture::LevelTest;
 

@@ -6,7 +6,7 @@
 #include "engine/bitmap_font.h"
 #include "engine/sprite_set.h"
 #include "game/panel.h"
-#include "pickups_fixture.h"
+#include "support/pickups_fixture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/level.h"
 #include "game/player.h"
 #include "game/weapons.h"
-#include "weapons_fixture.h"
+#include "support/weapons_fixture.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/tile_map.h"
 #include "game/scenery.h"
 #include "game/weapons.h"
-#include "level_fixture.h"
-#include "pickups_fixture.h"
-#include "weapons_fixture.h"
+#include "support/level_fixture.h"
+#include "support/pickups_fixture.h"
+#include "support/weapons_fixture.h"
 
 namespace {
 

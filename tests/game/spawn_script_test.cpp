@@ -17,7 +17,7 @@
 #include "game/level.h"
 #include "game/player.h"
 #include "game/spawn_script.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
-#include "weapons_fixture.h"
+#include "support/weapons_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "enemies/homing_fliers.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

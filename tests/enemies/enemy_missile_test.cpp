@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "enemies/enemy_missile.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

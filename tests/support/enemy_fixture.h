@@ -12,8 +12,8 @@
 #include "game/explode.h"
 #include "game/jewels.h"
 #include "game/weapons.h"
-#include "pickups_fixture.h"
-#include "weapons_fixture.h"
+#include "support/pickups_fixture.h"
+#include "support/weapons_fixture.h"
 
 namespace enemy_fixture {
 

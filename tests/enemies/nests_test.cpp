@@ -7,7 +7,7 @@
 
 #include "enemies/homing_fliers.h"
 #include "enemies/nests.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

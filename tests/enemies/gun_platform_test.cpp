@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "enemies/gun_platform.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace ground_kinds_fixture {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace boss_fixture {
 

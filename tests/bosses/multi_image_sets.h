@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pickups_fixture.h"
 #include "support/bmp_writer.h"
+#include "support/pickups_fixture.h"
 #include "support/spr_writer.h"
 #include "support/temp_dir.h"
 

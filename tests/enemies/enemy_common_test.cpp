@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/enemy_common.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

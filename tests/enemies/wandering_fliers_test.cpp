@@ -6,7 +6,7 @@
 
 #include "enemies/enemy_missile.h"
 #include "enemies/wandering_fliers.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

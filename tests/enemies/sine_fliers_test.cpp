@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "enemies/sine_fliers.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "boss_fixture.h"
 #include "bosses/frog_machine.h"
 #include "engine/collision_map.h"
-#include "enemy_fixture.h"
-#include "level_fixture.h"
 #include "multi_image_sets.h"
+#include "support/enemy_fixture.h"
+#include "support/level_fixture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "bosses/minotaur.h"
 #include "enemies/enemy_missile.h"
-#include "enemy_fixture.h"
 #include "multi_image_sets.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

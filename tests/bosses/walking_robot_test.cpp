@@ -12,7 +12,7 @@
 #include "bosses/walking_robot.h"
 #include "enemies/enemy_common.h"
 #include "boss_fixture.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 #include "multi_image_sets.h"
 
 namespace {

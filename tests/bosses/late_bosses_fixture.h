@@ -10,7 +10,7 @@
 
 #include "boss_fixture.h"
 #include "enemies/enemy_missile.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace late_bosses_fixture {
 

@@ -8,7 +8,7 @@
 
 #include "enemies/enemy_missile.h"
 #include "enemies/turrets.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

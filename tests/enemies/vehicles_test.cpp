@@ -9,7 +9,7 @@
 
 #include "enemies/homing_fliers.h"
 #include "enemies/vehicles.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

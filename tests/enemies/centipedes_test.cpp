@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "enemies/centipedes.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 

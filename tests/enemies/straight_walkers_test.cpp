@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/straight_walkers.h"
-#include "enemy_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 
