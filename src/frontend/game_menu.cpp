@@ -7,7 +7,7 @@
 #include "engine/geometry.h"
 #include "engine/input_actions.h"
 #include "engine/sprite_set.h"
-#include "frame/zkmain.h"
+#include "engine/window_globals.h"
 #include "frontend/game_files.h"
 #include "platform/dx_draw.h"
 
