@@ -12,7 +12,7 @@ if ! zarnock_has_game_data .; then
     place="$(zarnock_data_place)"
     echo "No game data in $(pwd): running on the generated test data set in $place (settings and high scores are kept there)"
 fi
-zarnock_install_deps
+zarnock_install_deps game
 zarnock_build_game "$here"
 if [ -n "$place" ]; then
     zarnock_prepare_data_place "$here/build/zarnock_testdata" "$place"

@@ -3,7 +3,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/scripts/deps.sh"
-zarnock_install_deps
+zarnock_install_deps game tests
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZARNOCK_SANITIZE=ON >/dev/null
 cmake --build "$here/build-asan" -j"$(nproc)"
 cd "$here/build-asan"

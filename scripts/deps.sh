@@ -1,12 +1,23 @@
 # Installs the Debian packages the game and its tests build on, when any is missing.
-# Sourced by run.sh and test.sh.
-zarnock_packages="build-essential cmake pkg-config libsdl2-dev libimgui-dev libopenmpt-dev libvorbis-dev
-libarchive-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev"
+# Sourced by run.sh (the game's list) and test.sh (both lists).
 
-zarnock_install_deps() {
-    local missing=""
-    for p in $zarnock_packages; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+# The game and the test data set writer.
+zarnock_game_packages="build-essential cmake pkg-config libsdl2-dev libimgui-dev libopenmpt-dev libvorbis-dev
+libarchive-dev libjpeg-dev"
+# The tests and the benchmarks, on top of the game's.
+zarnock_test_packages="libgtest-dev libgmock-dev libbenchmark-dev"
+
+zarnock_install_deps() { # zarnock_install_deps game|tests...
+    local missing="" list p
+    for list in "$@"; do
+        case "$list" in
+        game) list="$zarnock_game_packages" ;;
+        tests) list="$zarnock_test_packages" ;;
+        *) echo "zarnock_install_deps: no package list \"$list\"" >&2; return 1 ;;
+        esac
+        for p in $list; do
+            dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+        done
     done
     [ -z "$missing" ] && return 0
     local sudo=""

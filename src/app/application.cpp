@@ -15,7 +15,7 @@ bool TApplication::Initialize() {
     InstallSdlJoystick();
     FWindow = std::make_unique<TSdlWindow>();
     if (!FWindow->Open("ZarNock")) return false;
-    FDialogs = std::make_unique<TSdlDialogs>(FWindow->Handle(), FInputForm, FAboutForm);
+    FDialogs = std::make_unique<TDialogView>(FWindow->Handle(), FInputForm, FAboutForm);
     FWindow->RenderOverlay = [this] { FDialogs->Render(); };
     FWindow->OverlayInput = &FInputForm.DXInput;
     FForm = std::make_unique<TZarnockForm>(*FWindow);

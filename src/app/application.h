@@ -2,9 +2,9 @@
 #pragma once
 #include <memory>
 
+#include "app/dialog_view.h"
 #include "frame/zkmain.h"
 #include "frontend/dialogs.h"
-#include "platform/sdl/sdl_dialogs.h"
 #include "platform/sdl/sdl_window.h"
 
 class TApplication : private TWindowEvents {
@@ -27,14 +27,14 @@ public:
 
     TSdlWindow& Window() { return *FWindow; }
     TZarnockForm& Form() { return *FForm; }
-    TSdlDialogs& Dialogs() { return *FDialogs; }
+    TDialogView& Dialogs() { return *FDialogs; }
 
 private:
     std::unique_ptr<TSdlWindow> FWindow;
     std::unique_ptr<TZarnockForm> FForm;
     TInputForm FInputForm;
     TAboutForm FAboutForm;
-    std::unique_ptr<TSdlDialogs> FDialogs;
+    std::unique_ptr<TDialogView> FDialogs;
     bool FPlatform = false;
     // How often the window is redrawn while no frames run (inactive, or between a display's finalise and
     // initialise).

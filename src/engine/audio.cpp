@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/data_access.h"
+#include "engine/game_records.h"
 #include "engine/geometry.h"
-#include "frontend/game_files.h"
 #include "platform/message_box.h"
 #include "platform/mixer.h"
 

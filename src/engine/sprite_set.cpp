@@ -6,8 +6,8 @@
 
 #include "engine/data_access.h"
 
-TDirectDrawSurface* ScratchSurface = nullptr;
-TDirectDrawSurface* IntroCanvas = nullptr;
+std::unique_ptr<TDirectDrawSurface> ScratchSurface;
+std::unique_ptr<TDirectDrawSurface> IntroCanvas;
 
 void TSpriteFile::ToBytes(uint8_t (&Bytes)[SpriteFileSize]) const {
     std::memcpy(Bytes, Signature, 4);
@@ -163,7 +163,7 @@ void TVSprite::Place(int32_t X, int32_t Y, int32_t Variant, int32_t Image, int32
 
 // Mend (docs/fixes.md#draw-guards): a variant, image or frame the set does not hold draws nothing.
 void TVSprite::Draw() {
-    TDirectDrawSurface* target = DrawToCanvas ? IntroCanvas : (DXDraw ? &DXDraw->Surface : nullptr);
+    TDirectDrawSurface* target = DrawToCanvas ? IntroCanvas.get() : (DXDraw ? &DXDraw->Surface : nullptr);
     if (!target || Variant < 0 || Variant > 3) return;
     const TPictureCollectionItem* item = Lists[Variant].Item(Image);
     if (!item || Frame < 0 || Frame >= item->PatternCount()) return;
@@ -226,15 +226,14 @@ int32_t TVSprite::RecordHeight(int Image) const {
 
 void CreateScratchSurfaces(TDXDraw& DXDraw) {
     FreeScratchSurfaces();
-    ScratchSurface = new TDirectDrawSurface(DXDraw.Surface.Width(), DXDraw.Surface.Height());
+    ScratchSurface = std::make_unique<TDirectDrawSurface>(DXDraw.Surface.Width(), DXDraw.Surface.Height());
     ScratchSurface->SetTransparentPixel(MagentaPixel);
-    IntroCanvas = new TDirectDrawSurface(DXDraw.Surface.Width(), DXDraw.Surface.Height());
+    IntroCanvas = std::make_unique<TDirectDrawSurface>(DXDraw.Surface.Width(), DXDraw.Surface.Height());
 }
 
 void FreeScratchSurfaces() {
-    delete ScratchSurface;
-    delete IntroCanvas;
-    ScratchSurface = IntroCanvas = nullptr;
+    ScratchSurface.reset();
+    IntroCanvas.reset();
 }
 
 void HoldScreen(TDXDraw& DXDraw) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/file_record.h"
@@ -94,8 +95,8 @@ public:
     TPictureCollectionItem* Item(int Image, int Variant = 0);
 };
 
-extern TDirectDrawSurface* ScratchSurface;
-extern TDirectDrawSurface* IntroCanvas;
+extern std::unique_ptr<TDirectDrawSurface> ScratchSurface;
+extern std::unique_ptr<TDirectDrawSurface> IntroCanvas;
 
 void CreateScratchSurfaces(TDXDraw& DXDraw);
 void FreeScratchSurfaces();

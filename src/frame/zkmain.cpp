@@ -27,12 +27,8 @@ bool EscPressed = false;
 bool ShowScoresNext = false;
 bool ScoresAfterGame = false;
 int32_t MenuIdleFrames = 0;
-int32_t SelectedCharacter = -1;
 TInputForm* InputForm = nullptr;
 TAboutForm* AboutForm = nullptr;
-int32_t CursorX = 0, CursorY = 0;
-bool Clicked = false, LeftHeld = false, RightHeld = false, KeyPressed = false;
-char LastKey = 0;
 
 void ResetMainWindowGlobals() {
     GameMenu = nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/window_globals.h"
 #include "platform/dx_draw.h"
 #include "platform/dx_input.h"
 #include "platform/dx_timer.h"
@@ -29,16 +30,10 @@ extern bool EscPressed;
 extern bool ShowScoresNext;
 extern bool ScoresAfterGame;
 extern int32_t MenuIdleFrames;
-extern int32_t SelectedCharacter;
 extern TInputForm* InputForm;
 extern TAboutForm* AboutForm;
 
-// Pointer and key globals, written by the window's handlers.
-extern int32_t CursorX, CursorY;
-extern bool Clicked, LeftHeld, RightHeld, KeyPressed;
-extern char LastKey;
-
-// Resets every global above to its start value (tests).
+// Resets every global above, and the pointer, key and character globals, to its start value (tests).
 void ResetMainWindowGlobals();
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };

@@ -14,9 +14,7 @@
 
 static_assert(std::endian::native == std::endian::little, "the files are the records as they lie in memory");
 
-TSettings Settings;
 bool SettingsSaveFailed = false;
-THiScores HiScores;
 
 namespace fs = std::filesystem;
 

@@ -4,29 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#pragma pack(push, 1)
-struct TSettings {
-    int32_t Difficulty;   // 0 EASY, 1 NORMAL, 2 HARD
-    int32_t MusicVolume;  // 0..100
-    int32_t SoundVolume;  // 0..100
-    int32_t JoystickID;
-    int32_t JoyBindings[11];
-    int32_t KeyBindings[11];
-};
-struct THiScoreName {
-    uint8_t Length;
-    char Text[32];
-};
-struct THiScores {
-    THiScoreName Names[10];
-    int32_t Scores[10];  // best first
-};
-#pragma pack(pop)
-static_assert(sizeof(TSettings) == 104);
-static_assert(sizeof(THiScores) == 370);
+#include "engine/game_records.h"
 
-extern TSettings Settings;
-extern THiScores HiScores;
 // Set by a SaveSettings that could not write its file: the LoadSettings that follows it (the input
 // dialog saves and reloads) then keeps the settings in memory instead of reading back an older file.
 extern bool SettingsSaveFailed;

@@ -7,7 +7,7 @@
 #include "engine/geometry.h"
 #include "engine/input_actions.h"
 #include "engine/sprite_set.h"
-#include "frame/zkmain.h"
+#include "engine/window_globals.h"
 #include "frontend/game_files.h"
 #include "platform/dx_draw.h"
 
@@ -93,17 +93,15 @@ TGameMenu::~TGameMenu() { TGameMenu::FreeSprites(); }
 
 void TGameMenu::LoadSprites(const std::string& DataPath) {
     FreeSprites();
-    Sprite = new TVSprite(DXDraw);
+    Sprite = std::make_unique<TVSprite>(DXDraw);
     Sprite->LoadFromFile(DataPath, "menu.spr");
     // Without that item the font draws nothing.
-    Font = new TBitmapFont(Sprite->Lists[0].Find("menufont.bmp"));
+    Font = std::make_unique<TBitmapFont>(Sprite->Lists[0].Find("menufont.bmp"));
 }
 
 void TGameMenu::FreeSprites() {
-    delete Font;
-    Font = nullptr;
-    delete Sprite;
-    Sprite = nullptr;
+    Font.reset();
+    Sprite.reset();
 }
 
 void TGameMenu::DrawImage(int Image, int X, int Y, int Frame) {

@@ -2,6 +2,7 @@
 // Each screen method draws one frame and returns the next front-end state.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/surface.h"
@@ -66,8 +67,8 @@ public:
     void DrawBackdrop(int X, int Y);
 
     // "menu.spr" and the font cut from its "menufont.bmp"; none while freed.
-    TVSprite* Sprite = nullptr;
-    TBitmapFont* Font = nullptr;
+    std::unique_ptr<TVSprite> Sprite;
+    std::unique_ptr<TBitmapFont> Font;
 
     // Click boxes, edges included.
     TRect StartBox, OptionsBox, InfoBox, QuitBox;

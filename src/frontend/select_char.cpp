@@ -13,7 +13,7 @@ int32_t PanelsY = -192;
 int32_t StripOffset = -192;
 int32_t Choice = 0;
 bool Ready = false;
-TBitmapFont* SelectFont = nullptr;
+std::unique_ptr<TBitmapFont> SelectFont;
 }  // namespace SelectScreen
 
 using namespace SelectScreen;
@@ -40,10 +40,10 @@ TSelectChar::~TSelectChar() { TSelectChar::FreeSprites(); }
 
 void TSelectChar::LoadSprites(const std::string& DataPath) {
     FreeSprites();
-    Sprite = new TVSprite(DXDraw);
+    Sprite = std::make_unique<TVSprite>(DXDraw);
     Sprite->LoadFromFile(DataPath, "select.spr");
     // Without that item the font draws nothing.
-    SelectFont = new TBitmapFont(Sprite->Lists[0].Find("menufont.bmp"));
+    SelectFont = std::make_unique<TBitmapFont>(Sprite->Lists[0].Find("menufont.bmp"));
     TileX = 640;
     TileSpeed = 16;
     BarY = 480;
@@ -55,10 +55,8 @@ void TSelectChar::LoadSprites(const std::string& DataPath) {
 }
 
 void TSelectChar::FreeSprites() {
-    delete SelectFont;
-    SelectFont = nullptr;
-    delete Sprite;
-    Sprite = nullptr;
+    SelectFont.reset();
+    Sprite.reset();
 }
 
 void TSelectChar::DrawImage(int Image, int X, int Y) {

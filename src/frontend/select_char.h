@@ -1,6 +1,7 @@
 // The character-select screen shown between the main menu and the first level.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class TDXDraw;
@@ -18,7 +19,7 @@ extern int32_t StripOffset;  // -192: x offset of the scrolling strip
 extern int32_t Choice;       // 0: highlighted character, 0 or 1
 extern bool Ready;           // the screen is in place and the choice can be confirmed
 // Cut from the set's "menufont.bmp"; the screen draws no text with it.
-extern TBitmapFont* SelectFont;
+extern std::unique_ptr<TBitmapFont> SelectFont;
 }  // namespace SelectScreen
 
 class TSelectChar {
@@ -37,7 +38,7 @@ public:
     virtual void FreeSprites();
 
     // "select.spr"; none while freed.
-    TVSprite* Sprite = nullptr;
+    std::unique_ptr<TVSprite> Sprite;
 
 protected:
     TDXDraw* DXDraw;

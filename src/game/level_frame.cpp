@@ -35,7 +35,7 @@
 #include "engine/input_actions.h"
 #include "engine/sprite_set.h"
 #include "engine/tile_map.h"
-#include "frame/zkmain.h"
+#include "engine/window_globals.h"
 #include "game/bonus.h"
 #include "game/explode.h"
 #include "game/hostages.h"

@@ -8,7 +8,7 @@
 #include "engine/input_actions.h"
 #include "engine/sprite_set.h"
 #include "engine/tile_map.h"
-#include "frame/zkmain.h"
+#include "engine/window_globals.h"
 #include "game/characters.h"
 #include "game/level.h"
 #include "game/player.h"

@@ -48,7 +48,7 @@ TEST_F(DialogsE2E, InputSettingsRebindAKeyThatTheGameThenSaves) {
     App->Form().ConfigureInput1.OnClick();
     ASSERT_TRUE(InputForm && InputForm->Visible);
     FramesFor(120);
-    const TSdlDialogs& d = App->Dialogs();
+    const TDialogView& d = App->Dialogs();
     EXPECT_TRUE(d.HasFocus());
     // Opening it put the pointer on its top-left corner; it is drawn with its labels.
     int mx = -1, my = -1;
@@ -105,7 +105,7 @@ TEST_F(DialogsE2E, AboutShowsOverTheGameWithThePointerOnIt) {
     App->Form().About1.OnClick();
     Frames(3);
     ASSERT_TRUE(AboutForm && AboutForm->Visible);
-    const TSdlDialogs& d = App->Dialogs();
+    const TDialogView& d = App->Dialogs();
     EXPECT_TRUE(d.HasFocus());
     int mx = -1, my = -1;
     SDL_GetMouseState(&mx, &my);

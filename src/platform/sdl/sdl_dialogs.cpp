@@ -9,20 +9,16 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/dialogs.h"
-
 namespace {
 
 // The dialogs' type faces (a narrow sans serif close to the classic dialog font), at the line height of
-// the layout below. A missing face falls back to ImGui's own font.
+// the dialogs' layout. A missing face falls back to ImGui's own font.
 constexpr const char* RegularFace = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
 constexpr const char* BoldFace = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
 constexpr float FaceSize = 13.0f;
 
 // Colours of the dialog windows.
 constexpr ImU32 Black = IM_COL32(0, 0, 0, 255);
-constexpr ImU32 Maroon = IM_COL32(128, 0, 0, 255);
-constexpr ImU32 Purple = IM_COL32(128, 0, 128, 255);
 constexpr ImU32 Lime = IM_COL32(0, 255, 0, 255);
 constexpr ImU32 ButtonFace = IM_COL32(240, 240, 240, 255);
 constexpr ImU32 Shadow = IM_COL32(160, 160, 160, 255);
@@ -62,9 +58,11 @@ void PopDialogStyle() {
     ImGui::PopStyleVar(6);
 }
 
+ImU32 Colour(TSdlDialogKit::TRgb c) { return IM_COL32(c.R, c.G, c.B, 255); }
+
 // Text at a point of the client area.
-void Text(ImFont* font, ImVec2 origin, float x, float y, ImU32 colour, const std::string& text,
-          bool underline = false) {
+void DrawText(ImFont* font, ImVec2 origin, float x, float y, ImU32 colour, const std::string& text,
+              bool underline = false) {
     ImDrawList* draw = ImGui::GetWindowDrawList();
     const ImVec2 at(origin.x + x, origin.y + y);
     draw->AddText(font, font->FontSize, at, colour, text.c_str());
@@ -75,8 +73,8 @@ void Text(ImFont* font, ImVec2 origin, float x, float y, ImU32 colour, const std
 }
 
 // A fixed-size label that can be clicked: its background, its caption cut at its right edge.
-bool ClickLabel(const char* id, ImFont* font, ImVec2 origin, float x, float y, ImU32 colour,
-                const std::string& text, bool lit) {
+bool DrawClickLabel(const char* id, ImFont* font, ImVec2 origin, float x, float y, ImU32 colour,
+                    const std::string& text, bool lit) {
     const ImVec2 a(origin.x + x, origin.y + y), b(a.x + LabelWidth, a.y + LabelHeight);
     ImGui::SetCursorScreenPos(a);
     const bool clicked = ImGui::InvisibleButton(id, ImVec2(LabelWidth, LabelHeight));
@@ -88,7 +86,7 @@ bool ClickLabel(const char* id, ImFont* font, ImVec2 origin, float x, float y, I
 }
 
 // One half of the up-down control.
-bool ArrowButton(const char* id, ImVec2 origin, float x, float y, float w, float h, bool up) {
+bool DrawArrowButton(const char* id, ImVec2 origin, float x, float y, float w, float h, bool up) {
     const ImVec2 a(origin.x + x, origin.y + y), b(a.x + w, a.y + h);
     ImGui::SetCursorScreenPos(a);
     const bool clicked = ImGui::InvisibleButton(id, ImVec2(w, h));
@@ -106,8 +104,7 @@ bool ArrowButton(const char* id, ImVec2 origin, float x, float y, float w, float
 
 }  // namespace
 
-TSdlDialogs::TSdlDialogs(SDL_Window* window, TInputForm& input, TAboutForm& about)
-    : FWindow(window), FInput(input), FAbout(about) {
+TSdlDialogKit::TSdlDialogKit(SDL_Window* window) : FWindow(window) {
     ImGuiIO& io = ImGui::GetIO();
     // The first font stays ImGui's own, so the menu bar keeps its look and height.
     if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();
@@ -117,22 +114,14 @@ TSdlDialogs::TSdlDialogs(SDL_Window* window, TInputForm& input, TAboutForm& abou
     if (!FBold) FBold = FRegular;
     // The font texture is made again with the new faces at the next frame.
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
-    TAboutForm::OpenURL = [](const std::string& address) {
-        if (SDL_OpenURL(address.c_str()) != 0) std::fprintf(stderr, "SDL_OpenURL: %s\n", SDL_GetError());
-    };
 }
 
-TSdlDialogs::~TSdlDialogs() { TAboutForm::OpenURL = nullptr; }
-
-void TSdlDialogs::Render() {
-    if (FInput.Visible) RenderInputForm();
-    else FInputFocused = false;
-    if (FAbout.Visible) RenderAboutForm();
-    else FAboutFocused = false;
+void TSdlDialogKit::OpenURL(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) std::fprintf(stderr, "SDL_OpenURL: %s\n", SDL_GetError());
 }
 
-bool TSdlDialogs::BeginDialog(const char* caption, float width, float height, bool& activate, bool& open,
-                              bool& focused, TPoint& client, TPoint& corner) {
+bool TSdlDialogKit::BeginDialog(const char* caption, float width, float height, bool& activate, bool& open,
+                                bool& focused, TPoint& client, TPoint& corner) {
     PushDialogStyle();
     ImGui::PushFont(FRegular);
     const float title = ImGui::GetFrameHeight();
@@ -151,6 +140,7 @@ bool TSdlDialogs::BeginDialog(const char* caption, float width, float height, bo
     const ImVec2 pos = ImGui::GetWindowPos();
     corner = {pos.x, pos.y};
     client = {pos.x, pos.y + title};
+    FOrigin = client;
     // Each time the dialog becomes the active window the pointer is put on its top-left corner.
     const bool now = ImGui::IsWindowFocused();
     if (now && !focused) SDL_WarpMouseInWindow(FWindow, int(pos.x), int(pos.y));
@@ -158,77 +148,47 @@ bool TSdlDialogs::BeginDialog(const char* caption, float width, float height, bo
     return shown;
 }
 
-void TSdlDialogs::EndDialog() {
+void TSdlDialogKit::EndDialog() {
     ImGui::End();
     ImGui::PopFont();
     PopDialogStyle();
 }
 
-void TSdlDialogs::RenderInputForm() {
-    bool open = true;
-    if (BeginDialog("Configure Input", 362, 231, FInput.ActivateRequested, open, FInputFocused, InputClient,
-                    InputCorner)) {
-        const ImVec2 o(InputClient.X, InputClient.Y);
-        ImDrawList* draw = ImGui::GetWindowDrawList();
-        Text(FBold, o, 36, 6, Black, "Select Colored Items then press a button/key.");
-        Text(FBold, o, 24, 30, Black, "Controls", true);
-        Text(FBold, o, 133, 30, Black, "Joypad", true);
-        Text(FBold, o, 252, 29, Black, "Keyboard", true);
-        // Bevel1, lowered.
-        const ImVec2 a(o.x + 4, o.y + 47), b(a.x + 353 - 1, a.y + 149 - 1);
-        draw->AddLine(a, ImVec2(b.x, a.y), Shadow);
-        draw->AddLine(a, ImVec2(a.x, b.y), Shadow);
-        draw->AddLine(ImVec2(a.x, b.y), ImVec2(b.x + 1, b.y), Highlight);
-        draw->AddLine(ImVec2(b.x, a.y), b, Highlight);
-
-        static const char* const Rows[TInputForm::RowCount] = {"UP", "DOWN", "LEFT", "RIGHT", "JUMP", "FIRE"};
-        static const float RowY[TInputForm::RowCount] = {55, 78, 102, 126, 150, 173};
-        static const float LabelY[TInputForm::RowCount] = {53, 76, 100, 124, 148, 171};
-        for (int row = 0; row < TInputForm::RowCount; ++row) {
-            Text(FBold, o, 23, RowY[row], Black, Rows[row]);
-            const std::string j = "##J" + std::to_string(row), k = "##K" + std::to_string(row);
-            if (ClickLabel(j.c_str(), FBold, o, 130, LabelY[row], row < 4 ? Black : Maroon, FInput.JLabel[row],
-                           FInput.JLabelLit[row]))
-                FInput.JLabelClick(row);
-            if (ClickLabel(k.c_str(), FBold, o, 250, LabelY[row], Purple, FInput.KLabel[row], FInput.KLabelLit[row]))
-                FInput.KLabelClick(row);
-        }
-
-        // JoyIDEdit (read-only) and UpDown1 beside it.
-        const ImVec2 e(o.x + 4, o.y + 202), f(e.x + 32, e.y + 21);
-        draw->AddRectFilled(e, f, IM_COL32(255, 255, 255, 255));
-        draw->AddRect(e, f, EditBorder);
-        Text(FRegular, o, 4 + 3, 202 + 4, Black, FInput.JoyIDText);
-        if (ArrowButton("##UpDownUp", o, 36, 202, 17, 11, true)) FInput.UpDown1Click(true);
-        if (ArrowButton("##UpDownDown", o, 36, 213, 17, 10, false)) FInput.UpDown1Click(false);
-        Text(FBold, o, 55, 206, Black, "Joypad ID (0=First JoyPad, 1=Second JoyPad, etc...)");
-    }
-    EndDialog();
-    if (!open) {
-        FInput.Close();
-        FInputFocused = false;
-    }
+void TSdlDialogKit::Text(TFace face, float x, float y, TRgb colour, const std::string& text, bool underline) {
+    DrawText(Face(face), ImVec2(FOrigin.X, FOrigin.Y), x, y, Colour(colour), text, underline);
 }
 
-void TSdlDialogs::RenderAboutForm() {
-    bool open = true;
-    if (BeginDialog("AboutForm", 266, 103, FAbout.ActivateRequested, open, FAboutFocused, AboutClient,
-                    AboutCorner)) {
-        const ImVec2 o(AboutClient.X, AboutClient.Y);
-        Text(FBold, o, 5, 11, Black, FAbout.LabelText);
-        ImGui::SetCursorScreenPos(ImVec2(o.x + 41, o.y + 48));
-        ImGui::PushFont(FBold);
-        // The address may hold '#', so the button's identity is given apart from its caption.
-        const bool web = ImGui::Button((FAbout.Button2Caption + "###Button2").c_str(), ImVec2(182, 21));
-        ImGui::PopFont();
-        ImGui::SetCursorScreenPos(ImVec2(o.x + 105, o.y + 74));
-        const bool close = ImGui::Button("Close###Button1", ImVec2(55, 24));
-        if (web) FAbout.Button2Click();
-        if (close) open = false;
-    }
-    EndDialog();
-    if (!open) {
-        FAbout.Button1Click();
-        FAboutFocused = false;
-    }
+bool TSdlDialogKit::ClickLabel(const char* id, TFace face, float x, float y, TRgb colour, const std::string& text,
+                               bool lit) {
+    return DrawClickLabel(id, Face(face), ImVec2(FOrigin.X, FOrigin.Y), x, y, Colour(colour), text, lit);
+}
+
+bool TSdlDialogKit::ArrowButton(const char* id, float x, float y, float w, float h, bool up) {
+    return DrawArrowButton(id, ImVec2(FOrigin.X, FOrigin.Y), x, y, w, h, up);
+}
+
+bool TSdlDialogKit::Button(TFace face, const std::string& caption, const char* id, float x, float y, float w,
+                           float h) {
+    ImGui::SetCursorScreenPos(ImVec2(FOrigin.X + x, FOrigin.Y + y));
+    ImGui::PushFont(Face(face));
+    const bool clicked = ImGui::Button((caption + "###" + id).c_str(), ImVec2(w, h));
+    ImGui::PopFont();
+    return clicked;
+}
+
+void TSdlDialogKit::Bevel(float x, float y, float w, float h) {
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    const ImVec2 a(FOrigin.X + x, FOrigin.Y + y), b(a.x + w - 1, a.y + h - 1);
+    draw->AddLine(a, ImVec2(b.x, a.y), Shadow);
+    draw->AddLine(a, ImVec2(a.x, b.y), Shadow);
+    draw->AddLine(ImVec2(a.x, b.y), ImVec2(b.x + 1, b.y), Highlight);
+    draw->AddLine(ImVec2(b.x, a.y), b, Highlight);
+}
+
+void TSdlDialogKit::Edit(float x, float y, float w, float h, const std::string& text) {
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    const ImVec2 e(FOrigin.X + x, FOrigin.Y + y), f(e.x + w, e.y + h);
+    draw->AddRectFilled(e, f, IM_COL32(255, 255, 255, 255));
+    draw->AddRect(e, f, EditBorder);
+    DrawText(FRegular, ImVec2(FOrigin.X, FOrigin.Y), x + 3, y + 4, Black, text);
 }

@@ -1,45 +1,58 @@
-// The input-settings and about dialogs as Dear ImGui windows inside the game window.
+// Dialog windows drawn with Dear ImGui inside the game window: their fonts, the window of each dialog,
+// and the few controls the game's dialogs are made of. What a dialog shows is its owner's (app/).
 #pragma once
+#include <cstdint>
+#include <string>
 
-class TInputForm;
-class TAboutForm;
 struct ImFont;
 
-class TSdlDialogs {
+class TSdlDialogKit {
 public:
-    // Loads the dialogs' fonts into the window's ImGui context (made by TSdlWindow::Open) and installs
-    // the about dialog's way of opening a web address.
-    TSdlDialogs(struct SDL_Window* window, TInputForm& input, TAboutForm& about);
-    ~TSdlDialogs();
-    TSdlDialogs(const TSdlDialogs&) = delete;
-    TSdlDialogs& operator=(const TSdlDialogs&) = delete;
-
-    // Draws the shown dialogs and handles their clicks; inside the window's ImGui frame.
-    void Render();
-    // A dialog had the keyboard focus in the last frame: typed keys are the dialog's, not the main window's.
-    bool HasFocus() const { return FInputFocused || FAboutFocused; }
-
-    // Where the dialogs' client areas were drawn last, in window pixels (the top-left of the area below
-    // the title bar), and their windows' top-left corners.
     struct TPoint {
         float X = 0, Y = 0;
     };
-    TPoint InputClient, InputCorner, AboutClient, AboutCorner;
+    struct TRgb {
+        uint8_t R = 0, G = 0, B = 0;
+    };
+    enum class TFace { Regular, Bold };
 
-private:
-    struct SDL_Window* FWindow;
-    TInputForm& FInput;
-    TAboutForm& FAbout;
-    ImFont* FRegular = nullptr;
-    ImFont* FBold = nullptr;
-    bool FInputFocused = false;
-    bool FAboutFocused = false;
+    // Loads the dialogs' fonts into the window's ImGui context (made by TSdlWindow::Open).
+    explicit TSdlDialogKit(struct SDL_Window* window);
+    TSdlDialogKit(const TSdlDialogKit&) = delete;
+    TSdlDialogKit& operator=(const TSdlDialogKit&) = delete;
 
-    void RenderInputForm();
-    void RenderAboutForm();
+    // Opens a web address in the user's browser.
+    static void OpenURL(const std::string& address);
+
     // Opens a dialog window of the given client size, centred in the game window; false when ImGui
-    // skips its contents. Moves the pointer onto the window's corner each time it gains the focus.
+    // skips its contents (EndDialog is called either way). Inside the window's ImGui frame. Moves the
+    // pointer onto the window's corner each time it gains the focus (Focused keeps whether it had it).
+    // Activate brings it to the front and is cleared; Open is cleared by its close box. Client and
+    // Corner are set to where the client area (below the title bar) and the window's top-left corner
+    // are drawn, in window pixels.
     bool BeginDialog(const char* caption, float width, float height, bool& activate, bool& open, bool& focused,
                      TPoint& client, TPoint& corner);
     void EndDialog();
+
+    // Controls of the dialog begun last, placed in its client area.
+    void Text(TFace face, float x, float y, TRgb colour, const std::string& text, bool underline = false);
+    // A fixed-size label that can be clicked: its background (lime when lit), its caption cut at its
+    // right edge. True when clicked.
+    bool ClickLabel(const char* id, TFace face, float x, float y, TRgb colour, const std::string& text, bool lit);
+    // One half of an up-down control. True when clicked.
+    bool ArrowButton(const char* id, float x, float y, float w, float h, bool up);
+    // A push button; Id keeps its identity apart from its caption. True when clicked.
+    bool Button(TFace face, const std::string& caption, const char* id, float x, float y, float w, float h);
+    // A lowered bevel of the given outer size.
+    void Bevel(float x, float y, float w, float h);
+    // A read-only one-line edit showing Text.
+    void Edit(float x, float y, float w, float h, const std::string& text);
+
+private:
+    struct SDL_Window* FWindow;
+    ImFont* FRegular = nullptr;
+    ImFont* FBold = nullptr;
+    TPoint FOrigin;
+
+    ImFont* Face(TFace face) const { return face == TFace::Bold ? FBold : FRegular; }
 };
