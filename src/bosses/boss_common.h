@@ -16,8 +16,6 @@ class TDXDraw;
 class TExplode;
 class TVSprite;
 
-// The music a boss starts as it arrives.
-constexpr int BossMusic = 6;
 // A pool boss keeps BossLimit + 1 records, at most BossLimit live.
 constexpr int BossLimit = 10;
 // Entries of the per-state tables of the state-machine bosses.

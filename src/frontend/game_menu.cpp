@@ -44,9 +44,6 @@ void ResetGameMenuGlobals() {
 
 namespace {
 
-constexpr int BrowseSound = 26;
-constexpr int SelectSound = 27;
-
 constexpr int UpAction = 0;
 constexpr int DownAction = 1;
 constexpr int LeftAction = 2;
@@ -198,11 +195,11 @@ int TGameMenu::Handle_MainMenu() {
     }
     if (TakeAction(DownAction)) {
         MenuItem = std::min(MenuItem + 1, 3);
-        PlaySound(BrowseSound, 0);
+        PlaySound(SoundBrowse, 0);
     }
     if (TakeAction(UpAction)) {
         MenuItem = std::max(MenuItem - 1, 0);
-        PlaySound(BrowseSound, 0);
+        PlaySound(SoundBrowse, 0);
     }
     if (TakeAction(FireAction)) {
         switch (MenuItem) {
@@ -212,7 +209,7 @@ int TGameMenu::Handle_MainMenu() {
         default: result = StateQuit; break;
         }
     }
-    if (result != StateMainMenu && result != StateQuit) PlaySound(SelectSound, 0);
+    if (result != StateMainMenu && result != StateQuit) PlaySound(SoundSelect, 0);
     return result;
 }
 
@@ -242,7 +239,7 @@ int TGameMenu::Handle_Options() {
         if (PointerIn(DifficultyBox)) {
             NextDifficulty();
             OptionsItem = 0;
-            PlaySound(SelectSound, 0);
+            PlaySound(SoundSelect, 0);
         } else if (PointerIn(HiScoresBox)) {
             OptionsSlide = 480;
             OptionsItem = 3;
@@ -263,15 +260,15 @@ int TGameMenu::Handle_Options() {
 
     if (TakeAction(DownAction)) {
         OptionsItem = std::min(OptionsItem + 1, 4);
-        PlaySound(BrowseSound, 0);
+        PlaySound(SoundBrowse, 0);
     }
     if (TakeAction(UpAction)) {
         OptionsItem = std::max(OptionsItem - 1, 0);
-        PlaySound(BrowseSound, 0);
+        PlaySound(SoundBrowse, 0);
     }
     if (OptionsItem == 0 && TakeAction(FireAction)) {
         NextDifficulty();
-        PlaySound(SelectSound, 0);
+        PlaySound(SoundSelect, 0);
     }
 
     const bool left = InputPressed[LeftAction], right = InputPressed[RightAction];
@@ -294,7 +291,7 @@ int TGameMenu::Handle_Options() {
         if (DXDraw) HoldScreen(*DXDraw);
         result = StateMainMenu;
     }
-    if (result != StateOptions) PlaySound(SelectSound, 0);
+    if (result != StateOptions) PlaySound(SoundSelect, 0);
     return result;
 }
 
@@ -307,7 +304,7 @@ int TGameMenu::Handle_Info() {
     if (DXDraw) HoldScreen(*DXDraw);
     Clicked = false;
     InfoSlide = 480;
-    PlaySound(SelectSound, 0);
+    PlaySound(SoundSelect, 0);
     return StateMainMenu;
 }
 
@@ -325,6 +322,6 @@ int TGameMenu::Handle_HiScores() {
     if (!fire && !Clicked) return StateHiScores;
     Clicked = false;
     HiSlide = 480;
-    PlaySound(SelectSound, 0);
+    PlaySound(SoundSelect, 0);
     return StateOptions;
 }

@@ -196,13 +196,13 @@ void TBonus::Process(int32_t ScrollX, int32_t ScrollY) {
 
         if (BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, box.X, box.Y, box.W, box.H) == 1) {
             const bool kid = Player.Character == 1;
-            int sound = 14;
+            int sound = SoundWeapon;
             if (s.Kind == 0) {
                 Player.Health += HealthBonus;
-                sound = kid ? 13 : 9;
+                sound = kid ? SoundKidLife : SoundLife;
             } else if (s.Kind == 1) {
                 Player.DroneAmmo += DroneBonus;
-                sound = kid ? 12 : 8;
+                sound = kid ? SoundKidRocket : SoundRocket;
             } else if (s.Kind >= 2 && s.Kind < KindCount) {
                 Player.WeaponType = s.Kind - 2;
             }

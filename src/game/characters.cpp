@@ -249,7 +249,7 @@ void TChip::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int32_
         Shake = 8;
         if (HurtCooldown <= 0) HurtCooldown = 60;
         if (OnGround && HurtCooldown == 60) {
-            PlaySound(10, 0);
+            PlaySound(SoundOuch, 0);
             Hurting = true;
             SetAnim(12, Facing);
         }
@@ -290,7 +290,7 @@ void TChip::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int32_
                     Anim = 13;
                     Frame = 0;
                     if (DeathSoundArmed) {
-                        PlaySound(11, 0);
+                        PlaySound(SoundDie, 0);
                         DeathSoundArmed = false;
                     }
                 } else if (Anim == 13) {

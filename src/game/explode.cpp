@@ -134,7 +134,7 @@ void TExplode::AddExplosion(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_
     }
     ++Count;
     if (Anim == SparkAnim) {
-        if (!Quiet) PlaySound(2, -20);
+        if (!Quiet) PlaySound(SoundHit, -20);
         Quiet = false;
     }
 }
@@ -143,7 +143,7 @@ void TExplode::Burst(int32_t X, int32_t Y, int32_t Size) {
     if (Burning) {
         Quiet = true;
         Burning = false;
-        PlaySound(22, 0);
+        PlaySound(SoundBurn, 0);
     }
     auto addRows = [&](const TPresetRow* rows, int n) {
         for (int i = 0; i < n; ++i) {
@@ -166,16 +166,16 @@ void TExplode::Burst(int32_t X, int32_t Y, int32_t Size) {
                 AddExplosion(X + b - 10, Y + a - 10, 0, 0, 0, delay, nullptr, 0);
             }
             addRows(SmallSmoke, int(std::size(SmallSmoke)));
-            if (!Quiet) PlaySound(3, -20);
+            if (!Quiet) PlaySound(SoundExplodeSmall, -20);
             break;
         }
         case 1:
             addRows(Medium, int(std::size(Medium)));
-            if (!Quiet) PlaySound(4, -20);
+            if (!Quiet) PlaySound(SoundExplodeMedium, -20);
             break;
         case 2:
             addRows(Large, int(std::size(Large)));
-            if (!Quiet) PlaySound(5, -20);
+            if (!Quiet) PlaySound(SoundExplodeLarge, -20);
             break;
         default:
             break;

@@ -90,7 +90,7 @@ void TPenguin::Process(int32_t ScrollX, int32_t ScrollY) {
             puff(s.X + 8, s.Y + 32, 0, -2, 4, d2);
             const int32_t d3 = Random(5);
             puff(s.X + 16, s.Y + 32, 0, -1, 4, d3);
-            PlaySound(7, 0);
+            PlaySound(SoundPenguin, 0);
         }
         if (Sprite) {
             Sprite->Place(s.X - ScrollX, s.Y - ScrollY, 0, s.Freed, s.Frame);

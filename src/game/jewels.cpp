@@ -79,7 +79,7 @@ void TJewel::Process(int32_t ScrollX, int32_t ScrollY) {
             Player.Jewels[e.Type] += 1;
             for (int32_t& n : Player.Jewels)
                 if (n > MaxPerColour) n = MaxPerColour;
-            PlaySound(6, 0);
+            PlaySound(SoundJewel, 0);
             remove = true;
         }
         if (Sprite) {

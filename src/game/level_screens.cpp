@@ -23,9 +23,6 @@ namespace {
 constexpr int GameOverLetters = sizeof(GameOverText) - 1;
 static_assert(GameOverLetters == 15);
 
-constexpr int SoundBrowse = 26;
-constexpr int SoundSelect = 27;
-constexpr int MusicGameOver = 1;
 constexpr int GameOverFrames = 300;
 // Longest name with its cursor.
 constexpr size_t NameLimit = 20;

@@ -11,7 +11,8 @@
 int32_t ShotCounter = 0;
 
 const TEnemyShotSound EnemyShotSounds[EnemyShotSoundCount] = {
-    {17, 0}, {18, 0}, {16, 0}, {19, 0}, {15, 0}, {19, 0}, {20, 0}, {15, -50},
+    {SoundEnemyLaser3, 0}, {SoundEnemyLaser4, 0}, {SoundEnemyLaser2, 0}, {SoundEnemyLaser5, 0},
+    {SoundEnemyLaser1, 0}, {SoundEnemyLaser5, 0}, {SoundEnemyLaser6, 0}, {SoundEnemyLaser1, -50},
 };
 
 namespace {
@@ -99,7 +100,7 @@ void TWeapon::AddShot(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t Imag
     ShotCount += 1;
 
     ShotCounter += 1;
-    if (ShotCounter % 2 == 0) PlaySound(0, -60);
+    if (ShotCounter % 2 == 0) PlaySound(SoundLaser, -60);
 }
 
 void TWeapon::RemoveShot(int32_t Index) { RemovePacked(Shots, ShotCount, Index); }
@@ -196,7 +197,7 @@ void TWeapon::FireMissile(int32_t X, int32_t Y, int32_t Direction, int32_t Damag
         M.NumDirections = ShotSprite ? ShotSprite->FrameCountOf(MissileImage) : 1;
         M.Age = 0;
         M.AimTimer = 0;
-        PlaySound(1, -20);
+        PlaySound(SoundMissile, -20);
         return;
     }
 }
