@@ -38,10 +38,7 @@ constexpr int32_t FootRest = 780, BodyRest = 700, ClawFloor = 880, ClawTopSpeed 
 
 void FillPart(TRobotPart& P, const TVSprite* Set, int Image, int32_t Variant) {
     P.Variant = Variant;
-    P.Width = Set ? Set->ImageWidth(Image) : 0;
-    P.Height = Set ? Set->ImageHeight(Image) : 0;
-    P.NumFrames = Set ? Set->FrameCountOf(Image) : 1;
-    P.FrameDelay = Set ? Set->FrameDelayOf(Image) : 1;
+    TakeImage(P, Set, Image);
     P.Frame = P.FrameTimer = 0;
 }
 
@@ -125,10 +122,7 @@ void TBoss1::Spawn(int32_t SX, int32_t SY, int32_t SDamage) {
     Y = SY;
     const TVSprite* Body = BodySprite.get();
     const TVSprite* Parts = PartSprite.get();
-    Width = Body ? Body->ImageWidth(BodyImage) : 0;
-    Height = Body ? Body->ImageHeight(BodyImage) : 0;
-    NumFrames = Body ? Body->FrameCountOf(BodyImage) : 1;
-    FrameDelay = Body ? Body->FrameDelayOf(BodyImage) : 1;
+    TakeImage(*this, Body, BodyImage);
     Frame = FrameTimer = 0;
     FillPart(Gun, Body, GunImage, 0);
     FillPart(LeftArmGun, Parts, ArmGunImage, 0);

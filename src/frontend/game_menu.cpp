@@ -113,12 +113,11 @@ void TGameMenu::TextOut(int X, int Y, const std::string& Text) {
 }
 
 void TGameMenu::StepArrow(int32_t& Timer, int32_t& Frame) {
-    const int32_t delay = Sprite ? Sprite->FrameDelayOf(0) : 1;
-    const int32_t count = Sprite ? Sprite->FrameCountOf(0) : 1;
+    const TImageInfo arrow = ImageInfo(Sprite, 0);
     Timer = Timer + 1;
-    if (Timer % delay == 0) {
+    if (Timer % arrow.FrameDelay == 0) {
         Frame = Frame + 1;
-        if (Frame >= count) Frame = 0;
+        if (Frame >= arrow.NumFrames) Frame = 0;
     }
 }
 
@@ -134,8 +133,9 @@ int TGameMenu::Handle_Logo() {
     if (DXDraw) DXDraw->Surface.Fill(RGBToPixel(255, 255, 255));
     DrawImage(10, 160, LogoY, 0);
     DrawImage(11, LogoX, 240, LogoFrame);
+    const TImageInfo logo = ImageInfo(Sprite, 11);
     LogoTimer = LogoTimer + 1;
-    if (LogoTimer >= (Sprite ? Sprite->FrameDelayOf(11) : 1)) {
+    if (LogoTimer >= logo.FrameDelay) {
         LogoTimer = 0;
         LogoFrame = LogoFrame + 1;
     }
@@ -145,7 +145,7 @@ int TGameMenu::Handle_Logo() {
         LogoRest = LogoRest + 1;
     else
         LogoX = LogoX - 2;
-    if (LogoFrame >= (Sprite ? Sprite->FrameCountOf(11) : 1)) LogoFrame = 0;
+    if (LogoFrame >= logo.NumFrames) LogoFrame = 0;
     return LogoRest;
 }
 

@@ -11,6 +11,15 @@ namespace {
 
 constexpr int SparkAnim = 5;
 
+// The animation of the image a particle plays and the pattern size written in its record.
+void TakeRecordImage(TParticle& p, const TVSprite* Set, int32_t Image) {
+    const TImageInfo info = ImageInfo(Set, Image);
+    p.NumFrames = info.NumFrames;
+    p.FrameDelay = info.FrameDelay;
+    p.Width = info.RecordWidth;
+    p.Height = info.RecordHeight;
+}
+
 // One particle of a preset: offset from the burst's point, animation, delay (plus R20 when RandomDelay),
 // and step.
 struct TPresetRow {
@@ -109,28 +118,12 @@ void TExplode::AddExplosion(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_
         p.Lift = lift + 16;
         p.DebrisSprite = DebrisSprite;
         p.DebrisImage = DebrisImage;
-        if (DebrisSprite) {
-            p.NumFrames = DebrisSprite->FrameCountOf(DebrisImage);
-            p.FrameDelay = DebrisSprite->FrameDelayOf(DebrisImage);
-            p.Width = DebrisSprite->RecordWidth(DebrisImage);
-            p.Height = DebrisSprite->RecordHeight(DebrisImage);
-        } else {
-            p.NumFrames = 1;
-            p.FrameDelay = 1;
-        }
+        TakeRecordImage(p, DebrisSprite, DebrisImage);
         const int32_t frame = Random(p.NumFrames);
         p.Frame = frame;
     } else {
         p.Lift = 0;
-        if (Sprite) {
-            p.NumFrames = Sprite->FrameCountOf(Anim);
-            p.FrameDelay = Sprite->FrameDelayOf(Anim);
-            p.Width = Sprite->RecordWidth(Anim);
-            p.Height = Sprite->RecordHeight(Anim);
-        } else {
-            p.NumFrames = 1;
-            p.FrameDelay = 1;
-        }
+        TakeRecordImage(p, Sprite.get(), Anim);
     }
     ++Count;
     if (Anim == SparkAnim) {

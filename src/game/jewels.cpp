@@ -47,15 +47,7 @@ void TJewel::Spawn(int32_t X, int32_t Y, int32_t Type) {
     e.Type = Type;
     e.X = X;
     e.Y = Y;
-    if (Sprite) {
-        e.Width = Sprite->ImageWidth(Type);
-        e.Height = Sprite->ImageHeight(Type);
-        e.NumFrames = Sprite->FrameCountOf(Type);
-        e.FrameDelay = Sprite->FrameDelayOf(Type);
-    } else {
-        e.NumFrames = 1;
-        e.FrameDelay = 1;
-    }
+    TakeImage(e, Sprite.get(), Type);
     const int32_t frame = Random(e.NumFrames);
     e.Frame = frame;
     e.FrameTimer = 0;
