@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "bosses/final_boss.h"
-#include "enemies/enemy_missile.h"
+#include "enemies/heading.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"

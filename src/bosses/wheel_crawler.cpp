@@ -1,6 +1,7 @@
 #include "bosses/wheel_crawler.h"
 
 #include "enemies/enemy_missile.h"
+#include "enemies/heading.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
