@@ -82,11 +82,13 @@ void TBossAPC::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     S->Chasing = true;
     const TVSprite* Set = Sprite.get();
     for (int i = HullImage; i <= WheelImage; ++i) {
-        S->Width[i] = Set ? Set->ImageWidth(i) : 0;
-        S->Height[i] = Set ? Set->ImageHeight(i) : 0;
+        const TImageInfo info = ImageInfo(Set, i);
+        S->Width[i] = info.Width;
+        S->Height[i] = info.Height;
     }
-    S->NumFrames = Set ? Set->FrameCountOf(WheelImage) : 1;
-    S->FrameDelay = Set ? Set->FrameDelayOf(WheelImage) : 1;
+    const TImageInfo wheel = ImageInfo(Set, WheelImage);
+    S->NumFrames = wheel.NumFrames;
+    S->FrameDelay = wheel.FrameDelay;
     S->Frame = S->FrameTimer = 0;
     S->MissileLock = -1;
 }

@@ -55,7 +55,7 @@ bool BurnWreck(TExplode* Explode, int32_t& BurnTimer, int32_t X, int32_t Y) {
 }
 
 void StartBoss(bool& ModuleActive) {
-    PlayMusic(BossMusic);
+    PlayMusic(MusicBoss);
     ModuleActive = true;
 }
 

@@ -16,8 +16,6 @@ class TDXDraw;
 class TExplode;
 class TVSprite;
 
-// The music a boss starts as it arrives.
-constexpr int BossMusic = 6;
 // A pool boss keeps BossLimit + 1 records, at most BossLimit live.
 constexpr int BossLimit = 10;
 // Entries of the per-state tables of the state-machine bosses.
@@ -45,10 +43,11 @@ struct TAnimTables {
 template <int N>
 void FillAnim(TAnimTables<N>& A, int s, const TVSprite* Sprite, int Image) {
     if (s < 0 || s >= N) return;
-    A.Width[s] = Sprite ? Sprite->ImageWidth(Image) : 0;
-    A.Height[s] = Sprite ? Sprite->ImageHeight(Image) : 0;
-    A.NumFrames[s] = Sprite ? Sprite->FrameCountOf(Image) : 1;
-    A.FrameDelay[s] = Sprite ? Sprite->FrameDelayOf(Image) : 1;
+    const TImageInfo info = ImageInfo(Sprite, Image);
+    A.Width[s] = info.Width;
+    A.Height[s] = info.Height;
+    A.NumFrames[s] = info.NumFrames;
+    A.FrameDelay[s] = info.FrameDelay;
     A.Frame[s] = 0;
     A.FrameTimer[s] = 0;
 }

@@ -1,6 +1,7 @@
 #include "bosses/bugman.h"
 
 #include "enemies/enemy_missile.h"
+#include "enemies/heading.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -59,11 +60,7 @@ void TBugman::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     S->X = X;
     S->Y = Y;
     S->Damage = Damage;
-    const TVSprite* Set = Sprite.get();
-    S->Width = Set ? Set->ImageWidth(0) : 0;
-    S->Height = Set ? Set->ImageHeight(0) : 0;
-    S->NumFrames = Set ? Set->FrameCountOf(0) : 1;
-    S->FrameDelay = Set ? Set->FrameDelayOf(0) : 1;
+    TakeImage(*S, Sprite.get(), 0);
     S->Frame = S->FrameTimer = 0;
     S->Direction = S->WantDirection = 0;
     S->MissileLock = -1;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "bosses/final_boss.h"
-#include "enemies/enemy_missile.h"
+#include "enemies/heading.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -244,12 +244,12 @@ void TLaserbeak::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     S->X = X;
     S->Y = Y;
     S->Damage = Damage;
-    const TVSprite* Set = Sprite.get();
-    S->Width = Set ? Set->ImageWidth(0) : 0;
-    S->Height = Set ? Set->ImageHeight(0) : 0;
-    S->NumFrames[0] = Set ? Set->FrameCountOf(0) : 1;
-    S->NumFrames[1] = Set ? Set->FrameCountOf(1) : 1;
-    S->FrameDelay = Set ? Set->FrameDelayOf(0) : 1;
+    const TImageInfo flying = ImageInfo(Sprite.get(), 0);
+    S->Width = flying.Width;
+    S->Height = flying.Height;
+    S->NumFrames[0] = flying.NumFrames;
+    S->NumFrames[1] = ImageInfo(Sprite.get(), 1).NumFrames;
+    S->FrameDelay = flying.FrameDelay;
     S->MissileLock = -1;
 }
 

@@ -108,15 +108,17 @@ void TBoss2::Spawn(int32_t SX, int32_t SY, int32_t SDamage) {
     Y = SY;
     const TVSprite* Set = Sprite.get();
     for (int i = 0; i < 2; ++i) {
-        ImageSize[i][0] = Set ? Set->ImageWidth(i) : 0;
-        ImageSize[i][1] = Set ? Set->ImageHeight(i) : 0;
+        const TImageInfo info = ImageInfo(Set, i);
+        ImageSize[i][0] = info.Width;
+        ImageSize[i][1] = info.Height;
     }
     Width = ImageSize[0][0];
     Height = ImageSize[0][1];
     Damage = SDamage;
     for (int i = 0; i < 3; ++i) {
-        PartNumFrames[i] = Set ? Set->FrameCountOf(TopImage + i) : 1;
-        PartFrameDelay[i] = Set ? Set->FrameDelayOf(TopImage + i) : 1;
+        const TImageInfo part = ImageInfo(Set, TopImage + i);
+        PartNumFrames[i] = part.NumFrames;
+        PartFrameDelay[i] = part.FrameDelay;
         PartFrame[i] = PartFrameTimer[i] = 0;
     }
     State = Waiting;
@@ -295,8 +297,9 @@ void TFrogman::Spawn(int32_t X, int32_t Y, int32_t DropY, int32_t DropEndY, int3
     S->DropY = DropY;
     S->DropEndY = DropEndY;
     S->Dropping = true;
-    S->Width = Sprite ? Sprite->ImageWidth(0) : 0;
-    S->Height = Sprite ? Sprite->ImageHeight(0) : 0;
+    const TImageInfo body = ImageInfo(Sprite.get(), 0);
+    S->Width = body.Width;
+    S->Height = body.Height;
     S->Damage = Damage;
     for (int s = Walking; s <= Resting; ++s) FillAnim(*S, s, Sprite.get(), s);
     S->Speed = Speed;
@@ -316,12 +319,13 @@ void TFrogman::Drop(TFrogmanSlot& S, int32_t ScrollX, int32_t ScrollY) {
     // Only the falling picture: no contact, no hits and no health report yet.
     TVSprite* Set = DebrisSprite.get();
     DrawPattern(Set, S.X - ScrollX, S.DropY - ScrollY, 0, 0, S.Frame[0]);
+    const TImageInfo wreck = ImageInfo(Set, 0);
     S.FrameTimer[0] += 1;
-    if (S.FrameTimer[0] >= (Set ? Set->FrameDelayOf(0) : 1)) {
+    if (S.FrameTimer[0] >= wreck.FrameDelay) {
         S.FrameTimer[0] = 0;
         S.Frame[0] += 1;
     }
-    if (S.Frame[0] >= (Set ? Set->FrameCountOf(0) : 1)) S.Frame[0] = 0;
+    if (S.Frame[0] >= wreck.NumFrames) S.Frame[0] = 0;
     S.DropY += 2;
     if (S.DropY >= S.DropEndY) {
         S.Dropping = false;

@@ -26,7 +26,6 @@ enum : int { Body = 0, Flails = 1, LeftHand = 2, Arms = 5, RightHand = 6 };
 enum : int32_t { NoStep = 0, WalkLeft = 1, WalkRight = 2 };
 enum : int32_t { Between = 0, LeadingHand = 1, BodyMove = 2, TrailingHand = 3 };
 
-constexpr int32_t ServoSound = 23;
 constexpr int32_t HandReach = 108;   // the right hand's place from the body's left edge
 constexpr int32_t GroundBelow = 246;  // the hands' ground height below the body's top
 constexpr int32_t StandFrames = 500;  // frames before the first step and the first missile
@@ -247,7 +246,7 @@ void TBrutus::ChooseStep(TBrutusSlot& S) {
         BeginMove(S, LeadingHand, S.LeftHandX, S.LeftHandX - StepLength, S.LeftHandY - HandLift);
     else
         BeginMove(S, LeadingHand, S.RightHandX, S.RightHandX + StepLength, S.RightHandY - HandLift);
-    PlaySound(ServoSound, 0);
+    PlaySound(SoundRobotServo, 0);
     if (S.Steps == StepsEachWay) {
         S.Steps = 0;
         S.StepPhase = Between;
@@ -274,7 +273,7 @@ void TBrutus::Walk(TBrutusSlot& S) {
                     BeginMove(S, TrailingHand, S.RightHandX, S.RightHandX - StepLength, S.RightHandY - HandLift);
                 else
                     BeginMove(S, TrailingHand, S.LeftHandX, S.LeftHandX + StepLength, S.LeftHandY - HandLift);
-                PlaySound(ServoSound, 0);
+                PlaySound(SoundRobotServo, 0);
             }
             break;
         case TrailingHand: {

@@ -35,14 +35,10 @@ constexpr int32_t FootLift = 16;
 constexpr int32_t ClawReachSteps = 26, ClawMove = 4, ClawSnapPeriod = 8;
 // The wreck: the feet sink to 780, the body to 700, the claws fall to 880 and bounce.
 constexpr int32_t FootRest = 780, BodyRest = 700, ClawFloor = 880, ClawTopSpeed = 8, ClawFirstBounce = 16;
-constexpr int ClampSound = 24, ServoSound = 23;
 
 void FillPart(TRobotPart& P, const TVSprite* Set, int Image, int32_t Variant) {
     P.Variant = Variant;
-    P.Width = Set ? Set->ImageWidth(Image) : 0;
-    P.Height = Set ? Set->ImageHeight(Image) : 0;
-    P.NumFrames = Set ? Set->FrameCountOf(Image) : 1;
-    P.FrameDelay = Set ? Set->FrameDelayOf(Image) : 1;
+    TakeImage(P, Set, Image);
     P.Frame = P.FrameTimer = 0;
 }
 
@@ -115,7 +111,7 @@ void TBoss1::Reset() {
 
 void TBoss1::Spawn(int32_t SX, int32_t SY, int32_t SDamage) {
     if (Active) return;
-    PlayMusic(BossMusic);
+    PlayMusic(MusicBoss);
     Active = true;
     MissileLock = -1;
     Points = StartPoints;
@@ -126,10 +122,7 @@ void TBoss1::Spawn(int32_t SX, int32_t SY, int32_t SDamage) {
     Y = SY;
     const TVSprite* Body = BodySprite.get();
     const TVSprite* Parts = PartSprite.get();
-    Width = Body ? Body->ImageWidth(BodyImage) : 0;
-    Height = Body ? Body->ImageHeight(BodyImage) : 0;
-    NumFrames = Body ? Body->FrameCountOf(BodyImage) : 1;
-    FrameDelay = Body ? Body->FrameDelayOf(BodyImage) : 1;
+    TakeImage(*this, Body, BodyImage);
     Frame = FrameTimer = 0;
     FillPart(Gun, Body, GunImage, 0);
     FillPart(LeftArmGun, Parts, ArmGunImage, 0);
@@ -204,7 +197,7 @@ void TBoss1::AnimateParts() {
     StepPart(RightFoot, RightFootBack);
     // A closing claw clamps with a sound as it reaches its next-to-last frame.
     for (auto [P, Open] : {std::pair{&LeftClaw, LeftClawOpen}, std::pair{&RightClaw, RightClawOpen}})
-        if (StepPart(*P, Open) && !Open && P->Frame == P->NumFrames - 2) PlaySound(ClampSound, 0);
+        if (StepPart(*P, Open) && !Open && P->Frame == P->NumFrames - 2) PlaySound(SoundClamp, 0);
 }
 
 void TBoss1::MoveGuns() {
@@ -372,7 +365,7 @@ void TBoss1::WalkStep() {
             BodyStart = {X, Y};
             LeftClawStart = {LeftClaw.X, LeftClaw.Y};
             RightClawStart = {RightClaw.X, RightClaw.Y};
-            if (WalkPhase != 1) PlaySound(ServoSound, 0);
+            if (WalkPhase != 1) PlaySound(SoundRobotServo, 0);
         }
         PlaceMoving(First);
         // Each phase runs the whole path; a step is counted after the last phase of the three.

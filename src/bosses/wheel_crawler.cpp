@@ -1,6 +1,7 @@
 #include "bosses/wheel_crawler.h"
 
 #include "enemies/enemy_missile.h"
+#include "enemies/heading.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -68,11 +69,7 @@ void TWCrawler::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     S->Frame = S->FrameTimer = 0;
     S->Direction = S->WantDirection = 0;
     S->AimTimer = S->MainGunTimer = S->SideGunTimer = S->MissileTimer = S->SmokeTimer = 0;
-    const TVSprite* Set = Sprite.get();
-    S->Width = Set ? Set->ImageWidth(BodyImage) : 0;
-    S->Height = Set ? Set->ImageHeight(BodyImage) : 0;
-    S->NumFrames = Set ? Set->FrameCountOf(BodyImage) : 1;
-    S->FrameDelay = Set ? Set->FrameDelayOf(BodyImage) : 1;
+    TakeImage(*S, Sprite.get(), BodyImage);
     S->MissileLock = -1;
     S->LeftReach = LeftReach;
     S->RightReach = RightReach;

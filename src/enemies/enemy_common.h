@@ -271,10 +271,7 @@ template <class Slot>
 void FillSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int32_t Points,
               int32_t HitPoints, int32_t Variant = 0) {
     FillCore(S, X, Y, Speed, Damage, Points, HitPoints, Variant);
-    S.Width = Sprite ? Sprite->ImageWidth(0) : 0;
-    S.Height = Sprite ? Sprite->ImageHeight(0) : 0;
-    S.NumFrames = Sprite ? Sprite->FrameCountOf(0) : 1;
-    S.FrameDelay = Sprite ? Sprite->FrameDelayOf(0) : 1;
+    TakeImage(S, Sprite, 0);
     S.Frame = 0;
     S.FrameTimer = 0;
 }
@@ -284,10 +281,11 @@ void FillSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Spe
 template <class Slot>
 void FillImages(Slot& S, const TVSprite* Sprite, int Count) {
     for (int j = 0; j < Count; ++j) {
-        S.Width[j] = Sprite ? Sprite->ImageWidth(j) : 0;
-        S.Height[j] = Sprite ? Sprite->ImageHeight(j) : 0;
-        S.NumFrames[j] = Sprite ? Sprite->FrameCountOf(j) : 1;
-        S.FrameDelay[j] = Sprite ? Sprite->FrameDelayOf(j) : 1;
+        const TImageInfo info = ImageInfo(Sprite, j);
+        S.Width[j] = info.Width;
+        S.Height[j] = info.Height;
+        S.NumFrames[j] = info.NumFrames;
+        S.FrameDelay[j] = info.FrameDelay;
         S.Frame[j] = 0;
         S.FrameTimer[j] = 0;
     }

@@ -10,7 +10,6 @@ constexpr int32_t MissileHitPoints = 15;
 constexpr int32_t LaunchFlashAnim = 0;
 constexpr int32_t SmokeAnim = 6;
 constexpr int32_t SmokeEvery = 5;
-constexpr int LaunchSound = 21;
 
 }  // namespace
 
@@ -27,7 +26,7 @@ void TEHomingMissile::Spawn(int32_t X, int32_t Y, int32_t Direction, int32_t Dam
     S->Direction = Direction;
     S->WantDirection = Direction;
     if (Explode) Explode->AddExplosion(X - 12, Y - 8, 0, 0, LaunchFlashAnim, 0, nullptr, 0);
-    PlaySound(LaunchSound, 0);
+    PlaySound(SoundEnemyMissile, 0);
 }
 
 void TEHomingMissile::Process(int32_t ScrollX, int32_t ScrollY) {

@@ -1,6 +1,6 @@
 #include "enemies/gun_platform.h"
 
-#include "enemies/enemy_missile.h"
+#include "enemies/heading.h"
 #include "engine/tile_map.h"
 #include "game/explode.h"
 #include "game/weapons.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "enemies/enemy_missile.h"
+#include "enemies/heading.h"
 
 // Active stays set while the platform falls as a wreck.
 struct TGunpodSlot : THeadingSlot {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "enemies/enemy_missile.h"
+#include "enemies/heading.h"
 
 // The record of the kinds that aim at intervals.
 struct TChaserSlot : THeadingSlot {

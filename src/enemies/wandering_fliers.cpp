@@ -1,5 +1,6 @@
 #include "enemies/wandering_fliers.h"
 
+#include "enemies/enemy_missile.h"
 #include "game/weapons.h"
 
 namespace {

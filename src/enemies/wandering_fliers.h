@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "enemies/enemy_missile.h"
+#include "enemies/heading.h"
 
 class TEHomingMissile;
 

@@ -224,6 +224,18 @@ int32_t TVSprite::RecordHeight(int Image) const {
     return Images[Image].PatternHeight;
 }
 
+TImageInfo ImageInfo(const TVSprite* Sprite, int32_t Image) {
+    TImageInfo info;
+    if (!Sprite) return info;
+    info.Width = Sprite->ImageWidth(Image);
+    info.Height = Sprite->ImageHeight(Image);
+    info.RecordWidth = Sprite->RecordWidth(Image);
+    info.RecordHeight = Sprite->RecordHeight(Image);
+    info.NumFrames = Sprite->FrameCountOf(Image);
+    info.FrameDelay = Sprite->FrameDelayOf(Image);
+    return info;
+}
+
 void CreateScratchSurfaces(TDXDraw& DXDraw) {
     FreeScratchSurfaces();
     ScratchSurface = std::make_unique<TDirectDrawSurface>(DXDraw.Surface.Width(), DXDraw.Surface.Height());

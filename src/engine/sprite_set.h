@@ -95,6 +95,25 @@ public:
     TPictureCollectionItem* Item(int Image, int Variant = 0);
 };
 
+// What the game objects take from one image of a set that may be missing: the pattern size drawn
+// (variant 0), the pattern size written in the record, the frame count and the delay. A missing set or
+// image reads as 0 by 0, one frame, delay 1.
+struct TImageInfo {
+    int32_t Width = 0, Height = 0;
+    int32_t RecordWidth = 0, RecordHeight = 0;
+    int32_t NumFrames = 1, FrameDelay = 1;
+};
+TImageInfo ImageInfo(const TVSprite* Sprite, int32_t Image);
+// Gives a record with Width, Height, NumFrames and FrameDelay those of image Image of Sprite.
+template <class Record>
+void TakeImage(Record& R, const TVSprite* Sprite, int32_t Image) {
+    const TImageInfo info = ImageInfo(Sprite, Image);
+    R.Width = info.Width;
+    R.Height = info.Height;
+    R.NumFrames = info.NumFrames;
+    R.FrameDelay = info.FrameDelay;
+}
+
 extern std::unique_ptr<TDirectDrawSurface> ScratchSurface;
 extern std::unique_ptr<TDirectDrawSurface> IntroCanvas;
 

@@ -35,8 +35,8 @@ void ResetMainWindowGlobals() {
     SelectChar = nullptr;
     Level = nullptr;
     Intro = nullptr;
-    LevelNumber = 0;
-    ScreenState = 0;
+    LevelNumber = LevelFrontEnd;
+    ScreenState = StateLogo;
     SavedBorderStyle = TBorderStyle::bsSizeable;
     EscPressed = ShowScoresNext = ScoresAfterGame = false;
     MenuIdleFrames = 0;
@@ -145,7 +145,7 @@ void TZarnockForm::FormCreate() {
         Host.Close();
         return;
     }
-    LevelNumber = 0;
+    LevelNumber = LevelFrontEnd;
     GameMenu->LoadSprites(DataPath);
     EscPressed = ShowScoresNext = ScoresAfterGame = false;
     SavedBorderStyle = Host.BorderStyle();
@@ -155,7 +155,7 @@ void TZarnockForm::FormCreate() {
         Host.Close();
         return;
     }
-    PlayMusic(0);
+    PlayMusic(MusicLogo);
 }
 
 void TZarnockForm::FormDestroy() {
@@ -282,22 +282,22 @@ void TZarnockForm::ShowDefaultPointer() {
 }
 
 void TZarnockForm::Handle_Scroller() {
-    if (LevelNumber == 0) Handle_Menus();
+    if (LevelNumber == LevelFrontEnd) Handle_Menus();
 
-    if (LevelNumber == 255) {
+    if (LevelNumber == LevelSelectChar) {
         MouseSteerEnabled = false;
         SelectedCharacter = SelectChar->Process();
         GameMenu->DrawCursor(CursorX, CursorY);
         if (Clicked && PointInRect(CursorX, CursorY, Rect(0, 48, 640, 240))) {
             SelectChar->ToggleChoice();
             Clicked = false;
-            PlaySound(26, 0);
+            PlaySound(SoundBrowse, 0);
         }
         const bool start = (InputJustPressed[FireAction] && SelectedCharacter != -1) ||
                            (Clicked && PointInRect(CursorX, CursorY, Rect(270, 255, 370, 295)) &&
                             SelectedCharacter != -1);
         if (start) {
-            PlaySound(27, 0);
+            PlaySound(SoundSelect, 0);
             HoldScreen(DXDraw1);
             GameMenu->FreeSprites();
             SelectChar->FreeSprites();
@@ -334,21 +334,21 @@ void TZarnockForm::Handle_Scroller() {
             if (!Level->Paused) MouseSteerEnabled = true;
         }
         if (Level->ExitLevel) {
-            PlayMusic(3);
+            PlayMusic(MusicMenu);
             Level->UnloadLevel();
             GameMenu->LoadSprites(DataPath);
             Host.SetPointer(TPointerShape::crNone);
-            LevelNumber = 0;
+            LevelNumber = LevelFrontEnd;
             ShowScoresNext = true;
             UpdateHiScore();
             if (Level->GameFinished) {
                 ShowScoresNext = false;
                 Level->GameFinished = false;
                 HoldScreen(DXDraw1);
-                ScreenState = 7;
+                ScreenState = StateEnding;
                 ClearThree();
                 Intro->LoadEnding(DataPath);
-                PlayMusic(5);
+                PlayMusic(MusicEnding);
             }
         }
         Clicked = false;
@@ -361,46 +361,46 @@ void TZarnockForm::Handle_Menus() {
     if (ShowScoresNext) {
         HoldScreen(DXDraw1);
         ShowScoresNext = false;
-        ScreenState = 13;
+        ScreenState = StateHiScores;
         ScoresAfterGame = true;
     }
-    if (ScreenState == 0) {
+    if (ScreenState == StateLogo) {
         ShowDefaultPointer();
         const bool logoDone = GameMenu->Handle_Logo() == 200;
         if (logoDone || Clicked || EscPressed || InputJustPressed[FireAction]) {
             HoldScreen(DXDraw1);
-            ScreenState = 1;
+            ScreenState = StateIntro;
             ClearThree();
             Intro->LoadIntro(DataPath);
-            PlayMusic(4);
+            PlayMusic(MusicIntro);
         }
     }
-    if (ScreenState == 1) {
+    if (ScreenState == StateIntro) {
         ShowDefaultPointer();
         const bool introDone = Intro->RunIntro();
         if (introDone || Clicked || EscPressed || InputJustPressed[FireAction]) {
             HoldScreen(DXDraw1);
-            ScreenState = 2;
+            ScreenState = StateMainMenu;
             ClearThree();
             Intro->Unload();
             MenuIdleFrames = 0;
-            PlayMusic(3);
+            PlayMusic(MusicMenu);
         }
     }
-    if (ScreenState == 7) {
+    if (ScreenState == StateEnding) {
         ShowDefaultPointer();
         const bool endingDone = Intro->RunEnding();
         if (endingDone || EscPressed) {
             HoldScreen(DXDraw1);
-            ScreenState = 2;
+            ScreenState = StateMainMenu;
             ClearThree();
             Intro->Unload();
             MenuIdleFrames = 0;
             ShowScoresNext = true;
-            PlayMusic(3);
+            PlayMusic(MusicMenu);
         }
     }
-    if (ScreenState == 2) {
+    if (ScreenState == StateMainMenu) {
         Host.SetPointer(TPointerShape::crNone);
         ScreenState = GameMenu->Handle_MainMenu();
         MenuIdleFrames = MenuIdleFrames + 1;
@@ -408,38 +408,39 @@ void TZarnockForm::Handle_Menus() {
             MenuIdleFrames = 0;
             ShowDefaultPointer();
             HoldScreen(DXDraw1);
-            ScreenState = 1;
+            ScreenState = StateIntro;
             ClearThree();
             Intro->LoadIntro(DataPath);
-            PlayMusic(4);
+            PlayMusic(MusicIntro);
         }
     }
-    if (ScreenState == 3) {
+    if (ScreenState == StateStartGame) {
         MenuIdleFrames = 0;
         HoldScreen(DXDraw1);
         SelectChar->LoadSprites(DataPath);
-        LevelNumber = 255;
-        ScreenState = 2;
+        LevelNumber = LevelSelectChar;
+        ScreenState = StateMainMenu;
     }
-    if (ScreenState == 4) {
+    if (ScreenState == StateOptions) {
         MenuIdleFrames = 0;
         ScreenState = GameMenu->Handle_Options();
     }
-    if (ScreenState == 5) {
+    if (ScreenState == StateInfo) {
         MenuIdleFrames = 0;
         ScreenState = GameMenu->Handle_Info();
     }
-    if (ScreenState == 13) {
+    if (ScreenState == StateHiScores) {
         MenuIdleFrames = 0;
         ScreenState = GameMenu->Handle_HiScores();
-        if (ScoresAfterGame && ScreenState != 13) {
+        if (ScoresAfterGame && ScreenState != StateHiScores) {
             HoldScreen(DXDraw1);
             ScoresAfterGame = false;
-            ScreenState = 2;
+            ScreenState = StateMainMenu;
         }
     }
-    if (ScreenState == 6) Host.Close();
-    if (ScreenState != 0 && ScreenState != 1 && ScreenState != 7) GameMenu->DrawCursor(CursorX, CursorY);
+    if (ScreenState == StateQuit) Host.Close();
+    if (ScreenState != StateLogo && ScreenState != StateIntro && ScreenState != StateEnding)
+        GameMenu->DrawCursor(CursorX, CursorY);
 }
 
 void TZarnockForm::UpdateHiScore() {

@@ -44,9 +44,6 @@ void ResetGameMenuGlobals() {
 
 namespace {
 
-constexpr int BrowseSound = 26;
-constexpr int SelectSound = 27;
-
 constexpr int UpAction = 0;
 constexpr int DownAction = 1;
 constexpr int LeftAction = 2;
@@ -115,12 +112,11 @@ void TGameMenu::TextOut(int X, int Y, const std::string& Text) {
 }
 
 void TGameMenu::StepArrow(int32_t& Timer, int32_t& Frame) {
-    const int32_t delay = Sprite ? Sprite->FrameDelayOf(0) : 1;
-    const int32_t count = Sprite ? Sprite->FrameCountOf(0) : 1;
+    const TImageInfo arrow = ImageInfo(Sprite.get(), 0);
     Timer = Timer + 1;
-    if (Timer % delay == 0) {
+    if (Timer % arrow.FrameDelay == 0) {
         Frame = Frame + 1;
-        if (Frame >= count) Frame = 0;
+        if (Frame >= arrow.NumFrames) Frame = 0;
     }
 }
 
@@ -136,8 +132,9 @@ int TGameMenu::Handle_Logo() {
     if (DXDraw) DXDraw->Surface.Fill(RGBToPixel(255, 255, 255));
     DrawImage(10, 160, LogoY, 0);
     DrawImage(11, LogoX, 240, LogoFrame);
+    const TImageInfo logo = ImageInfo(Sprite.get(), 11);
     LogoTimer = LogoTimer + 1;
-    if (LogoTimer >= (Sprite ? Sprite->FrameDelayOf(11) : 1)) {
+    if (LogoTimer >= logo.FrameDelay) {
         LogoTimer = 0;
         LogoFrame = LogoFrame + 1;
     }
@@ -147,7 +144,7 @@ int TGameMenu::Handle_Logo() {
         LogoRest = LogoRest + 1;
     else
         LogoX = LogoX - 2;
-    if (LogoFrame >= (Sprite ? Sprite->FrameCountOf(11) : 1)) LogoFrame = 0;
+    if (LogoFrame >= logo.NumFrames) LogoFrame = 0;
     return LogoRest;
 }
 
@@ -197,11 +194,11 @@ int TGameMenu::Handle_MainMenu() {
     }
     if (TakeAction(DownAction)) {
         MenuItem = std::min(MenuItem + 1, 3);
-        PlaySound(BrowseSound, 0);
+        PlaySound(SoundBrowse, 0);
     }
     if (TakeAction(UpAction)) {
         MenuItem = std::max(MenuItem - 1, 0);
-        PlaySound(BrowseSound, 0);
+        PlaySound(SoundBrowse, 0);
     }
     if (TakeAction(FireAction)) {
         switch (MenuItem) {
@@ -211,7 +208,7 @@ int TGameMenu::Handle_MainMenu() {
         default: result = StateQuit; break;
         }
     }
-    if (result != StateMainMenu && result != StateQuit) PlaySound(SelectSound, 0);
+    if (result != StateMainMenu && result != StateQuit) PlaySound(SoundSelect, 0);
     return result;
 }
 
@@ -241,7 +238,7 @@ int TGameMenu::Handle_Options() {
         if (PointerIn(DifficultyBox)) {
             NextDifficulty();
             OptionsItem = 0;
-            PlaySound(SelectSound, 0);
+            PlaySound(SoundSelect, 0);
         } else if (PointerIn(HiScoresBox)) {
             OptionsSlide = 480;
             OptionsItem = 3;
@@ -262,15 +259,15 @@ int TGameMenu::Handle_Options() {
 
     if (TakeAction(DownAction)) {
         OptionsItem = std::min(OptionsItem + 1, 4);
-        PlaySound(BrowseSound, 0);
+        PlaySound(SoundBrowse, 0);
     }
     if (TakeAction(UpAction)) {
         OptionsItem = std::max(OptionsItem - 1, 0);
-        PlaySound(BrowseSound, 0);
+        PlaySound(SoundBrowse, 0);
     }
     if (OptionsItem == 0 && TakeAction(FireAction)) {
         NextDifficulty();
-        PlaySound(SelectSound, 0);
+        PlaySound(SoundSelect, 0);
     }
 
     const bool left = InputPressed[LeftAction], right = InputPressed[RightAction];
@@ -293,7 +290,7 @@ int TGameMenu::Handle_Options() {
         if (DXDraw) HoldScreen(*DXDraw);
         result = StateMainMenu;
     }
-    if (result != StateOptions) PlaySound(SelectSound, 0);
+    if (result != StateOptions) PlaySound(SoundSelect, 0);
     return result;
 }
 
@@ -306,7 +303,7 @@ int TGameMenu::Handle_Info() {
     if (DXDraw) HoldScreen(*DXDraw);
     Clicked = false;
     InfoSlide = 480;
-    PlaySound(SelectSound, 0);
+    PlaySound(SoundSelect, 0);
     return StateMainMenu;
 }
 
@@ -324,6 +321,6 @@ int TGameMenu::Handle_HiScores() {
     if (!fire && !Clicked) return StateHiScores;
     Clicked = false;
     HiSlide = 480;
-    PlaySound(SelectSound, 0);
+    PlaySound(SoundSelect, 0);
     return StateOptions;
 }

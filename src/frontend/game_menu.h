@@ -33,13 +33,20 @@ extern int32_t HiSlide;    // 480: y of the high-score table's title
 // Puts every screen global back to its start value (tests).
 void ResetGameMenuGlobals();
 
-// Front-end states the screens return.
+// Front-end states (ScreenState); the screens return the next one.
+constexpr int StateLogo = 0;
+constexpr int StateIntro = 1;
 constexpr int StateMainMenu = 2;
 constexpr int StateStartGame = 3;
 constexpr int StateOptions = 4;
 constexpr int StateInfo = 5;
 constexpr int StateQuit = 6;
+constexpr int StateEnding = 7;
 constexpr int StateHiScores = 13;
+
+// LevelNumber outside a game: the front end and the character-select screen. 1 to 12 is a level.
+constexpr int LevelFrontEnd = 0;
+constexpr int LevelSelectChar = 255;
 
 class TGameMenu {
 public:

@@ -21,30 +21,6 @@ constexpr int32_t HealthBonus = 1200;
 constexpr int32_t DroneBonus = 1000;
 constexpr int32_t KindCount = 7;
 
-// Pattern size, frame count and delay of one image; a missing set or image gives 0 by 0, 1 and 1.
-struct TImageInfo {
-    int32_t Width = 0, Height = 0, NumFrames = 1, FrameDelay = 1;
-};
-
-TImageInfo ImageInfo(const TVSprite* Sprite, int32_t Image) {
-    TImageInfo info;
-    if (!Sprite) return info;
-    info.Width = Sprite->ImageWidth(Image);
-    info.Height = Sprite->ImageHeight(Image);
-    info.NumFrames = Sprite->FrameCountOf(Image);
-    info.FrameDelay = Sprite->FrameDelayOf(Image);
-    return info;
-}
-
-// Size and animation of the bonus's kind image.
-void TakeKindImage(TBonusSlot& s, const TVSprite* Sprite) {
-    const TImageInfo info = ImageInfo(Sprite, s.Kind);
-    s.Width = info.Width;
-    s.Height = info.Height;
-    s.NumFrames = info.NumFrames;
-    s.FrameDelay = info.FrameDelay;
-}
-
 bool JewelsComplete() {
     for (int32_t n : Player.Jewels)
         if (n != JewelsForCarrier) return false;
@@ -92,11 +68,7 @@ void TDropBot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     s.Damage = Damage;
     const int32_t phase = Random(1000);
     s.Phase = phase;
-    const TImageInfo info = ImageInfo(Sprite.get(), 0);
-    s.Width = info.Width;
-    s.Height = info.Height;
-    s.NumFrames = info.NumFrames;
-    s.FrameDelay = info.FrameDelay;
+    TakeImage(s, Sprite.get(), 0);
     // The full set of jewels is spent on it.
     for (int32_t& n : Player.Jewels) n = 0;
 }
@@ -184,7 +156,7 @@ void TBonus::Spawn(int32_t X, int32_t Y, int32_t Kind) {
     s.Y = Y;
     const int32_t phase = Random(1000);
     s.Phase = phase;
-    TakeKindImage(s, Sprite.get());
+    TakeImage(s, Sprite.get(), s.Kind);
 }
 
 void TBonus::Process(int32_t ScrollX, int32_t ScrollY) {
@@ -196,13 +168,13 @@ void TBonus::Process(int32_t ScrollX, int32_t ScrollY) {
 
         if (BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, box.X, box.Y, box.W, box.H) == 1) {
             const bool kid = Player.Character == 1;
-            int sound = 14;
+            int sound = SoundWeapon;
             if (s.Kind == 0) {
                 Player.Health += HealthBonus;
-                sound = kid ? 13 : 9;
+                sound = kid ? SoundKidLife : SoundLife;
             } else if (s.Kind == 1) {
                 Player.DroneAmmo += DroneBonus;
-                sound = kid ? 12 : 8;
+                sound = kid ? SoundKidRocket : SoundRocket;
             } else if (s.Kind >= 2 && s.Kind < KindCount) {
                 Player.WeaponType = s.Kind - 2;
             }
@@ -220,7 +192,7 @@ void TBonus::Process(int32_t ScrollX, int32_t ScrollY) {
             if (++s.HitCount < HitsPerKindChange) return;
             s.HitCount = 0;
             s.Kind = AdjustKind(s.Kind + 1, Player.WeaponType);
-            TakeKindImage(s, Sprite.get());
+            TakeImage(s, Sprite.get(), s.Kind);
             s.Frame = 0;
             s.FrameTimer = 0;
         });

@@ -20,12 +20,12 @@ namespace {
 
 template <class C>
 int32_t Image0Width(const C& c) {
-    return c.Sprite ? c.Sprite->ImageWidth(0) : 0;
+    return ImageInfo(c.Sprite.get(), 0).Width;
 }
 
 template <class C>
 int32_t Image0Height(const C& c) {
-    return c.Sprite ? c.Sprite->ImageHeight(0) : 0;
+    return ImageInfo(c.Sprite.get(), 0).Height;
 }
 
 template <class C>
@@ -41,14 +41,13 @@ void SetPose(C& c, int32_t Pose, int32_t Facing) {
 // holds its last frame. True when the pose ran past its last frame in this step.
 template <class C>
 bool AdvancePose(C& c, bool Loop) {
-    const int32_t delay = c.Sprite ? c.Sprite->FrameDelayOf(c.Anim) : 1;
-    const int32_t count = c.Sprite ? c.Sprite->FrameCountOf(c.Anim) : 1;
+    const TImageInfo pose = ImageInfo(c.Sprite.get(), c.Anim);
     c.FrameTimer += 1;
-    if (c.FrameTimer < delay) return false;
+    if (c.FrameTimer < pose.FrameDelay) return false;
     c.FrameTimer = 0;
     c.Frame += 1;
-    if (c.Frame < count) return false;
-    c.Frame = Loop ? 0 : count - 1;
+    if (c.Frame < pose.NumFrames) return false;
+    c.Frame = Loop ? 0 : pose.NumFrames - 1;
     return true;
 }
 
@@ -249,7 +248,7 @@ void TChip::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int32_
         Shake = 8;
         if (HurtCooldown <= 0) HurtCooldown = 60;
         if (OnGround && HurtCooldown == 60) {
-            PlaySound(10, 0);
+            PlaySound(SoundOuch, 0);
             Hurting = true;
             SetAnim(12, Facing);
         }
@@ -290,7 +289,7 @@ void TChip::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int32_
                     Anim = 13;
                     Frame = 0;
                     if (DeathSoundArmed) {
-                        PlaySound(11, 0);
+                        PlaySound(SoundDie, 0);
                         DeathSoundArmed = false;
                     }
                 } else if (Anim == 13) {
@@ -467,11 +466,12 @@ void TMainKid::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int
                           HoverFrame);
             Sprite->Draw();
         }
+        const TImageInfo hover = ImageInfo(Sprite.get(), 10);
         HoverTimer += 1;
-        if (HoverTimer >= (Sprite ? Sprite->FrameDelayOf(10) : 1)) {
+        if (HoverTimer >= hover.FrameDelay) {
             HoverTimer = 0;
             HoverFrame += 1;
-            if (HoverFrame >= (Sprite ? Sprite->FrameCountOf(10) : 1)) HoverFrame = 0;
+            if (HoverFrame >= hover.NumFrames) HoverFrame = 0;
         }
     } else {
         HoverFrame = 0;

@@ -28,21 +28,18 @@ void TDrone::Reset() {
 void TDrone::FreeSprites() { Sprite.reset(); }
 
 void TDrone::Process() {
-    const int32_t frameDelay = Sprite ? Sprite->FrameDelayOf(0) : 1;
-    const int32_t frameCount = Sprite ? Sprite->FrameCountOf(0) : 1;
     // Centred on the size written in image 0's record, which can differ from the picture drawn.
-    const int32_t pw = Sprite ? Sprite->RecordWidth(0) : 0;
-    const int32_t ph = Sprite ? Sprite->RecordHeight(0) : 0;
-    if (FrameTimer >= frameDelay) {
+    const TImageInfo info = ImageInfo(Sprite.get(), 0);
+    if (FrameTimer >= info.FrameDelay) {
         FrameTimer = 0;
         ++Frame;
     }
-    if (Frame >= frameCount) {
+    if (Frame >= info.NumFrames) {
         Frame = 0;
         BobStep = -BobStep;
     }
-    X -= pw / 2;
-    Y -= ph / 2;
+    X -= info.RecordWidth / 2;
+    Y -= info.RecordHeight / 2;
     ++BobTimer;
     if (BobTimer >= 2) {
         Bob += BobStep;

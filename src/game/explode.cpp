@@ -11,6 +11,15 @@ namespace {
 
 constexpr int SparkAnim = 5;
 
+// The animation of the image a particle plays and the pattern size written in its record.
+void TakeRecordImage(TParticle& p, const TVSprite* Set, int32_t Image) {
+    const TImageInfo info = ImageInfo(Set, Image);
+    p.NumFrames = info.NumFrames;
+    p.FrameDelay = info.FrameDelay;
+    p.Width = info.RecordWidth;
+    p.Height = info.RecordHeight;
+}
+
 // One particle of a preset: offset from the burst's point, animation, delay (plus R20 when RandomDelay),
 // and step.
 struct TPresetRow {
@@ -109,32 +118,16 @@ void TExplode::AddExplosion(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_
         p.Lift = lift + 16;
         p.DebrisSprite = DebrisSprite;
         p.DebrisImage = DebrisImage;
-        if (DebrisSprite) {
-            p.NumFrames = DebrisSprite->FrameCountOf(DebrisImage);
-            p.FrameDelay = DebrisSprite->FrameDelayOf(DebrisImage);
-            p.Width = DebrisSprite->RecordWidth(DebrisImage);
-            p.Height = DebrisSprite->RecordHeight(DebrisImage);
-        } else {
-            p.NumFrames = 1;
-            p.FrameDelay = 1;
-        }
+        TakeRecordImage(p, DebrisSprite, DebrisImage);
         const int32_t frame = Random(p.NumFrames);
         p.Frame = frame;
     } else {
         p.Lift = 0;
-        if (Sprite) {
-            p.NumFrames = Sprite->FrameCountOf(Anim);
-            p.FrameDelay = Sprite->FrameDelayOf(Anim);
-            p.Width = Sprite->RecordWidth(Anim);
-            p.Height = Sprite->RecordHeight(Anim);
-        } else {
-            p.NumFrames = 1;
-            p.FrameDelay = 1;
-        }
+        TakeRecordImage(p, Sprite.get(), Anim);
     }
     ++Count;
     if (Anim == SparkAnim) {
-        if (!Quiet) PlaySound(2, -20);
+        if (!Quiet) PlaySound(SoundHit, -20);
         Quiet = false;
     }
 }
@@ -143,7 +136,7 @@ void TExplode::Burst(int32_t X, int32_t Y, int32_t Size) {
     if (Burning) {
         Quiet = true;
         Burning = false;
-        PlaySound(22, 0);
+        PlaySound(SoundBurn, 0);
     }
     auto addRows = [&](const TPresetRow* rows, int n) {
         for (int i = 0; i < n; ++i) {
@@ -166,16 +159,16 @@ void TExplode::Burst(int32_t X, int32_t Y, int32_t Size) {
                 AddExplosion(X + b - 10, Y + a - 10, 0, 0, 0, delay, nullptr, 0);
             }
             addRows(SmallSmoke, int(std::size(SmallSmoke)));
-            if (!Quiet) PlaySound(3, -20);
+            if (!Quiet) PlaySound(SoundExplodeSmall, -20);
             break;
         }
         case 1:
             addRows(Medium, int(std::size(Medium)));
-            if (!Quiet) PlaySound(4, -20);
+            if (!Quiet) PlaySound(SoundExplodeMedium, -20);
             break;
         case 2:
             addRows(Large, int(std::size(Large)));
-            if (!Quiet) PlaySound(5, -20);
+            if (!Quiet) PlaySound(SoundExplodeLarge, -20);
             break;
         default:
             break;

@@ -44,15 +44,7 @@ void TPenguin::Spawn(int32_t X, int32_t Y) {
         s.Freed = 0;
         s.X = X;
         s.Y = Y;
-        if (Sprite) {
-            s.Width = Sprite->ImageWidth(0);
-            s.Height = Sprite->ImageHeight(0);
-            s.NumFrames = Sprite->FrameCountOf(0);
-            s.FrameDelay = Sprite->FrameDelayOf(0);
-        } else {
-            s.NumFrames = 1;
-            s.FrameDelay = 1;
-        }
+        TakeImage(s, Sprite.get(), 0);
         return;
     }
 }
@@ -65,17 +57,7 @@ void TPenguin::Process(int32_t ScrollX, int32_t ScrollY) {
         if (s.Freed == 0 && BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, s.X + 8,
                                    s.Y + 8, s.Width - 16, s.Height - 16) == 1) {
             s.Freed = 1;
-            if (Sprite) {
-                s.Width = Sprite->ImageWidth(1);
-                s.Height = Sprite->ImageHeight(1);
-                s.NumFrames = Sprite->FrameCountOf(1);
-                s.FrameDelay = Sprite->FrameDelayOf(1);
-            } else {
-                s.Width = 0;
-                s.Height = 0;
-                s.NumFrames = 1;
-                s.FrameDelay = 1;
-            }
+            TakeImage(s, Sprite.get(), 1);
             s.Frame = 0;
             s.FrameTimer = 0;
             Player.Score += s.Points;
@@ -90,7 +72,7 @@ void TPenguin::Process(int32_t ScrollX, int32_t ScrollY) {
             puff(s.X + 8, s.Y + 32, 0, -2, 4, d2);
             const int32_t d3 = Random(5);
             puff(s.X + 16, s.Y + 32, 0, -1, 4, d3);
-            PlaySound(7, 0);
+            PlaySound(SoundPenguin, 0);
         }
         if (Sprite) {
             Sprite->Place(s.X - ScrollX, s.Y - ScrollY, 0, s.Freed, s.Frame);

@@ -48,15 +48,7 @@ void TJewel::Spawn(int32_t X, int32_t Y, int32_t Type) {
     e.Type = Type;
     e.X = X;
     e.Y = Y;
-    if (Sprite) {
-        e.Width = Sprite->ImageWidth(Type);
-        e.Height = Sprite->ImageHeight(Type);
-        e.NumFrames = Sprite->FrameCountOf(Type);
-        e.FrameDelay = Sprite->FrameDelayOf(Type);
-    } else {
-        e.NumFrames = 1;
-        e.FrameDelay = 1;
-    }
+    TakeImage(e, Sprite.get(), Type);
     const int32_t frame = Random(e.NumFrames);
     e.Frame = frame;
     e.FrameTimer = 0;
@@ -80,7 +72,7 @@ void TJewel::Process(int32_t ScrollX, int32_t ScrollY) {
             Player.Jewels[e.Type] += 1;
             for (int32_t& n : Player.Jewels)
                 if (n > MaxPerColour) n = MaxPerColour;
-            PlaySound(6, 0);
+            PlaySound(SoundJewel, 0);
             remove = true;
         }
         if (Sprite) {

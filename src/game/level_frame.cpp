@@ -419,7 +419,7 @@ bool TLevel::DrawLevelComplete() {
         Sprite->Place(CompleteX, 200, 0, 9, 0);
         Sprite->Draw();
     }
-    if (CompleteX == 512) PlayMusic(2);
+    if (CompleteX == 512) PlayMusic(MusicLevelComplete);
     if (CompleteX >= 200 || CompleteHold < 0)
         CompleteX -= 8;
     else

@@ -23,9 +23,6 @@ namespace {
 constexpr int GameOverLetters = sizeof(GameOverText) - 1;
 static_assert(GameOverLetters == 15);
 
-constexpr int SoundBrowse = 26;
-constexpr int SoundSelect = 27;
-constexpr int MusicGameOver = 1;
 constexpr int GameOverFrames = 300;
 // Longest name with its cursor.
 constexpr size_t NameLimit = 20;
@@ -118,7 +115,7 @@ void TLevel::DrawLevelBanner() {
     DrawImage(Sprite, 0, BannerTopY + BannerDrop, 0);
     if (BannerBottomY != 240) BannerBottomY -= 8;
     DrawImage(Sprite, 0, BannerBottomY + BannerDrop, 1);
-    const int32_t W = Sprite ? Sprite->ImageWidth(3) : 0;
+    const int32_t W = ImageInfo(Sprite, 3).Width;
     const int32_t Target = 320 - (W + 128) / 2 + W;
     if (BannerTopY == 180 && BannerBottomY == 240) {
         if (BannerTitleX < Target) BannerTitleX += 16;

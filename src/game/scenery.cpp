@@ -150,16 +150,8 @@ void TApache::Spawn(int32_t X, int32_t Y, int32_t Speed) {
         s.X = X;
         s.Y = Y;
         s.Speed = Speed;
-        if (Sprite) {
-            s.Width = Sprite->ImageWidth(0);
-            s.Height = Sprite->ImageHeight(0);
-            s.NumFrames = Sprite->FrameCountOf(0);
-            s.FrameDelay = Sprite->FrameDelayOf(0);
-        } else {
-            s.NumFrames = 1;
-            s.FrameDelay = 1;
-        }
-        PlaySound(25, 0);
+        TakeImage(s, Sprite.get(), 0);
+        PlaySound(SoundChopper, 0);
         return;
     }
 }

@@ -11,7 +11,8 @@
 int32_t ShotCounter = 0;
 
 const TEnemyShotSound EnemyShotSounds[EnemyShotSoundCount] = {
-    {17, 0}, {18, 0}, {16, 0}, {19, 0}, {15, 0}, {19, 0}, {20, 0}, {15, -50},
+    {SoundEnemyLaser3, 0}, {SoundEnemyLaser4, 0}, {SoundEnemyLaser2, 0}, {SoundEnemyLaser5, 0},
+    {SoundEnemyLaser1, 0}, {SoundEnemyLaser5, 0}, {SoundEnemyLaser6, 0}, {SoundEnemyLaser1, -50},
 };
 
 namespace {
@@ -91,16 +92,13 @@ void TWeapon::AddShot(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t Imag
     S.Damage = Damage;
     S.DX = DX;
     S.DY = DY;
-    S.Width = ShotSprite ? ShotSprite->ImageWidth(Image) : 0;
-    S.Height = ShotSprite ? ShotSprite->ImageHeight(Image) : 0;
-    S.NumFrames = ShotSprite ? ShotSprite->FrameCountOf(Image) : 1;
-    S.FrameDelay = ShotSprite ? ShotSprite->FrameDelayOf(Image) : 1;
+    TakeImage(S, ShotSprite, Image);
     S.Frame = 0;
     S.FrameTimer = 0;
     ShotCount += 1;
 
     ShotCounter += 1;
-    if (ShotCounter % 2 == 0) PlaySound(0, -60);
+    if (ShotCounter % 2 == 0) PlaySound(SoundLaser, -60);
 }
 
 void TWeapon::RemoveShot(int32_t Index) { RemovePacked(Shots, ShotCount, Index); }
@@ -140,10 +138,7 @@ void TWeapon::AddEnemyShot(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t
     S.InsetY = InsetY;
     S.InsetW = InsetW;
     S.InsetH = InsetH;
-    S.Width = EnemyShotSprite ? EnemyShotSprite->ImageWidth(Image) : 0;
-    S.Height = EnemyShotSprite ? EnemyShotSprite->ImageHeight(Image) : 0;
-    S.NumFrames = EnemyShotSprite ? EnemyShotSprite->FrameCountOf(Image) : 1;
-    S.FrameDelay = EnemyShotSprite ? EnemyShotSprite->FrameDelayOf(Image) : 1;
+    TakeImage(S, EnemyShotSprite, Image);
     S.Frame = 0;
     S.FrameTimer = 0;
     EnemyShotCount += 1;
@@ -192,12 +187,13 @@ void TWeapon::FireMissile(int32_t X, int32_t Y, int32_t Direction, int32_t Damag
         M.Launched = true;
         M.Lock = -1;
         M.WantDirection = -1;
-        M.Width = ShotSprite ? ShotSprite->ImageWidth(MissileImage) : 0;
-        M.Height = ShotSprite ? ShotSprite->ImageHeight(MissileImage) : 0;
-        M.NumDirections = ShotSprite ? ShotSprite->FrameCountOf(MissileImage) : 1;
+        const TImageInfo info = ImageInfo(ShotSprite, MissileImage);
+        M.Width = info.Width;
+        M.Height = info.Height;
+        M.NumDirections = info.NumFrames;
         M.Age = 0;
         M.AimTimer = 0;
-        PlaySound(1, -20);
+        PlaySound(SoundMissile, -20);
         return;
     }
 }

@@ -205,7 +205,7 @@ TYPED_TEST(BossHealthTest, ALoadResetsTheReportAndSpawnStartsTheFight) {
     EXPECT_EQ(TypeParam::Health(), 1);
     this->Boss->Spawn(1000, TypeParam::Y, 0, 4);
     EXPECT_TRUE(TypeParam::Active());
-    EXPECT_EQ(this->Music, std::vector<int>{BossMusic});
+    EXPECT_EQ(this->Music, std::vector<int>{MusicBoss});
     EXPECT_EQ(TypeParam::Health(), 1);  // nothing copied before the first frame
     this->Step();
     EXPECT_EQ(TypeParam::Health(), TypeParam::HitPoints);
