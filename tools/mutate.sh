@@ -11,7 +11,6 @@ cd "$(dirname "$0")/.."
 [ -f "$file" ] || { echo "no such file: $file" >&2; exit 2; }
 backup=$(mktemp)
 cp -p "$file" "$backup"
-export CCACHE_BASEDIR=/work CCACHE_NOHASHDIR=1 CCACHE_DIR=/work/.ccache
 # The file goes back with a fresh mtime and the target is built again, so that the build directory
 # never keeps the changed code.
 restore() {
