@@ -1,7 +1,7 @@
 # Installs the Debian packages the game and its tests build on, when any is missing.
 # Sourced by run.sh and test.sh.
 zarnock_packages="build-essential cmake pkg-config libsdl2-dev libimgui-dev libopenmpt-dev libvorbis-dev
-libarchive-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev"
+libarchive-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev"
 
 zarnock_install_deps() {
     local missing=""

@@ -1,0 +1,44 @@
+// A map file (naming one of the test data set's tile sets, or any other), then what a level does with it:
+// followed to its end and back, drawn every frame. One input in four is also the ending's two scenes,
+// which start at the map's right end: the drop scrolls down 8 px a step, the home scene to the left.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/tile_map.h"
+#include "frontend/intro.h"
+#include "fuzz/fuzz_common.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::QuietMessages();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    TDXDraw& dx = fuzz::Display();
+    fuzz::WriteInput("fuzz.map", Data, Size);
+    {
+        TMaps map(&dx);
+        map.LoadMap(fuzz::WorkDir(), "fuzz.map");
+        ScrollLockX = Size % 3 == 0 ? 1000 : 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            const int x = frame < 150 ? 500 : 100, y = frame % 50 < 25 ? 200 : 500;
+            map.Follow(x, y);
+            map.Draw();
+        }
+    }
+    if (Size % 4 == 0) {
+        fuzz::WriteInput("bbdrop.map", Data, Size);
+        fuzz::WriteInput("home.map", Data, Size);
+        TIntro ending(&dx);
+        ending.LoadEnding(fuzz::WorkDir());
+        for (int frame = 0; frame < 40; ++frame) ending.RunEnding();
+        for (int frame = 0; frame < 40; ++frame) {
+            ending.HomeMap->Draw();
+            ending.HomeMap->ScrollLeft();
+        }
+        ending.Unload();
+        fuzz::RestoreLink("bbdrop.map");
+        fuzz::RestoreLink("home.map");
+    }
+    return 0;
+}
