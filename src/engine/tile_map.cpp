@@ -105,10 +105,12 @@ void TMaps::LoadMap(const std::string& DataPath, const std::string& FileName) {
 bool TMaps::LoadTileSet(const std::string& DataPath, const std::string& TileSetFileName) {
     ImageList.Clear();
     const bool ok = SafeDataName(TileSetFileName) && ReadTileSet(DataPath + TileSetFileName);
-    const int handled = LoadImageRecords(ImageList, DataPath, TileSetRecords, [](int a) {
+    const bool mirror = MirrorBackground;
+    const int handled = LoadImageRecords(ImageList, DataPath, TileSetRecords, [mirror](int a) {
         const TTileSetRecord& r = TileSetBuffer[a];
+        // The background is kept twice with its mirrored copy.
         return TImageRecord{r.Name.Str(), r.PatternWidth, r.PatternHeight, r.SystemMemory != 0, r.Transparent != 0,
-                            uint32_t(r.TransparentColor)};
+                            uint32_t(r.TransparentColor), a == 0 && mirror ? 2 : 1};
     });
     if (MirrorBackground) {
         MirrorIndex = handled;

@@ -3,6 +3,34 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+
+}  // namespace
+
+bool BitmapSize(const void* Data, size_t Size, int64_t& Width, int64_t& Height) {
+    // File header (14 bytes, "BM"), then the info header: its size, then the width and the height, 16-bit
+    // in the old core header of 12 bytes, 32-bit and signed in the later ones (40 bytes and more; a
+    // negative height runs top-down).
+    const auto* p = static_cast<const uint8_t*>(Data);
+    if (!p || Size < 18 || std::memcmp(p, "BM", 2) != 0) return false;
+    const uint32_t headerSize = Le32(p + 14);
+    if (headerSize == 12) {
+        if (Size < 22) return false;
+        Width = Le16(p + 18);
+        Height = Le16(p + 20);
+        return true;
+    }
+    if (headerSize < 40 || Size < 26) return false;
+    Width = int32_t(Le32(p + 18));
+    Height = int32_t(Le32(p + 22));
+    if (Height < 0) Height = -Height;
+    return true;
+}
 
 void TDIB::Clear() {
     FWidth = FHeight = 0;
@@ -22,6 +50,12 @@ void TDIB::SetSize(int Width, int Height) {
 bool TDIB::LoadFromMemory(const void* Data, size_t Size) {
     Clear();
     if (!Data || Size == 0 || Size > size_t(INT32_MAX)) return false;
+    // A header of a few bytes can declare billions of pixels: SDL would allocate them before reading
+    // any, and the picture and its surfaces again.
+    int64_t width = 0, height = 0;
+    if (!BitmapSize(Data, Size, width, height) || width <= 0 || height <= 0 ||
+        uint64_t(width) * uint64_t(height) > MaxPicturePixels)
+        return false;
     SDL_RWops* rw = SDL_RWFromConstMem(Data, int(Size));
     if (!rw) return false;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
@@ -44,23 +78,20 @@ bool TDIB::LoadFromMemory(const void* Data, size_t Size) {
         }
         SDL_UnlockSurface(loaded);
     } else {
-        // ABGR8888 as a 32-bit value is 0xAABBGGRR: the colour value plus alpha.
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-        if (!rgba) {
-            ok = false;
-        } else {
-            FWidth = rgba->w;
-            FHeight = rgba->h;
-            FColors.resize(size_t(FWidth) * size_t(FHeight));
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < FHeight; ++y) {
-                const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
-                                                                         size_t(y) * rgba->pitch);
-                for (int x = 0; x < FWidth; ++x) FColors[size_t(y) * FWidth + x] = row[x] & 0xFFFFFF;
-            }
-            SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(rgba);
+        // ABGR8888 as a 32-bit value is 0xAABBGGRR: the colour value plus alpha. Converted a row at a time,
+        // so a large picture is not held a third time.
+        FWidth = loaded->w;
+        FHeight = loaded->h;
+        FColors.resize(size_t(FWidth) * size_t(FHeight));
+        SDL_LockSurface(loaded);
+        for (int y = 0; y < FHeight && ok; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(loaded->pixels) + size_t(y) * loaded->pitch;
+            uint32_t* out = &FColors[size_t(y) * FWidth];
+            ok = SDL_ConvertPixels(FWidth, 1, loaded->format->format, row, loaded->pitch, SDL_PIXELFORMAT_ABGR8888,
+                                   out, FWidth * 4) == 0;
+            for (int x = 0; x < FWidth; ++x) out[x] &= 0xFFFFFF;
         }
+        SDL_UnlockSurface(loaded);
     }
     SDL_FreeSurface(loaded);
     if (!ok) Clear();

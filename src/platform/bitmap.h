@@ -8,13 +8,22 @@
 
 #include "platform/surface.h"
 
+// The largest picture decoded (BMP or JPEG): 64 million pixels, far beyond the game's largest picture
+// strips. A header that declares more is refused before anything is allocated for it.
+constexpr uint64_t MaxPicturePixels = 64ull << 20;
+
+// Reads the width and height a Windows bitmap's header declares (the height as a count of rows, whichever
+// way they run). False when the data does not start with a header SDL's reader takes.
+bool BitmapSize(const void* Data, size_t Size, int64_t& Width, int64_t& Height);
+
 struct TPaletteEntry {
     uint8_t Red = 0, Green = 0, Blue = 0;
 };
 
 class TDIB {
 public:
-    // Decodes a Windows bitmap from memory. False (and an empty picture) when the data is not one.
+    // Decodes a Windows bitmap from memory. False (and an empty picture) when the data is not one, or when
+    // its header declares more than MaxPicturePixels.
     bool LoadFromMemory(const void* Data, size_t Size);
     // An empty true-colour picture of the given size, every pixel black.
     void SetSize(int Width, int Height);
