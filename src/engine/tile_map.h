@@ -48,6 +48,11 @@ struct TMapRecord {
     void FromBytes(const uint8_t (&Bytes)[MapFileSize]);
 };
 
+// A sum of values from map files, made in 64 bits, held to the 32-bit range.
+constexpr int32_t Clamp32(int64_t V) {
+    return int32_t(V < INT32_MIN ? INT32_MIN : V > INT32_MAX ? INT32_MAX : V);
+}
+
 // Scroll position of the map drawn last.
 extern int32_t MapScrollX, MapScrollY;
 // The display surface's size, set by every TMaps.
@@ -106,4 +111,6 @@ public:
 private:
     // Image 0's pattern width.
     int BackgroundWidth() const;
+    // The width of the background's copies side by side (the mirrored one counted).
+    int64_t BackgroundSpan() const;
 };
