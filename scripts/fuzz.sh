@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer) in build-fuzz, writes the seed corpora from the test data set, runs every
 # fuzzer over its seeds and its committed regression inputs (tests/fuzz/regressions/<fuzzer>/), then
 # fuzzes each for a short bounded time. A crash, leak, timeout or out-of-memory report fails the script;
-# the input that caused it is left in build-fuzz/fuzz-run/artifacts/<fuzzer>/.
+# the input that caused it is left in build-fuzz/fuzz-artifacts/<fuzzer>/.
 #
 #   scripts/fuzz.sh                          the CI check (5 s of fuzzing per fuzzer)
 #   FUZZ_SECONDS=600 scripts/fuzz.sh map     one fuzzer (or several) for longer
@@ -44,15 +44,16 @@ fi
 fuzz_one() {
     local name="$1" exe="$build/fuzz_$1" log="$run/logs/$1.log"
     local seeds="$run/corpus/$1" regressions="$here/tests/fuzz/regressions/$1"
-    mkdir -p "$seeds" "$run/new/$name" "$run/artifacts/$name"
+    local artifacts="$build/fuzz-artifacts/$name"
+    mkdir -p "$seeds" "$run/new/$name" "$artifacts"
     local replay=("$seeds")
     [ -d "$regressions" ] && replay+=("$regressions")
-    if ! "$exe" "${limits[@]}" -runs=0 -artifact_prefix="$run/artifacts/$name/" "${replay[@]}" >"$log" 2>&1; then
+    if ! "$exe" "${limits[@]}" -runs=0 -artifact_prefix="$artifacts/" "${replay[@]}" >"$log" 2>&1; then
         echo "FAIL $name (seeds or regression inputs): $log"
         return 1
     fi
     if ! "$exe" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$run/artifacts/$name/" "$run/new/$name" "$seeds" >>"$log" 2>&1; then
+        -artifact_prefix="$artifacts/" "$run/new/$name" "$seeds" >>"$log" 2>&1; then
         echo "FAIL $name: $log"
         return 1
     fi

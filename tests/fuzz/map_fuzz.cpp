@@ -1,5 +1,5 @@
 // A map file (naming one of the test data set's tile sets, or any other), then what a level does with it:
-// followed to its end and back, drawn every frame. One input in four is also the ending's two scenes,
+// followed from its start, at its right and bottom ends and back left, drawn every frame. One input in four is also the ending's two scenes,
 // which start at the map's right end: the drop scrolls down 8 px a step, the home scene to the left.
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         TMaps map(&dx);
         map.LoadMap(fuzz::WorkDir(), "fuzz.map");
         ScrollLockX = Size % 3 == 0 ? 1000 : 0;
-        for (int frame = 0; frame < 300; ++frame) {
-            const int x = frame < 150 ? 500 : 100, y = frame % 50 < 25 ? 200 : 500;
+        for (int frame = 0; frame < 150; ++frame) {
+            if (frame == 50) map.ScrollTo(Clamp32(int64_t(map.Width) - 700), Clamp32(int64_t(map.Height) - 500));
+            const int x = frame < 100 ? 500 : 100, y = frame % 50 < 25 ? 500 : 200;
             map.Follow(x, y);
             map.Draw();
         }

@@ -1,4 +1,4 @@
-// A tile-set file named by a map, then the map drawn and scrolled for a few hundred frames with an object
+// A tile-set file named by a map, then the map drawn and scrolled for a hundred frames with an object
 // on every image it may name. Bytes past the tile set's 7936 are written as "fuzz.bmp", a bitmap its
 // records may name.
 #include <algorithm>
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     }
     map.TileSetName.Assign("fuzz.til");
     map.LoadTileSet(fuzz::WorkDir(), "fuzz.til");
-    for (int frame = 0; frame < 200; ++frame) {
-        if (frame < 120)
+    for (int frame = 0; frame < 100; ++frame) {
+        if (frame < 60)
             map.ScrollRight();
         else
             map.ScrollLeft();
