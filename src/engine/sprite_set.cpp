@@ -60,10 +60,10 @@ int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int Record
             if (BitmapSize(buffer.data(), buffer.size(), w, h) && w > 0 && h > 0 &&
                 uint64_t(w) * uint64_t(h) <= MaxPicturePixels) {
                 const uint64_t cost = uint64_t(w) * uint64_t(h) * uint64_t(std::max(1, rec.Copies));
-                if (pixels + cost <= MaxSetPixels && item.Picture.LoadFromMemory(buffer.data(), buffer.size()))
+                if (pixels + cost <= MaxSetPixels && item.Picture.LoadFromMemory(std::move(buffer)))
                     pixels += cost;
             }
-            buffer = {};
+            std::vector<uint8_t>().swap(buffer);
             item.Name = rec.Name;
             item.PatternWidth = rec.PatternWidth;
             item.PatternHeight = rec.PatternHeight;

@@ -59,7 +59,7 @@ void TIntro::AddPicture(const std::string& FileName, bool Jpeg, int PatternWidth
         if (Jpeg)
             DecodeJpeg(Stream.data(), Stream.size(), item.Picture);
         else
-            item.Picture.LoadFromMemory(Stream.data(), Stream.size());
+            item.Picture.LoadFromMemory(std::move(Stream));
     }
     Stream.clear();
     item.Restore();

@@ -44,10 +44,17 @@ void TDIB::SetSize(int Width, int Height) {
     Clear();
     FWidth = std::max(0, Width);
     FHeight = std::max(0, Height);
-    FColors.assign(size_t(FWidth) * size_t(FHeight), 0);
+    FColors.assign(size_t(FWidth) * size_t(FHeight), TRGB{});
 }
 
-bool TDIB::LoadFromMemory(const void* Data, size_t Size) {
+bool TDIB::LoadFromMemory(const void* Data, size_t Size) { return Load(Data, Size, nullptr); }
+
+bool TDIB::LoadFromMemory(std::vector<uint8_t>&& Bytes) {
+    std::vector<uint8_t> data = std::move(Bytes);
+    return Load(data.data(), data.size(), &data);
+}
+
+bool TDIB::Load(const void* Data, size_t Size, std::vector<uint8_t>* Owned) {
     Clear();
     if (!Data || Size == 0 || Size > size_t(INT32_MAX)) return false;
     // A header of a few bytes can declare billions of pixels: SDL would allocate them before reading
@@ -59,6 +66,7 @@ bool TDIB::LoadFromMemory(const void* Data, size_t Size) {
     SDL_RWops* rw = SDL_RWFromConstMem(Data, int(Size));
     if (!rw) return false;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+    if (Owned) std::vector<uint8_t>().swap(*Owned);
     if (!loaded) return false;
 
     bool ok = true;
@@ -78,18 +86,16 @@ bool TDIB::LoadFromMemory(const void* Data, size_t Size) {
         }
         SDL_UnlockSurface(loaded);
     } else {
-        // ABGR8888 as a 32-bit value is 0xAABBGGRR: the colour value plus alpha. Converted a row at a time,
-        // so a large picture is not held a third time.
+        // Converted a row at a time, so a large picture is not held a third time.
+        static_assert(sizeof(TRGB) == 3);
         FWidth = loaded->w;
         FHeight = loaded->h;
         FColors.resize(size_t(FWidth) * size_t(FHeight));
         SDL_LockSurface(loaded);
         for (int y = 0; y < FHeight && ok; ++y) {
             const uint8_t* row = static_cast<const uint8_t*>(loaded->pixels) + size_t(y) * loaded->pitch;
-            uint32_t* out = &FColors[size_t(y) * FWidth];
-            ok = SDL_ConvertPixels(FWidth, 1, loaded->format->format, row, loaded->pitch, SDL_PIXELFORMAT_ABGR8888,
-                                   out, FWidth * 4) == 0;
-            for (int x = 0; x < FWidth; ++x) out[x] &= 0xFFFFFF;
+            ok = SDL_ConvertPixels(FWidth, 1, loaded->format->format, row, loaded->pitch, SDL_PIXELFORMAT_RGB24,
+                                   &FColors[size_t(y) * FWidth], FWidth * 3) == 0;
         }
         SDL_UnlockSurface(loaded);
     }
@@ -110,7 +116,10 @@ void TDIB::SetIndex(int X, int Y, uint8_t Index) {
 
 uint32_t TDIB::Color(int X, int Y) const {
     if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return 0;
-    if (!FIndexed) return FColors[size_t(Y) * FWidth + X];
+    if (!FIndexed) {
+        const TRGB& c = FColors[size_t(Y) * FWidth + X];
+        return RGBColor(c.Red, c.Green, c.Blue);
+    }
     const uint8_t i = FIndices[size_t(Y) * FWidth + X];
     if (i >= FPalette.size()) return 0;
     return RGBColor(FPalette[i].Red, FPalette[i].Green, FPalette[i].Blue);
@@ -118,7 +127,7 @@ uint32_t TDIB::Color(int X, int Y) const {
 
 void TDIB::SetColor(int X, int Y, uint32_t Color) {
     if (FIndexed || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return;
-    FColors[size_t(Y) * FWidth + X] = Color & 0xFFFFFF;
+    FColors[size_t(Y) * FWidth + X] = TRGB{uint8_t(Color), uint8_t(Color >> 8), uint8_t(Color >> 16)};
 }
 
 void TDIB::Mirror() {
@@ -141,6 +150,6 @@ void TDIB::ToSurface(TDirectDrawSurface& Surface) const {
             lut[i] = RGBToPixel(FPalette[i].Red, FPalette[i].Green, FPalette[i].Blue);
         for (size_t i = 0; i < n; ++i) out[i] = lut[FIndices[i]];
     } else {
-        for (size_t i = 0; i < n; ++i) out[i] = ColorToPixel(FColors[i]);
+        for (size_t i = 0; i < n; ++i) out[i] = RGBToPixel(FColors[i].Red, FColors[i].Green, FColors[i].Blue);
     }
 }

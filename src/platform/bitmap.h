@@ -25,6 +25,9 @@ public:
     // Decodes a Windows bitmap from memory. False (and an empty picture) when the data is not one, or when
     // its header declares more than MaxPicturePixels.
     bool LoadFromMemory(const void* Data, size_t Size);
+    // The same with the file's bytes given up: they are freed as soon as SDL has read them, so a large
+    // file is not held beside both its decoded forms.
+    bool LoadFromMemory(std::vector<uint8_t>&& Data);
     // An empty true-colour picture of the given size, every pixel black.
     void SetSize(int Width, int Height);
     void Clear();
@@ -51,9 +54,16 @@ public:
     void ToSurface(TDirectDrawSurface& Surface) const;
 
 private:
+    // Decodes Data; Owned, when given, holds Data and is freed once SDL has read it.
+    bool Load(const void* Data, size_t Size, std::vector<uint8_t>* Owned);
+
     int FWidth = 0, FHeight = 0;
     bool FIndexed = false;
     std::vector<TPaletteEntry> FPalette;
     std::vector<uint8_t> FIndices;   // FIndexed
-    std::vector<uint32_t> FColors;   // !FIndexed
+    // Red, green and blue bytes in this order (SDL's RGB24), three bytes a pixel.
+    struct TRGB {
+        uint8_t Red, Green, Blue;
+    };
+    std::vector<TRGB> FColors;  // !FIndexed
 };

@@ -1,5 +1,5 @@
-// A Windows bitmap as the sprite sets take it: decoded, cut into patterns and drawn, flash-tinted and
-// mirrored, each variant's surface built and drawn.
+// A Windows bitmap as the sprite sets take it: decoded, cut into patterns and drawn; flash-tinted and
+// mirrored, each variant's surface built and drawn, when a set would keep its four pictures.
 #include <cstddef>
 #include <cstdint>
 
@@ -18,12 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     item.TransparentColor = int32_t(0xFF00FF);
     item.Restore();
 
-    TDIB tinted = item.Picture;
-    FlashTint(tinted);
-    AddImageCopy(list, item, tinted);
-    TDIB mirrored = tinted;
-    mirrored.Mirror();
-    AddImageCopy(list, item, mirrored);
+    if (uint64_t(item.Picture.Width()) * uint64_t(item.Picture.Height()) * 4 <= MaxSetPixels) {
+        TDIB tinted = item.Picture;
+        FlashTint(tinted);
+        AddImageCopy(list, item, tinted);
+        TDIB mirrored = tinted;
+        mirrored.Mirror();
+        AddImageCopy(list, item, mirrored);
+    }
     for (int i = 0; i < list.Count(); ++i) {
         const int patterns = list[i].PatternCount();
         for (int p = -1; p <= patterns && p < 64; ++p) {

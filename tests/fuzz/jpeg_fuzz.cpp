@@ -10,18 +10,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TDXDraw& dx = fuzz::Display();
-    TPictureCollectionItem item;
-    item.SystemMemory = true;
-    if (Size % 2 == 0) {
-        item.PatternWidth = 640;
-        item.PatternHeight = 240;
+    {
+        TPictureCollectionItem item;
+        item.SystemMemory = true;
+        if (Size % 2 == 0) {
+            item.PatternWidth = 640;
+            item.PatternHeight = 240;
+        }
+        if (!DecodeJpeg(Data, Size, item.Picture)) return 0;
+        item.Restore();
+        for (int p = -1; p <= item.PatternCount() && p < 64; ++p) {
+            item.Draw(*ScratchSurface, 0, 0, p, false);
+            dx.Surface.Draw(0, 120, Bounds(0, 0, item.Width(), item.Height()), *ScratchSurface, false);
+        }
     }
-    if (!DecodeJpeg(Data, Size, item.Picture)) return 0;
-    item.Restore();
-    for (int p = -1; p <= item.PatternCount() && p < 64; ++p) {
-        item.Draw(*ScratchSurface, 0, 0, p, false);
-        dx.Surface.Draw(0, 120, Bounds(0, 0, item.Width(), item.Height()), *ScratchSurface, false);
-    }
+    // The surface decoder, as the level's loading picture uses it.
     TDirectDrawSurface surface;
     DecodeJpeg(Data, Size, surface);
     dx.Surface.Draw(0, 0, surface, false);
