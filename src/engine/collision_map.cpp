@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/data_access.h"
+#include "engine/file_record.h"
 #include "platform/message_box.h"
 
 static_assert(std::endian::native == std::endian::little, "the map file is read as it lies in memory");
@@ -71,8 +72,6 @@ int32_t TestCollision(int32_t X, int32_t Y, const TCollisionBox* Boxes, int32_t 
 }
 
 namespace {
-
-int32_t Clamp32(int64_t V) { return int32_t(std::clamp<int64_t>(V, INT32_MIN, INT32_MAX)); }
 
 // Floor of N / D for D > 0.
 int64_t FloorDiv(int64_t N, int64_t D) { return N / D - (N % D != 0 && N < 0 ? 1 : 0); }

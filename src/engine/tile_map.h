@@ -48,11 +48,6 @@ struct TMapRecord {
     void FromBytes(const uint8_t (&Bytes)[MapFileSize]);
 };
 
-// A sum of values from map files, made in 64 bits, held to the 32-bit range.
-constexpr int32_t Clamp32(int64_t V) {
-    return int32_t(V < INT32_MIN ? INT32_MIN : V > INT32_MAX ? INT32_MAX : V);
-}
-
 // Scroll position of the map drawn last.
 extern int32_t MapScrollX, MapScrollY;
 // The display surface's size, set by every TMaps.

@@ -8,7 +8,9 @@
 namespace {
 
 uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint32_t Le32(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
 
 }  // namespace
 
@@ -128,6 +130,11 @@ uint32_t TDIB::Color(int X, int Y) const {
 void TDIB::SetColor(int X, int Y, uint32_t Color) {
     if (FIndexed || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return;
     FColors[size_t(Y) * FWidth + X] = TRGB{uint8_t(Color), uint8_t(Color >> 8), uint8_t(Color >> 16)};
+}
+
+void TDIB::SetRow(int Y, const uint8_t* Rgb) {
+    if (FIndexed || Y < 0 || Y >= FHeight) return;
+    std::memcpy(&FColors[size_t(Y) * FWidth], Rgb, size_t(FWidth) * sizeof(TRGB));
 }
 
 void TDIB::Mirror() {

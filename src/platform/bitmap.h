@@ -47,6 +47,9 @@ public:
     uint32_t Color(int X, int Y) const;
     // Sets a true-colour pixel (ignored in a palette picture or outside).
     void SetColor(int X, int Y, uint32_t Color);
+    // Sets row Y of a true-colour picture from Width() red, green and blue byte triples (ignored in a
+    // palette picture or outside).
+    void SetRow(int Y, const uint8_t* Rgb);
 
     // Mirrors the whole picture left to right.
     void Mirror();

@@ -56,8 +56,7 @@ bool Decode(const unsigned char* data, unsigned long size, TDIB& picture) {
         const int y = int(info.output_scanline);
         JSAMPROW rows[1] = {rowp->data()};
         jpeg_read_scanlines(&info, rows, 1);
-        const uint8_t* p = rowp->data();
-        for (int x = 0; x < width; ++x, p += 3) picture.SetColor(x, y, RGBColor(p[0], p[1], p[2]));
+        picture.SetRow(y, rowp->data());
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);

@@ -15,11 +15,6 @@ int32_t Fit(int64_t V) { return int32_t(std::clamp<int64_t>(V, INT32_MIN, INT32_
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietMessages();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     fuzz::WriteInput("fuzz.col", Data, Size);
     TMaps map(nullptr);

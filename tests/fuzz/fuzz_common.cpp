@@ -8,6 +8,9 @@
 #include <fstream>
 
 #include "engine/sprite_set.h"
+#include "engine/tile_map.h"
+#include "frontend/game_menu.h"
+#include "platform/dx_input.h"
 #include "platform/message_box.h"
 #include "testdata.h"
 
@@ -83,8 +86,36 @@ TDXDraw& Display() {
     return *dx;
 }
 
-void QuietMessages() {
-    SetMessageBoxHandler([](const std::string&, const std::string&) {});
+void ResetMapState() {
+    for (TTileSetRecord& r : TileSetBuffer) r = TTileSetRecord{};
+    MapFrameCounter = 0;
+    MapScrollX = MapScrollY = 0;
+    ScrollLockX = 0;
+    ScrollLocked = false;
+}
+
+
+TDXInput& Input() {
+    static TDXInput* input = new TDXInput;
+    return *input;
+}
+
+TGameMenu& Menu() {
+    static TGameMenu* menu = [] {
+        auto* m = new TGameMenu(&Display(), &Input());
+        m->LoadSprites(WorkDir());
+        return m;
+    }();
+    return *menu;
 }
 
 }  // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    SetMessageBoxHandler([](const std::string&, const std::string&) {});
+    if (chdir(fuzz::WorkDir().c_str()) != 0) {
+        std::perror("chdir");
+        std::abort();
+    }
+    return 0;
+}

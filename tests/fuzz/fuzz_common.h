@@ -1,12 +1,16 @@
 // Shared set-up of the loader fuzzers: the test data set, a private data directory per process in which
-// the input is written under the name a loader reads, and a headless display.
+// the input is written under the name a loader reads, and a headless display. Every fuzzer starts
+// (LLVMFuzzerInitialize, in fuzz_common.cpp) with the loaders' messages silenced (they are expected with
+// broken files) and WorkDir() as the working directory, where the game keeps its own files.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/dx_draw.h"
+
+class TDXInput;
+class TGameMenu;
 
 namespace fuzz {
 
@@ -23,20 +27,12 @@ const std::string& DataDir();
 // A headless display with the scratch surfaces, made once.
 TDXDraw& Display();
 
-// Loader messages are expected with broken files: they are counted, not printed.
-void QuietMessages();
+// The maps' shared state as at program start: the tile-set table read last, the animation clock, the scroll
+// lock, so that each input runs as it would first.
+void ResetMapState();
 
-// Reads the input as little-endian fields, zeros past its end.
-class TReader {
-public:
-    TReader(const uint8_t* Data, size_t Size) : P(Data), N(Size) {}
-    uint8_t Byte() { return I < N ? P[I++] : 0; }
-    size_t Left() const { return N - I; }
-    const uint8_t* Rest() const { return P + I; }
-
-private:
-    const uint8_t* P;
-    size_t N, I = 0;
-};
+// The input component and the menu (its sprites loaded from WorkDir()), made once.
+TDXInput& Input();
+TGameMenu& Menu();
 
 }  // namespace fuzz

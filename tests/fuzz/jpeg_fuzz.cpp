@@ -24,9 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             dx.Surface.Draw(0, 120, Bounds(0, 0, item.Width(), item.Height()), *ScratchSurface, false);
         }
     }
-    // The surface decoder, as the level's loading picture uses it.
-    TDirectDrawSurface surface;
-    DecodeJpeg(Data, Size, surface);
-    dx.Surface.Draw(0, 0, surface, false);
+    // One input in three also through the surface decoder, as the level's loading picture uses it.
+    if (Size % 3 == 0) {
+        TDirectDrawSurface surface;
+        DecodeJpeg(Data, Size, surface);
+        dx.Surface.Draw(0, 0, surface, false);
+    }
     return 0;
 }

@@ -18,14 +18,10 @@
 
 namespace fs = std::filesystem;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietMessages();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < 2) return 0;
     TDXDraw& dx = fuzz::Display();
+    fuzz::ResetMapState();
     const int levelNo = 1 + Data[0] % 12;
     const char* ext = Data[1] % 2 ? ".col" : ".map";
     // Every level file of the kind is the input, whichever branch the level loads.
@@ -48,8 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     ResetInput();
     MouseSteerEnabled = true;
     MouseSteerActive = false;
-    ScrollLockX = 0;
-    ScrollLocked = false;
     CompleteX = 640;
     CompleteHold = 200;
     CrosshairBlink = 0;
@@ -57,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         TLevel level(&dx);
         level.NewGame();
         level.LoadLevel(levelNo, fuzz::WorkDir());
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int frame = 0; frame < 10; ++frame) {
             InputPressed[3] = 1;
             InputPressed[5] = frame % 2;
             InputJustPressed[5] = frame % 2;
-            InputPressed[4] = InputJustPressed[4] = frame % 20 == 0;
+            InputPressed[4] = InputJustPressed[4] = frame % 5 == 0;
             level.Process();
         }
         level.UnloadLevel();

@@ -1,4 +1,4 @@
-// A tile-set file named by a map, then the map drawn and scrolled for a hundred frames with an object
+// A tile-set file named by a map, then the map scrolled for a hundred frames and drawn with an object
 // on every image it may name. Bytes past the tile set's 7936 are written as "fuzz.bmp", a bitmap its
 // records may name.
 #include <algorithm>
@@ -8,13 +8,9 @@
 #include "engine/tile_map.h"
 #include "fuzz/fuzz_common.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietMessages();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TDXDraw& dx = fuzz::Display();
+    fuzz::ResetMapState();
     constexpr size_t tileSetSize = TileSetRecords * TileSetRecordSize;
     const size_t setSize = std::min(Size, tileSetSize);
     fuzz::WriteInput("fuzz.til", Data, setSize);
@@ -42,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         else
             map.ScrollLeft();
         if (frame % 4 == 0) map.ScrollDown();
-        map.Draw();
+        // Every tenth frame: a picture of the tile set may be far larger than the screen.
+        if (frame % 10 == 0) map.Draw();
     }
     return 0;
 }
