@@ -76,6 +76,17 @@ void RestoreLink(const std::string& Name) {
     if (fs::exists(DataDir() + Name)) fs::create_symlink(fs::absolute(DataDir() + Name), path, ec);
 }
 
+TInWorkDir::TInWorkDir() : FOld(fs::current_path().string()) {
+    if (chdir(WorkDir().c_str()) != 0) {
+        std::perror("chdir");
+        std::abort();
+    }
+}
+
+TInWorkDir::~TInWorkDir() {
+    if (chdir(FOld.c_str()) != 0) std::perror("chdir");
+}
+
 TDXDraw& Display() {
     static TDXDraw* dx = [] {
         auto* d = new TDXDraw;
@@ -113,9 +124,5 @@ TGameMenu& Menu() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetMessageBoxHandler([](const std::string&, const std::string&) {});
-    if (chdir(fuzz::WorkDir().c_str()) != 0) {
-        std::perror("chdir");
-        std::abort();
-    }
     return 0;
 }

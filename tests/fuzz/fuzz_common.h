@@ -1,7 +1,7 @@
 // Shared set-up of the loader fuzzers: the test data set, a private data directory per process in which
 // the input is written under the name a loader reads, and a headless display. Every fuzzer starts
-// (LLVMFuzzerInitialize, in fuzz_common.cpp) with the loaders' messages silenced (they are expected with
-// broken files) and WorkDir() as the working directory, where the game keeps its own files.
+// (LLVMFuzzerInitialize, in fuzz_common.cpp) with the loaders' messages silenced: they are expected with
+// broken files.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +23,18 @@ void WriteInput(const std::string& Name, const uint8_t* Bytes, size_t Size);
 void RestoreLink(const std::string& Name);
 // The test data set's directory, ending in "/".
 const std::string& DataDir();
+
+// While it lives, WorkDir() is the working directory, where the game keeps its own files.
+class TInWorkDir {
+public:
+    TInWorkDir();
+    ~TInWorkDir();
+    TInWorkDir(const TInWorkDir&) = delete;
+    TInWorkDir& operator=(const TInWorkDir&) = delete;
+
+private:
+    std::string FOld;
+};
 
 // A headless display with the scratch surfaces, made once.
 TDXDraw& Display();

@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    const fuzz::TInWorkDir inWorkDir;
     TGameMenu* menu = &fuzz::Menu();
     fuzz::WriteInput(HiScoresFileName, Data, Size);
     menu->LoadHiScores();

@@ -14,10 +14,9 @@ extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** arg
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     std::vector<fs::path> inputs;
     for (int i = 1; i < argc; ++i) {
-        const fs::path p = argv[i];
+        const fs::path p = fs::absolute(argv[i]);
         if (fs::is_directory(p)) {
             std::vector<fs::path> files;
             for (const auto& e : fs::directory_iterator(p))
@@ -28,6 +27,7 @@ int main(int argc, char** argv) {
             inputs.push_back(p);
         }
     }
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     for (const fs::path& p : inputs) {
         std::ifstream in(p, std::ios::binary);
         if (!in) {

@@ -12,6 +12,7 @@
 #include "platform/dx_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    const fuzz::TInWorkDir inWorkDir;
     TDXInput* input = &fuzz::Input();
     TGameMenu* menu = &fuzz::Menu();
     ResetInput();
