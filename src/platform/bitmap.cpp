@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -39,14 +40,14 @@ void TDIB::Clear() {
     FIndexed = false;
     FPalette.clear();
     FIndices.clear();
-    FColors.clear();
+    FRgb.clear();
 }
 
 void TDIB::SetSize(int Width, int Height) {
     Clear();
     FWidth = std::max(0, Width);
     FHeight = std::max(0, Height);
-    FColors.assign(size_t(FWidth) * size_t(FHeight), TRGB{});
+    FRgb.assign(size_t(FWidth) * size_t(FHeight) * 3, 0);
 }
 
 bool TDIB::LoadFromMemory(const void* Data, size_t Size) { return Load(Data, Size, nullptr); }
@@ -89,15 +90,14 @@ bool TDIB::Load(const void* Data, size_t Size, std::vector<uint8_t>* Owned) {
         SDL_UnlockSurface(loaded);
     } else {
         // Converted a row at a time, so a large picture is not held a third time.
-        static_assert(sizeof(TRGB) == 3);
         FWidth = loaded->w;
         FHeight = loaded->h;
-        FColors.resize(size_t(FWidth) * size_t(FHeight));
+        FRgb.resize(size_t(FWidth) * size_t(FHeight) * 3);
         SDL_LockSurface(loaded);
         for (int y = 0; y < FHeight && ok; ++y) {
             const uint8_t* row = static_cast<const uint8_t*>(loaded->pixels) + size_t(y) * loaded->pitch;
             ok = SDL_ConvertPixels(FWidth, 1, loaded->format->format, row, loaded->pitch, SDL_PIXELFORMAT_RGB24,
-                                   &FColors[size_t(y) * FWidth], FWidth * 3) == 0;
+                                   &FRgb[size_t(y) * FWidth * 3], FWidth * 3) == 0;
         }
         SDL_UnlockSurface(loaded);
     }
@@ -119,8 +119,8 @@ void TDIB::SetIndex(int X, int Y, uint8_t Index) {
 uint32_t TDIB::Color(int X, int Y) const {
     if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return 0;
     if (!FIndexed) {
-        const TRGB& c = FColors[size_t(Y) * FWidth + X];
-        return RGBColor(c.Red, c.Green, c.Blue);
+        const uint8_t* c = &FRgb[(size_t(Y) * FWidth + X) * 3];
+        return RGBColor(c[0], c[1], c[2]);
     }
     const uint8_t i = FIndices[size_t(Y) * FWidth + X];
     if (i >= FPalette.size()) return 0;
@@ -129,21 +129,27 @@ uint32_t TDIB::Color(int X, int Y) const {
 
 void TDIB::SetColor(int X, int Y, uint32_t Color) {
     if (FIndexed || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return;
-    FColors[size_t(Y) * FWidth + X] = TRGB{uint8_t(Color), uint8_t(Color >> 8), uint8_t(Color >> 16)};
+    uint8_t* c = &FRgb[(size_t(Y) * FWidth + X) * 3];
+    c[0] = uint8_t(Color);
+    c[1] = uint8_t(Color >> 8);
+    c[2] = uint8_t(Color >> 16);
 }
 
 void TDIB::SetRow(int Y, const uint8_t* Rgb) {
     if (FIndexed || Y < 0 || Y >= FHeight) return;
-    std::memcpy(&FColors[size_t(Y) * FWidth], Rgb, size_t(FWidth) * sizeof(TRGB));
+    std::memcpy(&FRgb[size_t(Y) * FWidth * 3], Rgb, size_t(FWidth) * 3);
 }
 
 void TDIB::Mirror() {
     for (int y = 0; y < FHeight; ++y) {
         const size_t row = size_t(y) * FWidth;
-        if (FIndexed)
+        if (FIndexed) {
             std::reverse(FIndices.begin() + row, FIndices.begin() + row + FWidth);
-        else
-            std::reverse(FColors.begin() + row, FColors.begin() + row + FWidth);
+            continue;
+        }
+        uint8_t* p = &FRgb[row * 3];
+        for (int l = 0, r = FWidth - 1; l < r; ++l, --r)
+            std::swap_ranges(p + 3 * l, p + 3 * l + 3, p + 3 * r);
     }
 }
 
@@ -157,6 +163,6 @@ void TDIB::ToSurface(TDirectDrawSurface& Surface) const {
             lut[i] = RGBToPixel(FPalette[i].Red, FPalette[i].Green, FPalette[i].Blue);
         for (size_t i = 0; i < n; ++i) out[i] = lut[FIndices[i]];
     } else {
-        for (size_t i = 0; i < n; ++i) out[i] = RGBToPixel(FColors[i].Red, FColors[i].Green, FColors[i].Blue);
+        for (size_t i = 0; i < n; ++i) out[i] = RGBToPixel(FRgb[3 * i], FRgb[3 * i + 1], FRgb[3 * i + 2]);
     }
 }

@@ -64,9 +64,6 @@ private:
     bool FIndexed = false;
     std::vector<TPaletteEntry> FPalette;
     std::vector<uint8_t> FIndices;   // FIndexed
-    // Red, green and blue bytes in this order (SDL's RGB24), three bytes a pixel.
-    struct TRGB {
-        uint8_t Red, Green, Blue;
-    };
-    std::vector<TRGB> FColors;  // !FIndexed
+    // !FIndexed: red, green and blue bytes of each pixel in this order (SDL's RGB24).
+    std::vector<uint8_t> FRgb;
 };

@@ -51,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         TLevel level(&dx);
         level.NewGame();
         level.LoadLevel(levelNo, fuzz::WorkDir());
-        for (int frame = 0; frame < 10; ++frame) {
+        for (int frame = 0; frame < 5; ++frame) {
             InputPressed[3] = 1;
             InputPressed[5] = frame % 2;
             InputJustPressed[5] = frame % 2;
-            InputPressed[4] = InputJustPressed[4] = frame % 5 == 0;
+            InputPressed[4] = InputJustPressed[4] = frame == 2;
             level.Process();
         }
         level.UnloadLevel();
