@@ -32,6 +32,8 @@ rm -rf "$run"
 mkdir -p "$run/data" "$run/corpus" "$run/tmp" "$run/logs"
 "$build/zarnock_fuzz_seeds" "$run/data" "$run/corpus"
 export ZARNOCK_FUZZ_DATA="$run/data" TMPDIR="$run/tmp"
+# The stack of an undefined-behaviour report, as AddressSanitizer gives one.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
 if [ $# -gt 0 ]; then
     fuzzers=("$@")
