@@ -1,9 +1,11 @@
 #include "engine/collision_map.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
 #include "engine/data_access.h"
+#include "engine/file_record.h"
 #include "platform/message_box.h"
 
 static_assert(std::endian::native == std::endian::little, "the map file is read as it lies in memory");
@@ -71,25 +73,41 @@ int32_t TestCollision(int32_t X, int32_t Y, const TCollisionBox* Boxes, int32_t 
     return result;
 }
 
+namespace {
+
+// Floor of N / D for D > 0.
+int64_t FloorDiv(int64_t N, int64_t D) { return N / D - (N % D != 0 && N < 0 ? 1 : 0); }
+
+}  // namespace
+
 void SnapToGround(int32_t& X, int32_t& Y, int32_t Width, int32_t Height) {
-    int32_t px = X + Width / 2;
-    int32_t entryY = Y;
-    int32_t r = TestCollision(px, Y + Height);
+    // Positions are summed in 64 bits: the boxes, and so the places the box is put, come from a file.
+    const int32_t px = Clamp32(int64_t(X) + Width / 2);
+    const int32_t entryY = Y;
+    auto probe = [&] { return TestCollision(px, Clamp32(int64_t(Y) + Height)); };
+    int32_t r = probe();
     int32_t count = 0;
     while (r == 0 || r == 5) {
-        ++Y;
-        r = TestCollision(px, Y + Height);
+        Y = Clamp32(int64_t(Y) + 1);
+        r = probe();
         ++count;
         if (count > 200) {
-            Y = entryY - 16;
+            Y = Clamp32(int64_t(entryY) - 16);
             break;
         }
     }
-    if (r == 2) Y = CollisionMap[CollisionIndex].Y - Height;
+    if (r == 2) Y = Clamp32(int64_t(CollisionMap[CollisionIndex].Y) - Height);
     if (r == 3 || r == 4) {
+        // The bottom centre rises until the pixel above it is no longer below the diagonal. LineSide falls
+        // by (bx - ax) per pixel down, so the row where it stops is found at once rather than one pixel at
+        // a time (a box from a file may be two billion pixels high).
         int64_t ax, ay, bx, by;
         SlopeDiagonal(CollisionMap[CollisionIndex], ax, ay, bx, by);
-        while (LineSide(px, int64_t(Y) + Height - 1, ax, ay, bx, by) < 0) --Y;
+        const int64_t bottom = int64_t(Y) + Height - 1;
+        if (bx > ax && LineSide(px, bottom, ax, ay, bx, by) < 0) {
+            const int64_t highest = ay + FloorDiv((px - ax) * (by - ay), bx - ax);
+            Y = Clamp32(std::min(bottom, highest) - Height + 1);
+        }
     }
 }
 

@@ -21,6 +21,9 @@ struct TShortName {
     bool Is(const char* Text) const { return Str() == Text; }
 };
 
+// A sum of values from the files, made in 64 bits, held to the 32-bit range.
+constexpr int32_t Clamp32(int64_t V) { return int32_t(V < INT32_MIN ? INT32_MIN : V > INT32_MAX ? INT32_MAX : V); }
+
 inline int32_t GetI32(const uint8_t* p) {
     return int32_t(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24));
 }

@@ -48,6 +48,20 @@ bool SteersToward(int a) {
 
 }  // namespace
 
+bool KeyBindingUsable(int32_t Code) { return Code >= 8 && Code <= 254; }
+
+bool JoyBindingUsable(int Entry, int32_t Binding) {
+    const int32_t lowest = Entry >= 4 && Entry < ActionCount ? FirstButtonBinding : 0;
+    return Binding >= lowest && Binding < FirstButtonBinding + TDXInput::ButtonCount;
+}
+
+void DefaultUnusableBindings(int32_t (&Joy)[BindingCount], int32_t (&Key)[BindingCount]) {
+    for (int i = 0; i < BindingCount; ++i) {
+        if (!JoyBindingUsable(i, Joy[i])) Joy[i] = DefaultJoyBindings[i];
+        if (!KeyBindingUsable(Key[i])) Key[i] = DefaultKeyBindings[i];
+    }
+}
+
 bool IsActionDown(const TDXInput& DXInput, int Action) {
     if (Action < 0 || Action >= ActionCount) return false;
     const bool steering = MouseSteerEnabled && MouseSteerActive;

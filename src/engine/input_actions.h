@@ -36,6 +36,15 @@ extern int32_t KeyBindings[BindingCount];
 extern const int32_t DefaultJoyBindings[BindingCount];
 extern const int32_t DefaultKeyBindings[BindingCount];
 
+// Whether a key or the joystick can give a binding: a key code 8 to 254 (the codes the input dialog binds;
+// below 8 are the mouse buttons), a joystick state 0 to 35 (the directions and the 32 buttons' states) for
+// the directions and for entry 10, and 4 plus a button index 0 to 31 for actions 4 to 9.
+bool KeyBindingUsable(int32_t Code);
+bool JoyBindingUsable(int Entry, int32_t Binding);
+// Replaces each binding no key or button can give by its default (a settings file from elsewhere may hold
+// anything; a direction that nothing can press would leave only mouse steering).
+void DefaultUnusableBindings(int32_t (&Joy)[BindingCount], int32_t (&Key)[BindingCount]);
+
 // Polls the input component and rewrites the action arrays; once a frame.
 void UpdateInput(TDXInput& DXInput);
 // Whether action 0..9 is down by the component's last poll, the bindings and steering.

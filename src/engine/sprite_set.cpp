@@ -49,6 +49,7 @@ int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int Record
                      const std::function<TImageRecord(int)>& Record) {
     if (RecordCount <= 0) return 0;
     int a = 0;
+    uint64_t pixels = 0;
     TImageRecord rec = Record(0);
     for (;;) {
         // Mend (docs/fixes.md#image-numbers): every record adds an item, empty when its bitmap is missing, so image
@@ -57,7 +58,15 @@ int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int Record
         std::vector<uint8_t> buffer;
         // Mend (docs/fixes.md#safe-data-names): bitmap names read from a file may not leave the data.
         if (SafeDataName(rec.Name) && !LoadDataFile(DataPath + rec.Name, buffer, 0)) {
-            item.Picture.LoadFromMemory(buffer.data(), buffer.size());
+            // The size from the header, before anything is decoded.
+            int64_t w = 0, h = 0;
+            if (BitmapSize(buffer.data(), buffer.size(), w, h) && w > 0 && h > 0 &&
+                uint64_t(w) * uint64_t(h) <= MaxPicturePixels) {
+                const uint64_t cost = uint64_t(w) * uint64_t(h) * uint64_t(std::max(1, rec.Copies));
+                if (pixels + cost <= MaxSetPixels && item.Picture.LoadFromMemory(std::move(buffer)))
+                    pixels += cost;
+            }
+            std::vector<uint8_t>().swap(buffer);
             item.Name = rec.Name;
             item.PatternWidth = rec.PatternWidth;
             item.PatternHeight = rec.PatternHeight;
@@ -125,10 +134,12 @@ bool TVSprite::LoadFromFile(const std::string& DataPath, const std::string& File
 
 void TVSprite::LoadImages(const std::string& DataPath) {
     for (TDXImageList& list : Lists) list.Clear();
-    LoadImageRecords(Lists[0], DataPath, SpriteImageRecords, [this](int a) {
+    // As loaded, flash-tinted, mirrored, and mirrored and tinted.
+    const int copies = 1 + (Flash ? 1 : 0) + (Mirrored ? 1 : 0) + (Flash && Mirrored ? 1 : 0);
+    LoadImageRecords(Lists[0], DataPath, SpriteImageRecords, [this, copies](int a) {
         const TSpriteImage& r = Images[a];
         return TImageRecord{r.Name.Str(), r.PatternWidth, r.PatternHeight, r.SystemMemory != 0, r.Transparent != 0,
-                            uint32_t(r.TransparentColor)};
+                            uint32_t(r.TransparentColor), copies};
     });
     if (Flash) {
         for (int i = 0; i < Lists[0].Count(); ++i) {

@@ -42,12 +42,19 @@ struct TImageRecord {
     int32_t PatternWidth = 0, PatternHeight = 0;
     bool SystemMemory = false, Transparent = false;
     uint32_t TransparentColor = 0;
+    // Pictures kept of the record's bitmap (its flash-tinted and mirrored copies counted).
+    int Copies = 1;
 };
+
+// All the pictures one sprite set or tile set keeps, every copy counted: a bitmap that would take the set
+// past this is not decoded (a few files naming one large bitmap many times would otherwise hold gigabytes).
+constexpr uint64_t MaxSetPixels = MaxPicturePixels;
 
 // Loads the bitmaps named by records 0, 1, ... into List, one item per record: record 0 is always tried,
 // the loop ends before the first later record named "nil" or at the end of the table (RecordCount).
-// A bitmap that cannot be read (or whose name is not a plain file name) leaves an empty item, so item i
-// stays record i. LoadProgress(DataFileSize) after each bitmap read. Returns the number of records handled.
+// A bitmap that cannot be read or decoded (or whose name is not a plain file name, or that would take the
+// list past MaxSetPixels) leaves an empty item, so item i stays record i. LoadProgress(DataFileSize) after
+// each bitmap read. Returns the number of records handled.
 int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int RecordCount,
                      const std::function<TImageRecord(int)>& Record);
 

@@ -80,6 +80,11 @@ bool ReadTileSet(const std::string& FileName) {
     return true;
 }
 
+// A screen position from a 64-bit sum. Beyond 2^30 pixels from the screen a pattern is out of sight
+// whatever its size (no picture is 64M pixels wide), so the position is held there and the blit's own
+// sums stay within 32 bits.
+int ScreenPos(int64_t V) { return int(std::clamp<int64_t>(V, -(int64_t(1) << 30), int64_t(1) << 30)); }
+
 }  // namespace
 
 TMaps::TMaps(TDXDraw* DXDraw) : TMapRecord{}, DXDraw(DXDraw) {
@@ -106,10 +111,12 @@ bool TMaps::LoadTileSet(const std::string& DataPath, const std::string& TileSetF
     ImageList.Clear();
     // Mend (docs/fixes.md#safe-data-names): the tile-set name comes from the map file.
     const bool ok = SafeDataName(TileSetFileName) && ReadTileSet(DataPath + TileSetFileName);
-    const int handled = LoadImageRecords(ImageList, DataPath, TileSetRecords, [](int a) {
+    const bool mirror = MirrorBackground;
+    const int handled = LoadImageRecords(ImageList, DataPath, TileSetRecords, [mirror](int a) {
         const TTileSetRecord& r = TileSetBuffer[a];
+        // The background is kept twice with its mirrored copy.
         return TImageRecord{r.Name.Str(), r.PatternWidth, r.PatternHeight, r.SystemMemory != 0, r.Transparent != 0,
-                            uint32_t(r.TransparentColor)};
+                            uint32_t(r.TransparentColor), a == 0 && mirror ? 2 : 1};
     });
     if (MirrorBackground) {
         MirrorIndex = handled;
@@ -135,14 +142,14 @@ void TMaps::DrawTo(TDirectDrawSurface& Surface) {
     ++MapFrameCounter;
     if (ShowBackground) {
         if (const TPictureCollectionItem* bg = ImageList.Item(0)) {
-            const int w = bg->Width();
-            bg->Draw(Surface, BackgroundX, 0, 0);
+            const int64_t w = bg->Width();
+            bg->Draw(Surface, ScreenPos(BackgroundX), 0, 0);
             if (MirrorBackground) {
                 if (const TPictureCollectionItem* mirror = ImageList.Item(MirrorIndex))
-                    mirror->Draw(Surface, BackgroundX + w, 0, 0);
-                bg->Draw(Surface, BackgroundX + 2 * w, 0, 0);
+                    mirror->Draw(Surface, ScreenPos(BackgroundX + w), 0, 0);
+                bg->Draw(Surface, ScreenPos(BackgroundX + 2 * w), 0, 0);
             } else {
-                bg->Draw(Surface, BackgroundX + w, 0, 0);
+                bg->Draw(Surface, ScreenPos(BackgroundX + w), 0, 0);
             }
         }
     }
@@ -150,7 +157,7 @@ void TMaps::DrawTo(TDirectDrawSurface& Surface) {
     for (int i = 0; i < count; ++i) {
         TMapObject& obj = Objects[i];
         if (const TPictureCollectionItem* item = ImageList.Item(obj.Image))
-            item->Draw(Surface, obj.X - ScrollX, obj.Y - ScrollY, obj.Frame);
+            item->Draw(Surface, ScreenPos(int64_t(obj.X) - ScrollX), ScreenPos(int64_t(obj.Y) - ScrollY), obj.Frame);
         if (obj.FrameCount > 1) {
             // A delay of 0 would divide by zero: it reads as 1.
             const int delay = std::max<int>(1, obj.FrameDelay);
@@ -166,16 +173,20 @@ void TMaps::Draw() {
     if (DXDraw) DrawTo(DXDraw->Surface);
 }
 
+// The scroll sums below are made in 64 bits and held to 32: the width, the height and the background's
+// pattern width come from files.
+
+int64_t TMaps::BackgroundSpan() const { return int64_t(BackgroundWidth()) * (MirrorBackground ? 2 : 1); }
+
 void TMaps::ScrollRight() {
-    const int32_t limit = Width - ScreenWidth;
+    const int32_t limit = Clamp32(int64_t(Width) - ScreenWidth);
     if (ScrollX >= limit) {
         ScrollTo(limit, ScrollY);
         return;
     }
-    ScrollX += ScrollStepX;
-    BackgroundX -= BackgroundStep;
-    const int copies = MirrorBackground ? 2 : 1;
-    if (BackgroundX <= -(BackgroundWidth() * copies)) BackgroundX = 0;
+    ScrollX = Clamp32(int64_t(ScrollX) + ScrollStepX);
+    BackgroundX = Clamp32(int64_t(BackgroundX) - BackgroundStep);
+    if (BackgroundX <= -BackgroundSpan()) BackgroundX = 0;
 }
 
 void TMaps::ScrollLeft() {
@@ -187,19 +198,18 @@ void TMaps::ScrollLeft() {
         ScrollTo(0, ScrollY);
         return;
     }
-    ScrollX -= ScrollStepX;
-    BackgroundX += BackgroundStep;
-    const int copies = MirrorBackground ? 2 : 1;
-    if (BackgroundX >= 0) BackgroundX = -(BackgroundWidth() * copies);
+    ScrollX = Clamp32(int64_t(ScrollX) - ScrollStepX);
+    BackgroundX = Clamp32(int64_t(BackgroundX) + BackgroundStep);
+    if (BackgroundX >= 0) BackgroundX = Clamp32(-BackgroundSpan());
 }
 
 void TMaps::ScrollDown() {
-    const int32_t limit = Height - ScreenHeight;
+    const int32_t limit = Clamp32(int64_t(Height) - ScreenHeight);
     if (ScrollY >= limit) {
         ScrollTo(ScrollX, limit);
         return;
     }
-    ScrollY += ScrollStepY;
+    ScrollY = Clamp32(int64_t(ScrollY) + ScrollStepY);
 }
 
 void TMaps::ScrollUp() {
@@ -207,7 +217,7 @@ void TMaps::ScrollUp() {
         ScrollTo(ScrollX, 0);
         return;
     }
-    ScrollY -= ScrollStepY;
+    ScrollY = Clamp32(int64_t(ScrollY) - ScrollStepY);
 }
 
 void TMaps::ScrollTo(int32_t X, int32_t Y) {

@@ -106,4 +106,6 @@ public:
 private:
     // Image 0's pattern width.
     int BackgroundWidth() const;
+    // The width of the background's copies side by side (the mirrored one counted).
+    int64_t BackgroundSpan() const;
 };

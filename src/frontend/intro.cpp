@@ -60,7 +60,7 @@ void TIntro::AddPicture(const std::string& FileName, bool Jpeg, int PatternWidth
         if (Jpeg)
             DecodeJpeg(Stream.data(), Stream.size(), item.Picture);
         else
-            item.Picture.LoadFromMemory(Stream.data(), Stream.size());
+            item.Picture.LoadFromMemory(std::move(Stream));
     }
     Stream.clear();
     item.Restore();
@@ -91,10 +91,10 @@ void TIntro::LoadEnding(const std::string& DataPath) {
 
     // The fall: only the tiles move, 8 px a step straight down.
     DropMap = LoadScene(DXDraw, DataPath, "bbdrop.map");
-    DropMap->ScrollTo(DropMap->Width - 640, 0);
+    DropMap->ScrollTo(Clamp32(int64_t(DropMap->Width) - 640), 0);
     DropMap->SetSpeeds(0, 0, 8);
     HomeMap = LoadScene(DXDraw, DataPath, "home.map");
-    HomeMap->ScrollTo(HomeMap->Width - 640, 0);
+    HomeMap->ScrollTo(Clamp32(int64_t(HomeMap->Width) - 640), 0);
     PilotSprite = LoadSet(DXDraw, DataPath, "fbpilotd.spr");
     Reset();
     Phase = 6;

@@ -3,28 +3,73 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint32_t Le32(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+}  // namespace
+
+bool BitmapSize(const void* Data, size_t Size, int64_t& Width, int64_t& Height) {
+    // File header (14 bytes, "BM"), then the info header: its size, then the width and the height, 16-bit
+    // in the old core header of 12 bytes, 32-bit and signed in the later ones (40 bytes and more; a
+    // negative height runs top-down).
+    const auto* p = static_cast<const uint8_t*>(Data);
+    if (!p || Size < 18 || std::memcmp(p, "BM", 2) != 0) return false;
+    const uint32_t headerSize = Le32(p + 14);
+    if (headerSize == 12) {
+        if (Size < 22) return false;
+        Width = Le16(p + 18);
+        Height = Le16(p + 20);
+        return true;
+    }
+    if (headerSize < 40 || Size < 26) return false;
+    Width = int32_t(Le32(p + 18));
+    Height = int32_t(Le32(p + 22));
+    if (Height < 0) Height = -Height;
+    return true;
+}
 
 void TDIB::Clear() {
     FWidth = FHeight = 0;
     FIndexed = false;
     FPalette.clear();
     FIndices.clear();
-    FColors.clear();
+    FRgb.clear();
 }
 
 void TDIB::SetSize(int Width, int Height) {
     Clear();
     FWidth = std::max(0, Width);
     FHeight = std::max(0, Height);
-    FColors.assign(size_t(FWidth) * size_t(FHeight), 0);
+    FRgb.assign(size_t(FWidth) * size_t(FHeight) * 3, 0);
 }
 
-bool TDIB::LoadFromMemory(const void* Data, size_t Size) {
+bool TDIB::LoadFromMemory(const void* Data, size_t Size) { return Load(Data, Size, nullptr); }
+
+bool TDIB::LoadFromMemory(std::vector<uint8_t>&& Bytes) {
+    std::vector<uint8_t> data = std::move(Bytes);
+    return Load(data.data(), data.size(), &data);
+}
+
+bool TDIB::Load(const void* Data, size_t Size, std::vector<uint8_t>* Owned) {
     Clear();
     if (!Data || Size == 0 || Size > size_t(INT32_MAX)) return false;
+    // A header of a few bytes can declare billions of pixels: SDL would allocate them before reading
+    // any, and the picture and its surfaces again.
+    int64_t width = 0, height = 0;
+    if (!BitmapSize(Data, Size, width, height) || width <= 0 || height <= 0 ||
+        uint64_t(width) * uint64_t(height) > MaxPicturePixels)
+        return false;
     SDL_RWops* rw = SDL_RWFromConstMem(Data, int(Size));
     if (!rw) return false;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+    if (Owned) std::vector<uint8_t>().swap(*Owned);
     if (!loaded) return false;
 
     bool ok = true;
@@ -44,23 +89,17 @@ bool TDIB::LoadFromMemory(const void* Data, size_t Size) {
         }
         SDL_UnlockSurface(loaded);
     } else {
-        // ABGR8888 as a 32-bit value is 0xAABBGGRR: the colour value plus alpha.
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-        if (!rgba) {
-            ok = false;
-        } else {
-            FWidth = rgba->w;
-            FHeight = rgba->h;
-            FColors.resize(size_t(FWidth) * size_t(FHeight));
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < FHeight; ++y) {
-                const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
-                                                                         size_t(y) * rgba->pitch);
-                for (int x = 0; x < FWidth; ++x) FColors[size_t(y) * FWidth + x] = row[x] & 0xFFFFFF;
-            }
-            SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(rgba);
+        // Converted a row at a time, so a large picture is not held a third time.
+        FWidth = loaded->w;
+        FHeight = loaded->h;
+        FRgb.resize(size_t(FWidth) * size_t(FHeight) * 3);
+        SDL_LockSurface(loaded);
+        for (int y = 0; y < FHeight && ok; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(loaded->pixels) + size_t(y) * loaded->pitch;
+            ok = SDL_ConvertPixels(FWidth, 1, loaded->format->format, row, loaded->pitch, SDL_PIXELFORMAT_RGB24,
+                                   &FRgb[size_t(y) * FWidth * 3], FWidth * 3) == 0;
         }
+        SDL_UnlockSurface(loaded);
     }
     SDL_FreeSurface(loaded);
     if (!ok) Clear();
@@ -79,7 +118,10 @@ void TDIB::SetIndex(int X, int Y, uint8_t Index) {
 
 uint32_t TDIB::Color(int X, int Y) const {
     if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return 0;
-    if (!FIndexed) return FColors[size_t(Y) * FWidth + X];
+    if (!FIndexed) {
+        const uint8_t* c = &FRgb[(size_t(Y) * FWidth + X) * 3];
+        return RGBColor(c[0], c[1], c[2]);
+    }
     const uint8_t i = FIndices[size_t(Y) * FWidth + X];
     if (i >= FPalette.size()) return 0;
     return RGBColor(FPalette[i].Red, FPalette[i].Green, FPalette[i].Blue);
@@ -87,16 +129,27 @@ uint32_t TDIB::Color(int X, int Y) const {
 
 void TDIB::SetColor(int X, int Y, uint32_t Color) {
     if (FIndexed || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return;
-    FColors[size_t(Y) * FWidth + X] = Color & 0xFFFFFF;
+    uint8_t* c = &FRgb[(size_t(Y) * FWidth + X) * 3];
+    c[0] = uint8_t(Color);
+    c[1] = uint8_t(Color >> 8);
+    c[2] = uint8_t(Color >> 16);
+}
+
+void TDIB::SetRow(int Y, const uint8_t* Rgb) {
+    if (FIndexed || Y < 0 || Y >= FHeight) return;
+    std::memcpy(&FRgb[size_t(Y) * FWidth * 3], Rgb, size_t(FWidth) * 3);
 }
 
 void TDIB::Mirror() {
     for (int y = 0; y < FHeight; ++y) {
         const size_t row = size_t(y) * FWidth;
-        if (FIndexed)
+        if (FIndexed) {
             std::reverse(FIndices.begin() + row, FIndices.begin() + row + FWidth);
-        else
-            std::reverse(FColors.begin() + row, FColors.begin() + row + FWidth);
+            continue;
+        }
+        uint8_t* p = &FRgb[row * 3];
+        for (int l = 0, r = FWidth - 1; l < r; ++l, --r)
+            std::swap_ranges(p + 3 * l, p + 3 * l + 3, p + 3 * r);
     }
 }
 
@@ -110,6 +163,6 @@ void TDIB::ToSurface(TDirectDrawSurface& Surface) const {
             lut[i] = RGBToPixel(FPalette[i].Red, FPalette[i].Green, FPalette[i].Blue);
         for (size_t i = 0; i < n; ++i) out[i] = lut[FIndices[i]];
     } else {
-        for (size_t i = 0; i < n; ++i) out[i] = ColorToPixel(FColors[i]);
+        for (size_t i = 0; i < n; ++i) out[i] = RGBToPixel(FRgb[3 * i], FRgb[3 * i + 1], FRgb[3 * i + 2]);
     }
 }

@@ -8,14 +8,26 @@
 
 #include "platform/surface.h"
 
+// The largest picture decoded (BMP or JPEG): 64 million pixels, far beyond the game's largest picture
+// strips. A header that declares more is refused before anything is allocated for it.
+constexpr uint64_t MaxPicturePixels = 64ull << 20;
+
+// Reads the width and height a Windows bitmap's header declares (the height as a count of rows, whichever
+// way they run). False when the data does not start with a header SDL's reader takes.
+bool BitmapSize(const void* Data, size_t Size, int64_t& Width, int64_t& Height);
+
 struct TPaletteEntry {
     uint8_t Red = 0, Green = 0, Blue = 0;
 };
 
 class TDIB {
 public:
-    // Decodes a Windows bitmap from memory. False (and an empty picture) when the data is not one.
+    // Decodes a Windows bitmap from memory. False (and an empty picture) when the data is not one, or when
+    // its header declares more than MaxPicturePixels.
     bool LoadFromMemory(const void* Data, size_t Size);
+    // The same with the file's bytes given up: they are freed as soon as SDL has read them, so a large
+    // file is not held beside both its decoded forms.
+    bool LoadFromMemory(std::vector<uint8_t>&& Data);
     // An empty true-colour picture of the given size, every pixel black.
     void SetSize(int Width, int Height);
     void Clear();
@@ -35,6 +47,9 @@ public:
     uint32_t Color(int X, int Y) const;
     // Sets a true-colour pixel (ignored in a palette picture or outside).
     void SetColor(int X, int Y, uint32_t Color);
+    // Sets row Y of a true-colour picture from Width() red, green and blue byte triples (ignored in a
+    // palette picture or outside).
+    void SetRow(int Y, const uint8_t* Rgb);
 
     // Mirrors the whole picture left to right.
     void Mirror();
@@ -42,9 +57,13 @@ public:
     void ToSurface(TDirectDrawSurface& Surface) const;
 
 private:
+    // Decodes Data; Owned, when given, holds Data and is freed once SDL has read it.
+    bool Load(const void* Data, size_t Size, std::vector<uint8_t>* Owned);
+
     int FWidth = 0, FHeight = 0;
     bool FIndexed = false;
     std::vector<TPaletteEntry> FPalette;
     std::vector<uint8_t> FIndices;   // FIndexed
-    std::vector<uint32_t> FColors;   // !FIndexed
+    // !FIndexed: red, green and blue bytes of each pixel in this order (SDL's RGB24).
+    std::vector<uint8_t> FRgb;
 };

@@ -21,9 +21,9 @@ void ErrorExit(j_common_ptr info) {
 
 void OutputMessage(j_common_ptr) {}
 
-// Kept apart from DecodeJpeg so that no object with a destructor lives across the setjmp.
-bool Decode(const unsigned char* data, unsigned long size, std::vector<uint32_t>& colors, int& width,
-            int& height) {
+// Kept apart from DecodeJpeg so that no object with a destructor lives across the setjmp. Decodes straight
+// into the picture, so that a large one is not held twice.
+bool Decode(const unsigned char* data, unsigned long size, TDIB& picture) {
     jpeg_decompress_struct info;
     TJpegError err;
     info.err = jpeg_std_error(&err.Manager);
@@ -44,23 +44,20 @@ bool Decode(const unsigned char* data, unsigned long size, std::vector<uint32_t>
     // Mend (docs/fixes.md#picture-size): a declared size above 64 million pixels is refused before allocating.
     // A header may declare up to 65500 x 65500 pixels; refuse pictures far beyond anything the game shows
     // rather than allocate gigabytes for them.
-    if (uint64_t(info.image_width) * info.image_height > MaxJpegPixels) {
+    if (uint64_t(info.image_width) * info.image_height > MaxPicturePixels) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    width = int(info.output_width);
-    height = int(info.output_height);
-    colors.assign(size_t(width) * size_t(height), 0);
+    const int width = int(info.output_width);
+    picture.SetSize(width, int(info.output_height));
     rowp = new std::vector<uint8_t>(size_t(width) * 3);
     while (info.output_scanline < info.output_height) {
         const int y = int(info.output_scanline);
         JSAMPROW rows[1] = {rowp->data()};
         jpeg_read_scanlines(&info, rows, 1);
-        const uint8_t* p = rowp->data();
-        for (int x = 0; x < width; ++x, p += 3)
-            colors[size_t(y) * width + x] = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+        picture.SetRow(y, rowp->data());
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -73,13 +70,11 @@ bool Decode(const unsigned char* data, unsigned long size, std::vector<uint32_t>
 bool DecodeJpeg(const void* Data, size_t Size, TDIB& Picture) {
     Picture.Clear();
     if (!Data || Size == 0) return false;
-    std::vector<uint32_t> colors;
-    int w = 0, h = 0;
-    if (!Decode(static_cast<const unsigned char*>(Data), static_cast<unsigned long>(Size), colors, w, h)) return false;
-    if (w <= 0 || h <= 0) return false;
-    Picture.SetSize(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) Picture.SetColor(x, y, colors[size_t(y) * w + x]);
+    if (!Decode(static_cast<const unsigned char*>(Data), static_cast<unsigned long>(Size), Picture) ||
+        Picture.Empty()) {
+        Picture.Clear();
+        return false;
+    }
     return true;
 }
 

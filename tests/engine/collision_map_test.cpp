@@ -185,4 +185,29 @@ TEST_F(LoadCollisionFileTest, OverlongFileFillsOnlyTheTable) {
     EXPECT_EQ(CollisionMap[CollisionMapSize - 1].X, 7);
 }
 
+// Boxes from a collision file may stand anywhere in the 32-bit range: the places a box is snapped to are
+// summed in 64 bits and held to the range, and a slope two billion pixels high is climbed at once.
+TEST_F(LoadCollisionFileTest, SnapToGroundOnBoxesAtThe32BitEnds) {
+    struct Case {
+        const char* What;
+        TCollisionBox Box;
+        int32_t Y, Height, ExpectedY;
+    };
+    const Case cases[] = {
+        {"onto a platform at the top of the range", {0, INT32_MIN + 5, 100, 20, 2}, INT32_MIN, 10, INT32_MIN},
+        {"over a gap at the top of the range", {0, 0, 0, 0, 0}, INT32_MIN + 3, 10, INT32_MIN},
+        {"falling past the bottom of the range", {0, 0, 0, 0, 0}, INT32_MAX - 100, 50, INT32_MAX - 116},
+        {"deep in a slope 2^31 - 1 high", {0, -(1 << 30), 100, INT32_MAX, 3}, 1000000000, 30, -30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Dir.Write("edge.col", CollisionFileBytes({c.Box}));
+        ASSERT_TRUE(LoadCollisionFile(Dir.Path() + "/", "edge.col"));
+        int32_t x = 40, y = c.Y;
+        SnapToGround(x, y, 20, c.Height);
+        EXPECT_EQ(y, c.ExpectedY);
+        EXPECT_EQ(x, 40);
+    }
+}
+
 }  // namespace

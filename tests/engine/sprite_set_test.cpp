@@ -209,6 +209,31 @@ TEST_F(SpriteSetTest, ImagesKeepTheirRecordNumbersWhenABitmapIsMissing) {
     EXPECT_EQ(DXDraw.Surface.Pixel(5, 5), ColorToPixel(kTinted[3]));
 }
 
+// A set keeps at most 64 megapixels of pictures, every variant counted: records that name one large
+// bitmap again and again load it only while that holds, and the others stay empty at their numbers.
+TEST_F(SpriteSetTest, PicturesBeyondTheSetsShareAreNotDecoded) {
+    Dir.Write("big.bmp", WriteBlankBmp8(4096, 4096, RGBColor(0, 255, 0)));  // 16 megapixels
+    Dir.Write("small.bmp", WriteBmp8(4, 2, kStrip, kPalette));
+    struct Case {
+        bool Flash, Mirrored;
+        int BigLoaded;  // of the four records naming big.bmp
+    };
+    for (const Case& c : {Case{true, true, 1}, Case{true, false, 2}, Case{false, false, 4}}) {
+        SCOPED_TRACE(testing::Message() << "flash " << c.Flash << ", mirrored " << c.Mirrored);
+        TSprDesc desc;
+        desc.Flash = c.Flash;
+        desc.Mirrored = c.Mirrored;
+        desc.Images = {{"big.bmp"}, {"big.bmp"}, {"big.bmp"}, {"big.bmp"}, {"small.bmp"}};
+        Dir.Write("set.spr", WriteSpr(desc));
+        TVSprite s(&DXDraw);
+        ASSERT_TRUE(s.LoadFromFile(Path, "set.spr"));
+        ASSERT_EQ(s.Lists[0].Count(), 5);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(s.ImageWidth(i), i < c.BigLoaded ? 4096 : 0) << "record " << i;
+        // The set is full: even the small bitmap is left out.
+        EXPECT_EQ(s.ImageWidth(4), 0);
+    }
+}
+
 TEST_F(SpriteSetTest, ShortFileFillsOnlyItsLeadingRecords) {
     Dir.Write("a.bmp", WriteBmp8(4, 2, kStrip, kPalette));
     TSprDesc desc;

@@ -332,6 +332,68 @@ TEST_F(TileMapTest, TinyMapGivesItsPicture) {
     EXPECT_EQ(wrong, 0);
 }
 
+// Widths, heights, positions and pattern widths from the files may be anything a 32-bit field holds; the
+// scroll and draw sums are made in 64 bits and held to 32.
+TEST_F(TileMapTest, ScrollingAtThe32BitEndsHoldsToTheRange) {
+    Dir.Write("bg.bmp", WriteBlankBmp8(64, 8));
+    struct Case {
+        const char* What;
+        int32_t Width, Height, BackgroundPatternW;
+        bool Mirror;
+        int32_t StartX, StartY, StartBackgroundX;
+        int32_t X, Y, BackgroundX;  // after ScrollRight, ScrollDown, ScrollLeft
+    };
+    const Case cases[] = {
+        {"map as narrow and low as can be", INT32_MIN, INT32_MIN, 0, true, 0, 0, 0, 0, INT32_MIN, 0},
+        {"map as wide and high as can be", INT32_MAX, INT32_MAX, 0, true, INT32_MAX - 641, INT32_MAX - 481, -10,
+         INT32_MAX - 641, INT32_MAX - 479, -10},
+        {"background 2^30 + 1 wide, mirrored", 100000, 480, (1 << 30) + 1, true, 50, 0, 0, 50, 0, INT32_MIN},
+        {"background 2^31 - 1 wide, from the far left", 100000, 480, INT32_MAX, true, 50, 0, INT32_MIN, 50, 0,
+         INT32_MIN + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Dir.Write("bg.til", WriteTileSet({{"bg.bmp", c.BackgroundPatternW, 0}}));
+        Dir.Write("edge.map", WriteMap({c.Width, c.Height, "bg.til", {}}));
+        TMaps map(&DXDraw);
+        map.MirrorBackground = c.Mirror;
+        map.LoadMap(Path, "edge.map");
+        ASSERT_EQ(map.Width, c.Width);
+        map.ScrollTo(c.StartX, c.StartY);
+        map.BackgroundX = c.StartBackgroundX;
+        map.ScrollRight();
+        map.ScrollDown();
+        map.ScrollLeft();
+        EXPECT_EQ(map.ScrollX, c.X);
+        EXPECT_EQ(map.ScrollY, c.Y);
+        EXPECT_EQ(map.BackgroundX, c.BackgroundX);
+        map.Draw();
+    }
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(TileMapTest, ObjectsAtThe32BitEndsAreDrawnNowhere) {
+    Dir.Write("tile.bmp", WriteBlankBmp8(8, 8, RGBColor(250, 250, 0)));
+    Dir.Write("tiles.til", WriteTileSet({{"tile.bmp"}, {"tile.bmp"}}));
+    Dir.Write("edge.map", WriteMap({4000, 960, "tiles.til",
+                                    {{INT32_MIN, 0, 0, 1, 1, 1}, {INT32_MAX, INT32_MAX, 0, 1, 1, 1},
+                                     {0, INT32_MIN, 0, 1, 1, 1}, {20, 20, 0, 1, 1, 1}}}));
+    TMaps map(&DXDraw);
+    map.LoadMap(Path, "edge.map");
+    map.ShowBackground = false;
+    for (const auto& [x, y] : {std::pair{10, -10}, std::pair{-10, 10}}) {
+        DXDraw.Surface.Fill(kBackground);
+        map.ScrollTo(x, y);
+        map.Draw();
+        // Only the object in sight.
+        int drawn = 0;
+        for (int py = 0; py < 480; ++py)
+            for (int px = 0; px < 640; ++px) drawn += DXDraw.Surface.Pixel(px, py) != kBackground;
+        EXPECT_EQ(drawn, 64);
+        EXPECT_NE(DXDraw.Surface.Pixel(20 - x, 20 - y), kBackground);
+    }
+}
+
 TEST_F(TileMapTest, WithoutMirroringTheBackgroundRepeatsTwice) {
     WriteTinyMap(Dir, {});
     TMaps map(&DXDraw);

@@ -146,7 +146,7 @@ TEST_F(GameFilesTest, ShortSettingsFileKeepsTheDefaultsForTheRest) {
 }
 
 TEST_F(GameFilesTest, OverlongSettingsFileReadsItsFirstRecord) {
-    int32_t joy[11] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0};
+    int32_t joy[11] = {9, 8, 7, 6, 5, 4, 35, 12, 11, 10, 0};
     int32_t keys[11] = {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 0};
     std::vector<uint8_t> bytes = SettingsBytes(1, 60, 40, 1, joy, keys);
     bytes.insert(bytes.end(), 50, 0xAB);
@@ -173,6 +173,66 @@ TEST_F(GameFilesTest, OutOfRangeSettingsAreMendedOnLoad) {
         EXPECT_EQ(int32_t(Settings.Difficulty), c.ExpectedDifficulty) << c.Difficulty;
         EXPECT_EQ(int32_t(Settings.MusicVolume), c.ExpectedMusic) << c.Music;
         EXPECT_EQ(int32_t(Settings.SoundVolume), c.ExpectedSound) << c.Sound;
+    }
+}
+
+// A settings file from elsewhere may hold bindings that no key or button can give; each of those reads as
+// its default and the rest of the file holds.
+TEST_F(GameFilesTest, BindingsNothingCanPressReadAsTheirDefaults) {
+    struct Case {
+        int Entry;
+        int32_t Joy, Key, ExpectedJoy, ExpectedKey;
+    };
+    const Case cases[] = {
+        {0, 35, 8, 35, 8},        {0, 36, 7, 0, 38},         {1, -1, 255, 1, 40},     {2, 1 << 30, 0, 2, 37},
+        {3, 4, 254, 4, 254},      {3, INT32_MIN, -38, 3, 39}, {4, 4, 65, 4, 65},       {4, 3, 256, 5, 32},
+        {5, 35, 13, 35, 13},      {5, 36, 1, 7, 13},          {9, 0, 0x4141, 9, 101},  {10, 35, 200, 35, 200},
+        {10, 40, 300, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.Entry << ", joy " << c.Joy << ", key " << c.Key);
+        int32_t joy[11], keys[11];
+        std::memcpy(joy, DefaultJoyBindings, sizeof joy);
+        std::memcpy(keys, DefaultKeyBindings, sizeof keys);
+        joy[c.Entry] = c.Joy;
+        keys[c.Entry] = c.Key;
+        keys[c.Entry == 5 ? 4 : 5] = 70;  // another binding of the file, which holds
+        Dir.Write("zarnock.cnf", SettingsBytes(2, 30, 40, 0, joy, keys));
+        Menu.LoadSettings();
+        EXPECT_EQ(JoyBindings[c.Entry], c.ExpectedJoy);
+        EXPECT_EQ(KeyBindings[c.Entry], c.ExpectedKey);
+        EXPECT_EQ(int32_t(Settings.JoyBindings[c.Entry]), c.ExpectedJoy);
+        EXPECT_EQ(int32_t(Settings.KeyBindings[c.Entry]), c.ExpectedKey);
+        EXPECT_EQ(KeyBindings[c.Entry == 5 ? 4 : 5], 70);
+        EXPECT_EQ(int32_t(Settings.MusicVolume), 30);
+    }
+}
+
+// Random bytes for every binding: the cursor keys and the first joystick buttons still play.
+TEST_F(GameFilesTest, ASettingsFileOfRandomBindingsStillPlaysByKeysAndJoystick) {
+    int32_t joy[11], keys[11];
+    uint32_t state = 12345;
+    for (int i = 0; i < 11; ++i) {
+        joy[i] = int32_t(state = state * 134775813 + 1);
+        keys[i] = int32_t(state = state * 134775813 + 1);
+    }
+    Dir.Write("zarnock.cnf", SettingsBytes(1, 50, 12, 0, joy, keys));
+    Menu.LoadSettings();
+    struct Press {
+        int Key;
+        uint32_t Buttons;
+        int Action;
+    };
+    for (const Press& p : {Press{38, 0, 0}, Press{40, 0, 1}, Press{37, 0, 2}, Press{39, 0, 3}, Press{32, 0, 4},
+                           Press{13, 0, 5}, Press{0, 1u << 1, 4}, Press{0, 1u << 3, 5}}) {
+        SCOPED_TRACE(testing::Message() << "key " << p.Key << ", buttons " << p.Buttons);
+        Input.ClearKeys();
+        UpdateInput(Input);
+        if (p.Key) Input.Keys[p.Key] = true;
+        TDXInput::ReadJoystick = [&](int, int) { return TJoystickReading{true, 0, 0, p.Buttons}; };
+        UpdateInput(Input);
+        EXPECT_EQ(InputPressed[p.Action], 1);
+        TDXInput::ReadJoystick = nullptr;
     }
 }
 

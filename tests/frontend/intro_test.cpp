@@ -520,6 +520,29 @@ TEST_F(IntroTest, EndingPlaysItsPhasesAndEndsInFrame3480) {
     EXPECT_EQ(RowOf(At(320, 240)), 240);
 }
 
+// The ending's scenes start at their map's right end, width - 640, made in 64 bits and held to 32 bits
+// for a map file of any width; the scenes then play as for any map.
+TEST_F(IntroTest, EndingScenesOfAnyWidthStartAtTheirRightEnd) {
+    WriteEndingFiles();
+    struct Case {
+        int32_t Width, StartX;
+    };
+    for (const Case& c : {Case{INT32_MIN, INT32_MIN}, Case{INT32_MIN + 639, INT32_MIN}, Case{INT32_MAX, INT32_MAX - 640}}) {
+        SCOPED_TRACE(c.Width);
+        WriteScene("bbdrop.map", c.Width, 1000, {});
+        WriteScene("home.map", c.Width, 480, {});
+        TIntro intro(&DXDraw);
+        intro.LoadEnding(Path);
+        EXPECT_EQ(intro.DropMap->ScrollX, c.StartX);
+        EXPECT_EQ(intro.HomeMap->ScrollX, c.StartX);
+        for (int n = 0; n < 20; ++n) intro.RunEnding();
+        EXPECT_EQ(intro.DropMap->ScrollY, 160);
+        StartAt(intro, 9, 2480);
+        intro.RunEnding();
+        EXPECT_EQ(intro.HomeMap->ScrollX, c.StartX > 0 ? c.StartX - 2 : 0);
+    }
+}
+
 TEST_F(IntroTest, MissingFilesDrawNothingAndBothSequencesRunToTheirEnd) {
     // A tile set read before stays in the shared table; the missing scenes must not show its pictures.
     {

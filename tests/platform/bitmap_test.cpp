@@ -1,6 +1,9 @@
 // Bitmap decoding, mirroring, surfaces, image-list patterns and JPEG decoding.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/bitmap.h"
 #include "platform/image_list.h"
 #include "platform/jpeg.h"
@@ -235,6 +238,45 @@ TEST(Jpeg, AHugeDeclaredPictureIsRefused) {
     TDIB dib;
     EXPECT_FALSE(DecodeJpeg(bytes.data(), bytes.size(), dib));
     EXPECT_TRUE(dib.Empty());
+}
+
+// The old core header: 16-bit width and height, 3-byte palette entries, rows left out.
+std::vector<uint8_t> CoreHeaderBmp(uint16_t width, uint16_t height) {
+    std::vector<uint8_t> b = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 14 + 12 + 6, 0, 0, 0, 12, 0, 0, 0};
+    for (uint16_t v : {width, height, uint16_t(1), uint16_t(8)}) {
+        b.push_back(uint8_t(v));
+        b.push_back(uint8_t(v >> 8));
+    }
+    b.insert(b.end(), {0, 0, 0, 255, 255, 255});
+    return b;
+}
+
+// Headers of a few dozen bytes can declare billions of pixels; the size is read from the header and a
+// picture past 64 megapixels is refused before it is decoded.
+TEST(DIB, PicturesPastSixtyFourMegapixelsAreRefusedFromTheHeader) {
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Bytes;
+        bool Decoded;
+        int Width, Height;
+    };
+    const Case cases[] = {
+        {"64 megapixels, the cap", WriteBlankBmp8(8192, 8192), true, 8192, 8192},
+        {"one row more", WriteBlankBmp8(8192, 8193), false, 0, 0},
+        {"603 megapixels", WriteBlankBmp8(30000, 20100), false, 0, 0},
+        {"a strip 2^31 - 1 wide", WriteBlankBmp8(INT32_MAX, 1), false, 0, 0},
+        {"top-down past the cap", WriteBlankBmp8(8192, -8193), false, 0, 0},
+        {"top-down at the cap", WriteBlankBmp8(4096, -16384), true, 4096, 16384},
+        {"height -2^31", WriteBlankBmp8(16, INT32_MIN), false, 0, 0},
+        {"core header, 65535 square", CoreHeaderBmp(65535, 65535), false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TDIB dib;
+        EXPECT_EQ(dib.LoadFromMemory(c.Bytes.data(), c.Bytes.size()), c.Decoded);
+        EXPECT_EQ(dib.Width(), c.Width);
+        EXPECT_EQ(dib.Height(), c.Height);
+    }
 }
 
 }  // namespace

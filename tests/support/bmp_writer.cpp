@@ -85,3 +85,13 @@ std::vector<uint8_t> WriteBmp24(int Width, int Height, const std::vector<uint32_
     out.insert(out.end(), pixels.begin(), pixels.end());
     return out;
 }
+
+std::vector<uint8_t> WriteBlankBmp8(int32_t Width, int32_t Height, uint32_t Color) {
+    // RLE8 data that ends the bitmap at once: every pixel is left at index 0.
+    const TBytes pixels = {0, 1};
+    TBytes out;
+    PutHeaders(out, Width, Height, 8, 1, uint32_t(pixels.size()), 1);
+    PutI32(out, int32_t(Color & 0xFFFFFF));
+    out.insert(out.end(), pixels.begin(), pixels.end());
+    return out;
+}

@@ -8,3 +8,6 @@
 std::vector<uint8_t> WriteBmp8(int Width, int Height, const std::vector<uint8_t>& Indices,
                                const std::vector<uint32_t>& Palette, bool Rle8 = false);
 std::vector<uint8_t> WriteBmp24(int Width, int Height, const std::vector<uint32_t>& Colors);
+// A one-colour palette bitmap of any declared size in a few dozen bytes (RLE8 data that ends at once);
+// a negative Height declares the rows top-down.
+std::vector<uint8_t> WriteBlankBmp8(int32_t Width, int32_t Height, uint32_t Color = 0);
