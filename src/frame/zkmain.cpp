@@ -138,7 +138,8 @@ void TZarnockForm::FormCreate() {
     Host.SetClientSize(640, 480);
     ChooseDataSource();
     ArchivePassword = BuiltInArchivePassword();
-    // Without data the game would run black and silent: say so once and end as on any other end.
+    // Mend (docs/fixes.md#no-game-data): without data the game would run black and silent: say so once
+    // and end as on any other end.
     if (const std::string Missing = MissingDataMessage(); !Missing.empty()) {
         ShowMessageBox(Missing, "Error!");
         Terminated = true;

@@ -103,7 +103,8 @@ void TGameMenu::LoadSettings() {
     ClampSettings(Settings);
     std::memcpy(JoyBindings, Settings.JoyBindings, sizeof Settings.JoyBindings);
     std::memcpy(KeyBindings, Settings.KeyBindings, sizeof Settings.KeyBindings);
-    // The rest of the file holds; a binding nothing can press is its default.
+    // Mend (docs/fixes.md#usable-bindings): the rest of the file holds; a binding nothing can press is
+    // its default.
     DefaultUnusableBindings(JoyBindings, KeyBindings);
     std::memcpy(Settings.JoyBindings, JoyBindings, sizeof Settings.JoyBindings);
     std::memcpy(Settings.KeyBindings, KeyBindings, sizeof Settings.KeyBindings);

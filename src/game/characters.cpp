@@ -175,7 +175,7 @@ void WalkAndBound(C& c, bool CanWalk, int32_t W, int32_t RightLimit) {
         if (InputPressed[Left]) c.X -= 2;
         if (InputPressed[Right] && Player.CanAdvance) c.X += 2;
     }
-    // In 64 bits: the right end comes from the map file's width, which can be anything.
+    // Mend (docs/fixes.md#wide-sums): in 64 bits, as the right end comes from the map file's width.
     const int64_t centre = int64_t(c.X) + W / 2;
     if (centre <= 32 || (ScrollLocked && centre <= int64_t(ScrollLockX) + 32)) c.X += 2;
     if (centre >= int64_t(RightLimit) - 32) c.X -= 2;

@@ -35,6 +35,7 @@ enum class TRead { Done, TooLarge, Failed };
 // Reads the data of the current entry into Out, at most Limit bytes. Whole: the entry must end within
 // Limit, otherwise it is TooLarge. Declared (the header's size, -1 when none) only sizes the first
 // allocation, so a header that lies can cost no more than Limit.
+// Mend (docs/fixes.md#archive-entries): an entry is read no further than the caller can hold.
 TRead ReadData(archive* a, size_t Limit, bool Whole, int64_t Declared, std::vector<uint8_t>& Out) {
     Out.clear();
     if (Declared > 0) Out.resize(size_t(std::min<uint64_t>(uint64_t(Declared), Limit)));

@@ -60,8 +60,8 @@ bool TDIB::LoadFromMemory(std::vector<uint8_t>&& Bytes) {
 bool TDIB::Load(const void* Data, size_t Size, std::vector<uint8_t>* Owned) {
     Clear();
     if (!Data || Size == 0 || Size > size_t(INT32_MAX)) return false;
-    // A header of a few bytes can declare billions of pixels: SDL would allocate them before reading
-    // any, and the picture and its surfaces again.
+    // Mend (docs/fixes.md#picture-size): a header of a few bytes can declare billions of pixels: SDL
+    // would allocate them before reading any, and the picture and its surfaces again.
     int64_t width = 0, height = 0;
     if (!BitmapSize(Data, Size, width, height) || width <= 0 || height <= 0 ||
         uint64_t(width) * uint64_t(height) > MaxPicturePixels)

@@ -69,7 +69,8 @@ void AppendResampled(const std::vector<float>& In, long Rate, std::vector<float>
     }
 }
 
-// A link the mixer takes: at least one channel and a rate within the bounds.
+// Mend (docs/fixes.md#sample-bounds): a link the mixer takes has at least one channel and a rate
+// within the bounds; each link is read in its own format.
 bool LinkUsable(const vorbis_info* Info) {
     return Info && Info->channels >= 1 && Info->rate >= TMixer::MinSampleRate && Info->rate <= TMixer::MaxSampleRate;
 }
