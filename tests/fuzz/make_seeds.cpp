@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         {
             TZipEntries entries;
             for (const char* name : {"menu.spr", "menufont.bmp", "level1.map"})
-                entries.emplace_back(name, ReadAll(data / name));
+                entries.push_back(TZipEntry{name, ReadAll(data / name)});
             const fs::path d = dir("archive");
             WriteZip((d / "plain.zip").string(), entries);
             WriteZip((d / "encrypted.zip").string(), entries, BuiltInArchivePassword());
