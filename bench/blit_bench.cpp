@@ -33,7 +33,7 @@ void MakePicture(TPictureCollectionItem& item, int w, int h, bool noisy) {
             } else {
                 const int cx = x % 64 - 32, cy = y % 64 - 32;
                 const int hx = cx - 6, hy = cy + 4;
-                keyed = cx * cx + cy * cy > 31 * 31 || hx * hx + hy * hy < 9 * 9;
+                keyed = cx * cx + cy * cy > 870 || hx * hx + hy * hy < 9 * 9;
             }
             item.Picture.SetColor(x, y, keyed ? Key : RGBColor(x * 3 + 1, y * 5 + 2, (x ^ y) & 0x7F));
         }
@@ -78,11 +78,13 @@ void PlainAlpha(TDirectDrawSurface& d, int x, int y, const TDirectDrawSurface& s
     }
 }
 
-// Args: picture (0: 64 x 64, 1: 640 x 480), noisy, alpha (255: the keyed blit, else translucent).
+// Args: picture (0: 64 x 64, 1: 640 x 480), noisy, alpha (255: the keyed blit, else translucent),
+// vectors (pixels per vector at most: the processor's widest up to that).
 void BM_Blit(benchmark::State& state) {
     const bool large = state.range(0) != 0;
     const bool noisy = state.range(1) != 0;
     const int alpha = int(state.range(2));
+    BlitVectorPixels = int(state.range(3));
     const int w = large ? 640 : 64, h = large ? 480 : 64;
 
     TPictureCollectionItem item;
@@ -141,10 +143,11 @@ void BM_Blit(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * int64_t(places.size()));
     SDL_FreeSurface(sdlSrc);
     SDL_FreeSurface(sdlDst);
+    BlitVectorPixels = 32;
 }
 BENCHMARK(BM_Blit)
-    ->ArgNames({"large", "noisy", "alpha"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {255, 128, 200}})
+    ->ArgNames({"large", "noisy", "alpha", "vectors"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {255, 128, 200}, {32, 16, 8}})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

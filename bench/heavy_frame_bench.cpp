@@ -24,6 +24,7 @@
 #include "game/level.h"
 #include "game/player.h"
 #include "game/weapons.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ int BuildHeavyFrame(const TLevel& level) {
     return live;
 }
 
+// Arg: the widest vectors the blits may use, in pixels (as far as the processor has them).
 void BM_HeavyFrame(benchmark::State& state) {
+    BlitVectorPixels = int(state.range(0));
     const std::string data = BenchDataDir();
     TDXDraw dx;
     dx.Initialize();
@@ -107,7 +110,8 @@ void BM_HeavyFrame(benchmark::State& state) {
     state.counters["particles"] = particles;
     level.UnloadLevel();
     FreeScratchSurfaces();
+    BlitVectorPixels = 32;
 }
-BENCHMARK(BM_HeavyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_HeavyFrame)->ArgName("vectors")->Arg(32)->Arg(16)->Arg(8)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

@@ -1,7 +1,14 @@
+// The blits' vector code is all inlined (see BLIT_INLINE below): no vector crosses a call, so the
+// calling convention of 32-byte vectors outside AVX code does not matter here.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 #include "platform/surface.h"
 
 #include <algorithm>
 #include <cstring>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 void PixelToRGB(uint16_t pixel, int& r, int& g, int& b) {
     int r5 = (pixel >> 11) & 31, g6 = (pixel >> 5) & 63, b5 = pixel & 31;
@@ -12,112 +19,182 @@ void PixelToRGB(uint16_t pixel, int& r, int& g, int& b) {
 
 namespace {
 
-// Eight pixels at a time, in whatever vector registers the target has (two SSE2 halves, one NEON
-// register, ...). Loads and stores go through memcpy, so rows need no alignment.
+// The blits work on vectors of pixels in whatever registers the target has: V8 is 8 pixels (SSE2,
+// NEON), V16 is 16 pixels (AVX2, or two V8 halves). Loads and stores go through memcpy, so rows need
+// no alignment. Every helper is forced inline, so that each one takes the instruction set of the row
+// loop it is used in (see TSurfaceBlits).
+#define BLIT_INLINE inline __attribute__((always_inline))
 typedef uint16_t V8 __attribute__((vector_size(16)));
+typedef uint16_t V16 __attribute__((vector_size(32)));
+template <class V>
+constexpr int Lanes = int(sizeof(V) / sizeof(uint16_t));
 
-inline V8 Load(const uint16_t* p) {
-    V8 v;
+template <class V>
+BLIT_INLINE V Load(const uint16_t* p) {
+    V v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline void Store(uint16_t* p, V8 v) { std::memcpy(p, &v, sizeof v); }
-inline V8 Splat(uint16_t x) { return V8{x, x, x, x, x, x, x, x}; }
-// Src where it is not Key, else Dst.
-inline V8 SelectKeyed(V8 src, V8 dst, V8 key) {
-    const V8 keep = V8(src == key);
-    return (dst & keep) | (src & ~keep);
+template <class V>
+BLIT_INLINE void Store(uint16_t* p, V v) {
+    std::memcpy(p, &v, sizeof v);
+}
+template <class V>
+BLIT_INLINE V Splat(uint16_t x) {
+    V v;
+    for (int i = 0; i < Lanes<V>; ++i) v[i] = x;
+    return v;
+}
+// The first lanes of V, as a narrower vector W.
+template <class W, class V>
+BLIT_INLINE W Part(V v) {
+    W w;
+    std::memcpy(&w, &v, sizeof w);
+    return w;
+}
+// Dst where Src is the key, else Value.
+template <class V>
+BLIT_INLINE V UnlessKey(V src, V key, V dst, V value) {
+    const V keep = V(src == key);
+    return (dst & keep) | (value & ~keep);
 }
 
-// Pixel Count of a run: runs up to 64 pixels are done in at most four vectors from each end, the two
-// halves overlapping, so the work of a run has no loop and few branches. Both copies below may do a
-// pixel twice: the solid copy because source and destination never overlap, the keyed one because
-// doing a pixel again gives the same result.
-template <class Op>
-inline void OverlappedRun(int n, Op op) {
-    if (n > 64) {
-        int i = 0;
-        for (; i + 32 <= n; i += 32) op(i, 4);
-        if (i < n) op(n - 32, 4);
-    } else if (n > 32) {
-        op(0, 4);
-        op(n - 32, 4);
-    } else if (n > 16) {
-        op(0, 2);
-        op(n - 16, 2);
-    } else {
-        op(0, 1);
-        op(n - 8, 1);
-    }
-}
-
-// A run without key pixels.
-inline void CopySolid(uint16_t* d, const uint16_t* s, int n) {
-    if (n >= 8) {
-        if (n > 256) {
-            std::memcpy(d, s, size_t(n) * 2);
-            return;
-        }
-        OverlappedRun(n, [&](int at, int vectors) {
-            for (int v = 0; v < vectors; ++v) Store(d + at + 8 * v, Load(s + at + 8 * v));
-        });
-    } else if (n >= 4) {
-        std::memcpy(d, s, 8);
-        std::memcpy(d + n - 4, s + n - 4, 8);
-    } else if (n >= 2) {
-        std::memcpy(d, s, 4);
-        std::memcpy(d + n - 2, s + n - 2, 4);
-    } else if (n == 1) {
-        d[0] = s[0];
-    }
-}
-
-// A run that may hold key pixels: every destination pixel is rewritten, with itself where the source
-// is the key.
-inline void CopyKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
-    if (n < 8) {
-        for (int i = 0; i < n; ++i) d[i] = s[i] != key ? s[i] : d[i];
-        return;
-    }
-    const V8 k = Splat(key);
-    OverlappedRun(n, [&](int at, int vectors) {
-        for (int v = 0; v < vectors; ++v) {
-            uint16_t* dp = d + at + 8 * v;
-            Store(dp, SelectKeyed(Load(s + at + 8 * v), Load(dp), k));
-        }
-    });
-}
-
-// Translucent runs. Keyed: key pixels of the source leave the destination as it is. The blend is not
-// idempotent, so a tail shorter than a vector goes through a small buffer.
-template <bool Keyed>
-inline V8 BlendVector(V8 s, V8 d, V8 a, V8 ia, V8 k) {
-    const V8 blended = Blend565<V8>(s, d, a, ia);
-    if constexpr (Keyed) {
-        const V8 keep = V8(s == k);
-        return (d & keep) | (blended & ~keep);
-    }
-    return blended;
-}
-
-template <bool Keyed>
-inline void BlendRun(uint16_t* d, const uint16_t* s, int n, int alpha, uint16_t key) {
-    const V8 a = Splat(uint16_t(alpha)), ia = Splat(uint16_t(255 - alpha)), k = Splat(key);
+// Works Op over the N pixels of a run (N at least one vector) a vector at a time: Op(Src, Dst) gives
+// the new Dst. The last vector, which may overlap the one before, is loaded first: every vector is then
+// worked out from the pixels as they were before the run, so the overlap is written twice with the
+// same value, and no load waits on a store to part of it.
+template <class V, class Op>
+BLIT_INLINE void EachVector(uint16_t* d, const uint16_t* s, int n, const Op& op) {
+    constexpr int L = Lanes<V>;
+    const V lastS = Load<V>(s + n - L), lastD = Load<V>(d + n - L);
     int i = 0;
-    for (; i + 8 <= n; i += 8) Store(d + i, BlendVector<Keyed>(Load(s + i), Load(d + i), a, ia, k));
-    if (i < n) {
-        uint16_t sb[8] = {}, db[8] = {};
-        const size_t rest = size_t(n - i) * 2;
-        std::memcpy(sb, s + i, rest);
-        std::memcpy(db, d + i, rest);
-        Store(db, BlendVector<Keyed>(Load(sb), Load(db), a, ia, k));
-        std::memcpy(d + i, db, rest);
+    for (; i + 2 * L <= n - L; i += 2 * L) {
+        const V a = op(Load<V>(s + i), Load<V>(d + i));
+        const V b = op(Load<V>(s + i + L), Load<V>(d + i + L));
+        Store<V>(d + i, a);
+        Store<V>(d + i + L, b);
+    }
+    for (; i < n - L; i += L) Store<V>(d + i, op(Load<V>(s + i), Load<V>(d + i)));
+    Store<V>(d + n - L, op(lastS, lastD));
+}
+
+// A run without key pixels, copied without reading the destination: up to four vectors in vectors
+// from both ends that overlap in the middle (every load before any store), which needs no loop.
+template <class V>
+BLIT_INLINE void CopySolid(uint16_t* d, const uint16_t* s, int n) {
+    constexpr int L = Lanes<V>;
+    if (n > 4 * L) {
+        std::memcpy(d, s, size_t(n) * 2);
+    } else if (n > 2 * L) {
+        const V a0 = Load<V>(s), a1 = Load<V>(s + L), b0 = Load<V>(s + n - 2 * L), b1 = Load<V>(s + n - L);
+        Store<V>(d, a0), Store<V>(d + L, a1), Store<V>(d + n - 2 * L, b0), Store<V>(d + n - L, b1);
+    } else if (n >= L) {
+        const V a = Load<V>(s), b = Load<V>(s + n - L);
+        Store<V>(d, a), Store<V>(d + n - L, b);
+    } else if constexpr (L > 8) {
+        CopySolid<V8>(d, s, n);
+    } else if (n >= 4) {
+        uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 4, 8);
+        std::memcpy(d, &a, 8);
+        std::memcpy(d + n - 4, &b, 8);
+    } else {
+        for (int i = 0; i < n; ++i) d[i] = s[i];
+    }
+}
+
+// The steps of the runs that read the destination, worked out once per draw: Op(Src, Dst) on vectors
+// of V or fewer lanes, One(Src, Dst) on single pixels. Structs rather than lambdas, so that they can be
+// forced inline.
+template <class V>
+struct TSelectStep {
+    V Key;
+    uint16_t KeyPixel;
+    explicit TSelectStep(uint16_t key) : Key(Splat<V>(key)), KeyPixel(key) {}
+    // Dst where Src is the key, else Src.
+    template <class W>
+    BLIT_INLINE W operator()(W src, W dst) const {
+        return UnlessKey(src, Part<W>(Key), dst, src);
+    }
+    BLIT_INLINE uint16_t One(uint16_t src, uint16_t dst) const { return src != KeyPixel ? src : dst; }
+};
+
+template <class V, bool Keyed>
+struct TBlendStep {
+    V Alpha, InvAlpha, Key;
+    int AlphaValue;
+    uint16_t KeyPixel;
+    TBlendStep(int alpha, uint16_t key)
+        : Alpha(Splat<V>(uint16_t(alpha))),
+          InvAlpha(Splat<V>(uint16_t(255 - alpha))),
+          Key(Splat<V>(key)),
+          AlphaValue(alpha),
+          KeyPixel(key) {}
+    // The blend, or (Keyed) Dst where Src is the key.
+    template <class W>
+    BLIT_INLINE W operator()(W src, W dst) const {
+        const W blended = Blend565<W>(src, dst, Part<W>(Alpha), Part<W>(InvAlpha));
+        return Keyed ? UnlessKey(src, Part<W>(Key), dst, blended) : blended;
+    }
+    BLIT_INLINE uint16_t One(uint16_t src, uint16_t dst) const {
+        return Keyed && src == KeyPixel ? dst : BlendPixel(src, dst, AlphaValue);
+    }
+};
+
+// Works Step over a run of N pixels: in vectors of V, in 8-pixel vectors when the run is shorter than
+// one of V, and pixel by pixel below 8.
+template <class V, class Step>
+BLIT_INLINE void StepRun(uint16_t* d, const uint16_t* s, int n, const Step& step) {
+    if (n >= Lanes<V>) {
+        EachVector<V>(d, s, n, step);
+    } else if constexpr (Lanes<V> > 8) {
+        StepRun<V8>(d, s, n, step);
+    } else {
+        for (int i = 0; i < n; ++i) d[i] = step.One(s[i], d[i]);
     }
 }
 
 // The part of a blit that lands inside both surfaces: source (SX, SY), destination (DX, DY), W x H.
 struct TBlitBox {
     int SX, SY, DX, DY, W, H;
+};
+
+// Where row Row (counted from the box's top) and source column X of a blit are, in both surfaces.
+struct TRowPointers {
+    uint16_t* DstBase;
+    const uint16_t* SrcBase;
+    size_t DstPitch, SrcPitch;
+    int SrcLeft;
+
+    TRowPointers(TDirectDrawSurface& dst, const TDirectDrawSurface& src, const TBlitBox& c)
+        : DstBase(dst.Bits() + size_t(c.DY) * dst.Width() + c.DX),
+          SrcBase(src.Bits() + size_t(c.SY) * src.Width()),
+          DstPitch(size_t(dst.Width())),
+          SrcPitch(size_t(src.Width())),
+          SrcLeft(c.SX) {}
+    BLIT_INLINE uint16_t* Dst(int row, int x) const { return DstBase + size_t(row) * DstPitch + (x - SrcLeft); }
+    BLIT_INLINE const uint16_t* Src(int row, int x) const { return SrcBase + size_t(row) * SrcPitch + x; }
+};
+
+// What the row loop does with the stretches of a row: Solid ones hold no key pixel, Mixed ones may.
+template <class V>
+struct TKeyedCopy {
+    TRowPointers P;
+    TSelectStep<V> Select;
+    BLIT_INLINE void Solid(int row, int x, int n) const { CopySolid<V>(P.Dst(row, x), P.Src(row, x), n); }
+    BLIT_INLINE void Mixed(int row, int x, int n) const { StepRun<V>(P.Dst(row, x), P.Src(row, x), n, Select); }
+};
+
+template <class V, bool Keyed>
+struct TTranslucent {
+    TRowPointers P;
+    TBlendStep<V, false> Blend;
+    TBlendStep<V, Keyed> KeyedBlend;
+    BLIT_INLINE void Solid(int row, int x, int n) const { StepRun<V>(P.Dst(row, x), P.Src(row, x), n, Blend); }
+    BLIT_INLINE void Mixed(int row, int x, int n) const {
+        StepRun<V>(P.Dst(row, x), P.Src(row, x), n, KeyedBlend);
+    }
 };
 
 // Clips source box SrcRect of a Src W x H surface, drawn with its top-left corner at (X, Y), to both
@@ -153,11 +230,138 @@ bool SameSize(const TRect& a, const TRect& b) {
            int64_t(a.Bottom) - a.Top == int64_t(b.Bottom) - b.Top;
 }
 
+// Rows up to this wide are drawn whole, testing every pixel: the same few vectors on every row beat
+// looking up runs whose number and lengths change from row to row.
+constexpr int NarrowBlit = 128;
+
 // Key gaps shorter than this inside a row are drawn over (testing each pixel) rather than skipped:
 // starting a new run costs more than testing that many pixels.
 constexpr int MergeGap = 16;
 
+#if defined(__x86_64__) || defined(__i386__)
+#define BLIT_X86 1
+#define BLIT_AVX512 __attribute__((target("avx512bw,avx512vl")))
+typedef uint16_t V32 __attribute__((vector_size(64)));
+
+// The widest vectors of the processor, in pixels, looked up once.
+const int WidestVectors = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") ? 32
+                          : __builtin_cpu_supports("avx2")                                        ? 16
+                                                                                                  : 8;
+
+// A run of 32-pixel vectors with AVX-512, Keyed: the source's key pixels are left out of each store by
+// its mask, so the run reads no destination pixel, and the tail is one more masked load and store.
+template <bool Keyed>
+BLIT_AVX512 BLIT_INLINE void MaskedRun(uint16_t* d, const uint16_t* s, int n, __m512i key) {
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m512i v = _mm512_loadu_si512(s + i);
+        _mm512_mask_storeu_epi16(d + i, Keyed ? _mm512_cmpneq_epi16_mask(v, key) : __mmask32(~0u), v);
+    }
+    if (i < n) {
+        const __mmask32 tail = __mmask32((1u << (n - i)) - 1);
+        const __m512i v = _mm512_maskz_loadu_epi16(tail, s + i);
+        _mm512_mask_storeu_epi16(d + i, Keyed ? tail & _mm512_cmpneq_epi16_mask(v, key) : tail, v);
+    }
+}
+
+#else
+const int WidestVectors = 8;
+#endif
+
 }  // namespace
+
+int BlitVectorPixels = 32;
+
+// The row loops of the unscaled draws, once for each vector width.
+struct TSurfaceBlits {
+    // Op.Solid(Row, X, Count) for the stretches of box C's rows that hold no key pixel and
+    // Op.Mixed(Row, X, Count) for those that may (Row counted from the box's top, X a source column);
+    // without runs, or in a box up to Narrow pixels wide, every row is one mixed stretch.
+    template <int Narrow, class Op>
+    static BLIT_INLINE void ForRuns(const TDirectDrawSurface& src, const TBlitBox& c, const Op& op) {
+        const int left = c.SX, right = c.SX + c.W;
+        if (!src.FHasRuns || c.W <= Narrow) {
+            for (int row = 0; row < c.H; ++row) op.Mixed(row, left, c.W);
+            return;
+        }
+        const TDirectDrawSurface::TRun* runs = src.FRuns.data();
+        const size_t pitch = size_t(src.FWidth + TDirectDrawSurface::RunBlock - 1) / TDirectDrawSurface::RunBlock + 1;
+        const uint32_t* index = src.FRunIndex.data() + size_t(c.SY) * pitch;
+        const size_t block = size_t(left / TDirectDrawSurface::RunBlock), last = pitch - 1;
+        for (int row = 0; row < c.H; ++row, index += pitch) {
+            const TDirectDrawSurface::TRun* end = runs + index[last];
+            for (const TDirectDrawSurface::TRun* r = runs + index[block]; r < end; ++r) {
+                int a = r->Start, b = r->End;
+                if (a >= right) break;
+                if (b <= left) continue;
+                a = std::max(a, left);
+                b = std::min(b, right);
+                if (r->Mixed)
+                    op.Mixed(row, a, b - a);
+                else
+                    op.Solid(row, a, b - a);
+            }
+        }
+    }
+
+    template <class V>
+    static BLIT_INLINE void Keyed(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p) {
+        ForRuns<NarrowBlit>(src, c, TKeyedCopy<V>{p, TSelectStep<V>(src.FKey)});
+    }
+    template <class V>
+    static BLIT_INLINE void Translucent(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p,
+                                        bool keyed, int alpha) {
+        const TBlendStep<V, false> blend(alpha, src.FKey);
+        if (keyed) {
+            ForRuns<NarrowBlit>(src, c, TTranslucent<V, true>{p, blend, TBlendStep<V, true>(alpha, src.FKey)});
+        } else {
+            for (int row = 0; row < c.H; ++row) StepRun<V>(p.Dst(row, c.SX), p.Src(row, c.SX), c.W, blend);
+        }
+    }
+
+    static void KeyedV8(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p) {
+        Keyed<V8>(src, c, p);
+    }
+    static void TranslucentV8(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p, bool keyed,
+                              int alpha) {
+        Translucent<V8>(src, c, p, keyed, alpha);
+    }
+#ifdef BLIT_X86
+    __attribute__((target("avx2"))) static void KeyedV16(const TDirectDrawSurface& src, const TBlitBox& c,
+                                                         const TRowPointers& p) {
+        Keyed<V16>(src, c, p);
+    }
+    __attribute__((target("avx2"))) static void TranslucentV16(const TDirectDrawSurface& src, const TBlitBox& c,
+                                                               const TRowPointers& p, bool keyed, int alpha) {
+        Translucent<V16>(src, c, p, keyed, alpha);
+    }
+    BLIT_AVX512 static void KeyedV32(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p) {
+        // The masked stores make the runs needless: every row is one keyed run.
+        const __m512i key = _mm512_set1_epi16(short(src.FKey));
+        for (int row = 0; row < c.H; ++row) MaskedRun<true>(p.Dst(row, c.SX), p.Src(row, c.SX), c.W, key);
+    }
+    BLIT_AVX512 static void TranslucentV32(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p,
+                                           bool keyed, int alpha) {
+        Translucent<V32>(src, c, p, keyed, alpha);
+    }
+#endif
+    static int Vectors() { return std::min(WidestVectors, BlitVectorPixels); }
+    static void KeyedRows(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p) {
+#ifdef BLIT_X86
+        if (Vectors() >= 32) return KeyedV32(src, c, p);
+        if (Vectors() >= 16) return KeyedV16(src, c, p);
+#endif
+        KeyedV8(src, c, p);
+    }
+    static void TranslucentRows(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p, bool keyed,
+                                int alpha) {
+#ifdef BLIT_X86
+        if (Vectors() >= 32) return TranslucentV32(src, c, p, keyed, alpha);
+        if (Vectors() >= 16) return TranslucentV16(src, c, p, keyed, alpha);
+#endif
+        TranslucentV8(src, c, p, keyed, alpha);
+    }
+};
 
 void TDirectDrawSurface::SetSize(int width, int height) {
     DropRuns();
@@ -212,25 +416,6 @@ void TDirectDrawSurface::BuildRuns() {
     FHasRuns = true;
 }
 
-template <class Solid, class Mixed>
-void TDirectDrawSurface::ForRuns(int Y, int Left, int Right, Solid&& solid, Mixed&& mixed) const {
-    if (!FHasRuns) {
-        mixed(Left, Right - Left);
-        return;
-    }
-    const int blocks = (FWidth + RunBlock - 1) / RunBlock;
-    const uint32_t* index = &FRunIndex[size_t(Y) * (blocks + 1)];
-    const TRun* end = FRuns.data() + index[blocks];
-    for (const TRun* r = FRuns.data() + index[Left / RunBlock]; r < end && r->Start < Right; ++r) {
-        if (r->End <= Left) continue;
-        const int a = std::max<int>(r->Start, Left), b = std::min<int>(r->End, Right);
-        if (r->Mixed)
-            mixed(a, b - a);
-        else
-            solid(a, b - a);
-    }
-}
-
 void TDirectDrawSurface::Fill(uint16_t pixel) {
     DropRuns();
     std::fill(FPixels.begin(), FPixels.end(), pixel);
@@ -249,9 +434,13 @@ void TDirectDrawSurface::FillRectAlpha(const TRect& rect, uint16_t pixel, int al
     if (!ClipTo(r, FWidth, FHeight)) return;
     DropRuns();
     alpha = std::clamp(alpha, 0, 255);
-    std::vector<uint16_t> src(size_t(r.Width()), pixel);
-    for (int y = r.Top; y < r.Bottom; ++y)
-        BlendRun<false>(&FPixels[size_t(y) * FWidth + r.Left], src.data(), r.Width(), alpha, 0);
+    // A one-row source of the colour, drawn translucently into every row.
+    TDirectDrawSurface src(r.Width(), 1);
+    src.Fill(pixel);
+    const TBlitBox c{0, 0, r.Left, r.Top, r.Width(), r.Height()};
+    TRowPointers p(*this, src, c);
+    p.SrcPitch = 0;
+    TSurfaceBlits::TranslucentRows(src, c, p, false, alpha);
 }
 
 void TDirectDrawSurface::Draw(int x, int y, const TRect& srcRect, const TDirectDrawSurface& src, bool transparent) {
@@ -264,18 +453,12 @@ void TDirectDrawSurface::Draw(int x, int y, const TRect& srcRect, const TDirectD
     TBlitBox c;
     if (!ClipBlit(x, y, srcRect, src.FWidth, src.FHeight, FWidth, FHeight, c)) return;
     DropRuns();
-    const uint16_t key = src.FKey;
-    for (int row = 0; row < c.H; ++row) {
-        const uint16_t* sp = &src.FPixels[size_t(c.SY + row) * src.FWidth];
-        uint16_t* dp = &FPixels[size_t(c.DY + row) * FWidth + c.DX];
-        if (!transparent) {
-            std::memcpy(dp, sp + c.SX, size_t(c.W) * 2);
-            continue;
-        }
-        src.ForRuns(
-            c.SY + row, c.SX, c.SX + c.W, [&](int a, int n) { CopySolid(dp + (a - c.SX), sp + a, n); },
-            [&](int a, int n) { CopyKeyed(dp + (a - c.SX), sp + a, n, key); });
+    const TRowPointers p(*this, src, c);
+    if (!transparent) {
+        for (int row = 0; row < c.H; ++row) std::memcpy(p.Dst(row, c.SX), p.Src(row, c.SX), size_t(c.W) * 2);
+        return;
     }
+    TSurfaceBlits::KeyedRows(src, c, p);
 }
 
 // Shared body of the scaled draws: maps every destination pixel inside both surfaces to a source pixel.
@@ -340,15 +523,5 @@ void TDirectDrawSurface::DrawAlpha(const TRect& destRect, const TRect& srcRect, 
     TBlitBox c;
     if (!ClipBlit(destRect.Left, destRect.Top, srcRect, src.FWidth, src.FHeight, FWidth, FHeight, c)) return;
     DropRuns();
-    for (int row = 0; row < c.H; ++row) {
-        const uint16_t* sp = &src.FPixels[size_t(c.SY + row) * src.FWidth];
-        uint16_t* dp = &FPixels[size_t(c.DY + row) * FWidth + c.DX];
-        if (!transparent) {
-            BlendRun<false>(dp, sp + c.SX, c.W, alpha, key);
-            continue;
-        }
-        src.ForRuns(
-            c.SY + row, c.SX, c.SX + c.W, [&](int a, int n) { BlendRun<false>(dp + (a - c.SX), sp + a, n, alpha, key); },
-            [&](int a, int n) { BlendRun<true>(dp + (a - c.SX), sp + a, n, alpha, key); });
-    }
+    TSurfaceBlits::TranslucentRows(src, c, TRowPointers(*this, src, c), transparent, alpha);
 }

@@ -27,9 +27,10 @@ void PixelToRGB(uint16_t pixel, int& r, int& g, int& b);
 
 // The translucent arithmetic, in the pixel's own channel widths, for one pixel or a vector of pixels:
 // every channel := (source x Alpha + destination x InvAlpha) / 256, InvAlpha = 255 - Alpha.
-// No channel sum passes 63 x 255, so 16-bit lanes hold it.
+// No channel sum passes 63 x 255, so 16-bit lanes hold it. Always inlined: the blits use it inside
+// row loops built for wider vector instructions than the rest of the program.
 template <class P>
-inline P Blend565(P src, P dst, P alpha, P invAlpha) {
+inline __attribute__((always_inline)) P Blend565(P src, P dst, P alpha, P invAlpha) {
     const P r = P((((src >> 11) & 31) * alpha + ((dst >> 11) & 31) * invAlpha) >> 8);
     const P g = P((((src >> 5) & 63) * alpha + ((dst >> 5) & 63) * invAlpha) >> 8);
     const P b = P(((src & 31) * alpha + (dst & 31) * invAlpha) >> 8);
@@ -43,6 +44,10 @@ inline uint16_t BlendPixel(uint16_t src, uint16_t dst, int alpha) {
 }
 
 constexpr uint16_t MagentaPixel = RGBToPixel(255, 0, 255);
+
+// The draws use the widest vectors the processor has (32 pixels with AVX-512, 16 with AVX2, else 8),
+// up to this many pixels; tests lower it to run the narrower code too.
+extern int BlitVectorPixels;
 
 class TDirectDrawSurface {
 public:
@@ -96,10 +101,10 @@ public:
     void DrawAlpha(const TRect& destRect, const TRect& srcRect, const TDirectDrawSurface& src, bool transparent,
                    int alpha);
 
+private:
     // Columns per entry of the runs' row index.
     static constexpr int RunBlock = 32;
 
-private:
     // Columns [Start, End) of one row that hold no key pixel (Mixed 0), or that begin and end with a
     // non-key pixel and hold key gaps too short to be worth skipping (Mixed 1).
     struct TRun {
@@ -116,6 +121,6 @@ private:
     std::vector<uint32_t> FRunIndex;
 
     void DropRuns() { FHasRuns = false; }
-    template <class Solid, class Mixed>
-    void ForRuns(int Y, int Left, int Right, Solid&& solid, Mixed&& mixed) const;
+    // The row loops of the draws (surface.cpp).
+    friend struct TSurfaceBlits;
 };

@@ -195,7 +195,16 @@ std::vector<TBlitCase> BlitCases() {
     return cases;
 }
 
-TEST(SurfaceBlit, KeyedAndPlainDrawsMatchThePixelLoop) {
+// Every case runs on vectors of up to 32, 16 and 8 pixels (as far as the processor has them).
+class SurfaceBlit : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override { BlitVectorPixels = GetParam(); }
+    void TearDown() override { BlitVectorPixels = 32; }
+};
+INSTANTIATE_TEST_SUITE_P(Vectors, SurfaceBlit, testing::Values(32, 16, 8),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+TEST_P(SurfaceBlit, KeyedAndPlainDrawsMatchThePixelLoop) {
     const TDirectDrawSurface withRuns = RunPictureWithRuns();
     const TDirectDrawSurface withoutRuns = RunPicture();
     ASSERT_TRUE(withRuns.HasRuns());
@@ -215,7 +224,7 @@ TEST(SurfaceBlit, KeyedAndPlainDrawsMatchThePixelLoop) {
             }
 }
 
-TEST(SurfaceBlit, TranslucentDrawsMatchThePixelLoop) {
+TEST_P(SurfaceBlit, TranslucentDrawsMatchThePixelLoop) {
     const TDirectDrawSurface withRuns = RunPictureWithRuns();
     const TDirectDrawSurface withoutRuns = RunPicture();
     TDirectDrawSurface got(320, 12), want(320, 12);
@@ -244,7 +253,7 @@ TEST(SurfaceBlit, TranslucentDrawsMatchThePixelLoop) {
 
 // Coordinates from data can be anywhere in 32 bits: the clipping neither overflows nor draws
 // anything but what lands on the target.
-TEST(SurfaceBlit, HugeOffsetsClipLikeTheLoop) {
+TEST_P(SurfaceBlit, HugeOffsetsClipLikeTheLoop) {
     constexpr int Min = std::numeric_limits<int>::min(), Max = std::numeric_limits<int>::max();
     const TDirectDrawSurface src = RunPictureWithRuns();
     const struct {
@@ -286,7 +295,7 @@ TEST(SurfaceBlit, HugeOffsetsClipLikeTheLoop) {
 
 // Scaled draws map every target pixel to a source pixel in 64 bits too: a box from one end of the
 // coordinates to the other shows the source stretched, without overflow.
-TEST(SurfaceBlit, HugeScaledBoxesMapLikeTheLoop) {
+TEST_P(SurfaceBlit, HugeScaledBoxesMapLikeTheLoop) {
     constexpr int Min = std::numeric_limits<int>::min(), Max = std::numeric_limits<int>::max();
     const TDirectDrawSurface src = RunPictureWithRuns();
     const struct {
@@ -324,7 +333,7 @@ TEST(SurfaceBlit, HugeScaledBoxesMapLikeTheLoop) {
 }
 
 // A picture changed after its runs were worked out draws what it holds now.
-TEST(SurfaceBlit, APictureDrawnOntoAfterItsRunsDrawsItsNewPixels) {
+TEST_P(SurfaceBlit, APictureDrawnOntoAfterItsRunsDrawsItsNewPixels) {
     TDirectDrawSurface patch(20, 3);
     patch.Fill(RGBToPixel(0, 255, 0));
     patch.SetPixel(4, 1, kKey);
@@ -378,7 +387,7 @@ TEST(SurfaceBlit, APictureDrawnOntoAfterItsRunsDrawsItsNewPixels) {
     }
 }
 
-TEST(SurfaceBlit, DrawingASurfaceOntoItselfReadsThePictureBeforeTheDraw) {
+TEST_P(SurfaceBlit, DrawingASurfaceOntoItselfReadsThePictureBeforeTheDraw) {
     for (bool transparent : {true, false}) {
         TDirectDrawSurface s = RunPicture();
         s.BuildRuns();
@@ -391,7 +400,7 @@ TEST(SurfaceBlit, DrawingASurfaceOntoItselfReadsThePictureBeforeTheDraw) {
 }
 
 // The flash-tinted and mirrored variants of a sprite set each draw their own picture, keyed, at every edge.
-TEST(SurfaceBlit, SpriteVariantsDrawTheirOwnPictures) {
+TEST_P(SurfaceBlit, SpriteVariantsDrawTheirOwnPictures) {
     TempDir dir;
     // Two 24 x 3 patterns whose key runs are not symmetric, so a mirrored picture has other runs.
     constexpr int W = 48, H = 3;
