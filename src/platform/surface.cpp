@@ -78,8 +78,9 @@ BLIT_INLINE void EachVector(uint16_t* d, const uint16_t* s, int n, const Op& op)
     Store<V>(d + n - L, op(lastS, lastD));
 }
 
-// A run without key pixels, copied without reading the destination: up to four vectors in vectors
-// from both ends that overlap in the middle (every load before any store), which needs no loop.
+// A run without key pixels, copied without reading the destination. Up to four vectors it takes no
+// loop: as many vectors from each end as cover it, overlapping in the middle (every load before any
+// store); longer runs go to memcpy.
 template <class V>
 BLIT_INLINE void CopySolid(uint16_t* d, const uint16_t* s, int n) {
     constexpr int L = Lanes<V>;
@@ -177,7 +178,7 @@ struct TRowPointers {
     BLIT_INLINE const uint16_t* Src(int row, int x) const { return SrcBase + size_t(row) * SrcPitch + x; }
 };
 
-// What the row loop does with the stretches of a row: Solid ones hold no key pixel, Mixed ones may.
+// What the row loops do with the stretches of a row: Solid ones hold no key pixel, Mixed ones may.
 template <class V>
 struct TKeyedCopy {
     TRowPointers P;
@@ -186,11 +187,11 @@ struct TKeyedCopy {
     BLIT_INLINE void Mixed(int row, int x, int n) const { StepRun<V>(P.Dst(row, x), P.Src(row, x), n, Select); }
 };
 
-template <class V, bool Keyed>
-struct TTranslucent {
+template <class V>
+struct TKeyedBlend {
     TRowPointers P;
     TBlendStep<V, false> Blend;
-    TBlendStep<V, Keyed> KeyedBlend;
+    TBlendStep<V, true> KeyedBlend;
     BLIT_INLINE void Solid(int row, int x, int n) const { StepRun<V>(P.Dst(row, x), P.Src(row, x), n, Blend); }
     BLIT_INLINE void Mixed(int row, int x, int n) const {
         StepRun<V>(P.Dst(row, x), P.Src(row, x), n, KeyedBlend);
@@ -230,8 +231,8 @@ bool SameSize(const TRect& a, const TRect& b) {
            int64_t(a.Bottom) - a.Top == int64_t(b.Bottom) - b.Top;
 }
 
-// Rows up to this wide are drawn whole, testing every pixel: the same few vectors on every row beat
-// looking up runs whose number and lengths change from row to row.
+// With 8- and 16-pixel vectors, rows up to this wide are drawn whole, testing every pixel: the same few
+// vectors on every row beat looking up runs whose number and lengths change from row to row.
 constexpr int NarrowBlit = 128;
 
 // Key gaps shorter than this inside a row are drawn over (testing each pixel) rather than skipped:
@@ -244,9 +245,14 @@ constexpr int MergeGap = 16;
 typedef uint16_t V32 __attribute__((vector_size(64)));
 
 // The widest vectors of the processor, in pixels, looked up once.
-const int WidestVectors = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") ? 32
-                          : __builtin_cpu_supports("avx2")                                        ? 16
-                                                                                                  : 8;
+int WidestVectors() {
+    static const int widest = [] {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return 32;
+        return __builtin_cpu_supports("avx2") ? 16 : 8;
+    }();
+    return widest;
+}
 
 // A run of 32-pixel vectors with AVX-512, Keyed: the source's key pixels are left out of each store by
 // its mask, so the run reads no destination pixel, and the tail is one more masked load and store.
@@ -265,7 +271,7 @@ BLIT_AVX512 BLIT_INLINE void MaskedRun(uint16_t* d, const uint16_t* s, int n, __
 }
 
 #else
-const int WidestVectors = 8;
+int WidestVectors() { return 8; }
 #endif
 
 }  // namespace
@@ -313,7 +319,7 @@ struct TSurfaceBlits {
                                         bool keyed, int alpha) {
         const TBlendStep<V, false> blend(alpha, src.FKey);
         if (keyed) {
-            ForRuns<NarrowBlit>(src, c, TTranslucent<V, true>{p, blend, TBlendStep<V, true>(alpha, src.FKey)});
+            ForRuns<NarrowBlit>(src, c, TKeyedBlend<V>{p, blend, TBlendStep<V, true>(alpha, src.FKey)});
         } else {
             for (int row = 0; row < c.H; ++row) StepRun<V>(p.Dst(row, c.SX), p.Src(row, c.SX), c.W, blend);
         }
@@ -345,7 +351,7 @@ struct TSurfaceBlits {
         Translucent<V32>(src, c, p, keyed, alpha);
     }
 #endif
-    static int Vectors() { return std::min(WidestVectors, BlitVectorPixels); }
+    static int Vectors() { return std::min(WidestVectors(), BlitVectorPixels); }
     static void KeyedRows(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p) {
 #ifdef BLIT_X86
         if (Vectors() >= 32) return KeyedV32(src, c, p);

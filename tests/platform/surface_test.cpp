@@ -387,6 +387,26 @@ TEST_P(SurfaceBlit, APictureDrawnOntoAfterItsRunsDrawsItsNewPixels) {
     }
 }
 
+// Run columns are 16-bit: a wider picture keeps no runs and draws testing every pixel.
+TEST_P(SurfaceBlit, APictureTooWideForRunsDrawsEveryPixel) {
+    TDirectDrawSurface wide(70000, 2);
+    wide.SetTransparentPixel(kKey);
+    for (int x = 0; x < wide.Width(); ++x) {
+        wide.SetPixel(x, 0, x % 3 ? Solid(x, 0) : kKey);
+        wide.SetPixel(x, 1, x % 500 < 200 ? kKey : Solid(x, 1));
+    }
+    wide.BuildRuns();
+    EXPECT_FALSE(wide.HasRuns());
+    TDirectDrawSurface got(320, 12), want(320, 12);
+    for (const TBlitCase& c : {TBlitCase{Rect(65400, 0, 65800, 2), -20, 3}, TBlitCase{Rect(0, 0, 70000, 2), 1, 0}}) {
+        got.Fill(kGround);
+        want.Fill(kGround);
+        got.Draw(c.X, c.Y, c.Src, wide, true);
+        ReferenceDraw(want, c.X, c.Y, c.Src, wide, true, kCopy);
+        ASSERT_TRUE(SamePixels(got, want)) << c.Src.Left << ": " << FirstDifference(got, want);
+    }
+}
+
 TEST_P(SurfaceBlit, DrawingASurfaceOntoItselfReadsThePictureBeforeTheDraw) {
     for (bool transparent : {true, false}) {
         TDirectDrawSurface s = RunPicture();
