@@ -1,29 +1,19 @@
 // One frame of a loaded level on the test data set: map, every object of the level, head-up display.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench_data.h"
 #include "engine/data_access.h"
 #include "engine/sprite_set.h"
 #include "frame/zkmain.h"
 #include "game/level.h"
-#include "testdata.h"
 
 namespace {
 
-const std::string& DataDir() {
-    static const std::string dir = [] {
-        const std::string d = (std::filesystem::temp_directory_path() / "zarnock-bench-data").string() + "/";
-        WriteTestData(d);
-        return d;
-    }();
-    return dir;
-}
-
 void BM_LevelFrame(benchmark::State& state) {
     const int levelNo = int(state.range(0));
-    const std::string data = DataDir();
+    const std::string data = BenchDataDir();
     TDXDraw dx;
     dx.Initialize();
     CreateScratchSurfaces(dx);

@@ -5,6 +5,7 @@
 void TPictureCollectionItem::Restore() {
     Picture.ToSurface(FSurface);
     FSurface.SetTransparentColor(TransparentColor);
+    FSurface.BuildRuns();
     const int w = Width(), h = Height();
     FCols = w > 0 ? Picture.Width() / w : 0;
     FRows = h > 0 ? Picture.Height() / h : 0;

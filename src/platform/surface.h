@@ -25,7 +25,29 @@ constexpr uint16_t ColorToPixel(uint32_t color) {
 // Expands a pixel back to 8-bit channels (low bits replicated).
 void PixelToRGB(uint16_t pixel, int& r, int& g, int& b);
 
+// The translucent arithmetic, in the pixel's own channel widths, for one pixel or a vector of pixels:
+// every channel := (source x Alpha + destination x InvAlpha) / 256, InvAlpha = 255 - Alpha.
+// No channel sum passes 63 x 255, so 16-bit lanes hold it. Always inlined: the blits use it inside
+// row loops built for wider vector instructions than the rest of the program.
+template <class P>
+inline __attribute__((always_inline)) P Blend565(P src, P dst, P alpha, P invAlpha) {
+    const P r = P((((src >> 11) & 31) * alpha + ((dst >> 11) & 31) * invAlpha) >> 8);
+    const P g = P((((src >> 5) & 63) * alpha + ((dst >> 5) & 63) * invAlpha) >> 8);
+    const P b = P(((src & 31) * alpha + (dst & 31) * invAlpha) >> 8);
+    return P((r << 11) | (g << 5) | b);
+}
+
+// One pixel of the translucent draw; Alpha is clamped to 0..255.
+inline uint16_t BlendPixel(uint16_t src, uint16_t dst, int alpha) {
+    alpha = alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
+    return Blend565<uint16_t>(src, dst, uint16_t(alpha), uint16_t(255 - alpha));
+}
+
 constexpr uint16_t MagentaPixel = RGBToPixel(255, 0, 255);
+
+// The draws use the widest vectors the processor has (32 pixels with AVX-512, 16 with AVX2, else 8),
+// up to this many pixels; tests lower it to run the narrower code too.
+extern int BlitVectorPixels;
 
 class TDirectDrawSurface {
 public:
@@ -39,16 +61,29 @@ public:
     bool Empty() const { return FWidth <= 0 || FHeight <= 0; }
     TRect ClientRect() const { return TRect{0, 0, FWidth, FHeight}; }
 
-    // Row-major pixels, pitch == Width().
-    uint16_t* Bits() { return FPixels.data(); }
+    // Row-major pixels, pitch == Width(). Writable access drops the key runs (see BuildRuns).
+    uint16_t* Bits() {
+        DropRuns();
+        return FPixels.data();
+    }
     const uint16_t* Bits() const { return FPixels.data(); }
     uint16_t Pixel(int x, int y) const;        // 0 outside
     void SetPixel(int x, int y, uint16_t p);   // ignored outside
 
     // Colour key used when this surface is the source of a keyed draw.
-    void SetTransparentColor(uint32_t color) { FKey = ColorToPixel(color); }
-    void SetTransparentPixel(uint16_t pixel) { FKey = pixel; }
+    void SetTransparentColor(uint32_t color) { SetTransparentPixel(ColorToPixel(color)); }
+    void SetTransparentPixel(uint16_t pixel) {
+        if (pixel != FKey) DropRuns();
+        FKey = pixel;
+    }
     uint16_t TransparentPixel() const { return FKey; }
+
+    // Works out, row by row, where the key colour lies in the picture as it stands, so that keyed and
+    // translucent draws from it copy the solid stretches whole and skip the keyed ones. Built once
+    // when a picture is loaded; any later change of the pixels or the key drops them, and the draws
+    // then test every pixel (with the same result).
+    void BuildRuns();
+    bool HasRuns() const { return FHasRuns; }
 
     void Fill(uint16_t pixel);
     void FillRect(const TRect& r, uint16_t pixel);
@@ -67,10 +102,25 @@ public:
                    int alpha);
 
 private:
+    // Columns per entry of the runs' row index.
+    static constexpr int RunBlock = 32;
+
+    // Columns [Start, End) of one row that hold no key pixel (Mixed 0), or that begin and end with a
+    // non-key pixel and hold key gaps too short to be worth skipping (Mixed 1).
+    struct TRun {
+        uint16_t Start, End, Mixed;
+    };
+
     int FWidth = 0, FHeight = 0;
     uint16_t FKey = 0;
     std::vector<uint16_t> FPixels;
-};
+    bool FHasRuns = false;
+    std::vector<TRun> FRuns;
+    // Per row, per RunBlock columns: the first run of the row that ends right of the block's left column;
+    // one more entry per row for the end of its runs.
+    std::vector<uint32_t> FRunIndex;
 
-// The translucent channel arithmetic of one pixel.
-uint16_t BlendPixel(uint16_t src, uint16_t dst, int alpha);
+    void DropRuns() { FHasRuns = false; }
+    // The row loops of the draws (surface.cpp).
+    friend struct TSurfaceBlits;
+};
