@@ -49,6 +49,8 @@ void LoadLevels(benchmark::State& state, const std::string& archive, const std::
     SelectedCharacter = 0;
     TLevel level(&dx);
     level.NewGame();
+    // The game opens its archive once, at start (BM_OpenArchive measures that): open it before timing.
+    if (!archive.empty()) benchmark::DoNotOptimize(ArchiveReadable(archive.c_str(), ArchivePassword.c_str()));
     for (auto _ : state) {
         LoadProgress = [&level](int32_t bytes) { level.ShowLoadProgress(bytes); };
         level.LoadLevel(levelNo, DataPath);
