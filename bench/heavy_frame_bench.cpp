@@ -112,6 +112,13 @@ void BM_HeavyFrame(benchmark::State& state) {
     FreeScratchSurfaces();
     BlitVectorPixels = 32;
 }
-BENCHMARK(BM_HeavyFrame)->ArgName("vectors")->Arg(32)->Arg(16)->Arg(8)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_HeavyFrame)
+    ->ArgName("vectors")
+    ->Arg(32)
+    ->Arg(16)
+    ->Arg(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 }  // namespace

@@ -348,8 +348,10 @@ TEST_P(SurfaceBlit, APictureDrawnOntoAfterItsRunsDrawsItsNewPixels) {
         {"Fill", [](TDirectDrawSurface& s) { s.Fill(0x0841); }},
         {"Draw", [&](TDirectDrawSurface& s) { s.Draw(35, 2, patch, false); }},
         {"keyed Draw", [&](TDirectDrawSurface& s) { s.Draw(60, 4, patch, true); }},
-        {"StretchDraw", [&](TDirectDrawSurface& s) { s.StretchDraw(Rect(0, 0, 300, 8), Rect(0, 0, 20, 3), patch, true); }},
-        {"DrawAlpha", [&](TDirectDrawSurface& s) { s.DrawAlpha(Rect(200, 1, 220, 4), Rect(0, 0, 20, 3), patch, false, 77); }},
+        {"StretchDraw",
+         [&](TDirectDrawSurface& s) { s.StretchDraw(Rect(0, 0, 300, 8), Rect(0, 0, 20, 3), patch, true); }},
+        {"DrawAlpha",
+         [&](TDirectDrawSurface& s) { s.DrawAlpha(Rect(200, 1, 220, 4), Rect(0, 0, 20, 3), patch, false, 77); }},
         {"writing through Bits", [](TDirectDrawSurface& s) { std::fill_n(s.Bits() + 300 * 2 + 8, 50, kKey); }},
         {"a new key", [](TDirectDrawSurface& s) { s.SetTransparentPixel(Solid(0, 0)); }},
         {"SetSize", [](TDirectDrawSurface& s) {
@@ -426,7 +428,10 @@ TEST_P(SurfaceBlit, SpriteVariantsDrawTheirOwnPictures) {
     constexpr int W = 48, H = 3;
     std::vector<uint8_t> indices(W * H);
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) indices[size_t(y * W + x)] = ((x * 7 + y * 3) % 11 < 4 || x % 24 < 3 + y) ? 0 : uint8_t(1 + x % 5);
+        for (int x = 0; x < W; ++x) {
+            const bool keyed = (x * 7 + y * 3) % 11 < 4 || x % 24 < 3 + y;
+            indices[size_t(y * W + x)] = keyed ? 0 : uint8_t(1 + x % 5);
+        }
     const std::vector<uint32_t> palette = {RGBColor(255, 0, 255), RGBColor(200, 10, 10), RGBColor(10, 200, 10),
                                            RGBColor(10, 10, 200), RGBColor(90, 90, 90), RGBColor(250, 250, 250)};
     dir.Write("v.bmp", WriteBmp8(W, H, indices, palette));
