@@ -10,7 +10,11 @@ struct TRect {
 };
 
 inline TRect Rect(int left, int top, int right, int bottom) { return TRect{left, top, right, bottom}; }
-inline TRect Bounds(int x, int y, int w, int h) { return TRect{x, y, x + w, y + h}; }
+// The far edges in 64 bits, held to the int range: positions can come from data files.
+inline TRect Bounds(int x, int y, int w, int h) {
+    const auto edge = [](int64_t v) { return int(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v); };
+    return TRect{x, y, edge(int64_t(x) + w), edge(int64_t(y) + h)};
+}
 
 // Colour values are Windows COLORREFs: 0x00BBGGRR.
 constexpr uint32_t RGBColor(int r, int g, int b) {

@@ -359,6 +359,24 @@ TEST_F(SpriteSetTest, DrawingWhatDoesNotExistDrawsNothing) {
     EXPECT_EQ(s.ImageWidth(0, -1), 0);
 }
 
+TEST_F(SpriteSetTest, PlacesAtTheEndsOfTheIntRangeDrawNothing) {
+    Dir.Write("a.bmp", WriteBmp8(4, 2, kStrip, kPalette));
+    TSprDesc desc;
+    desc.Images = {{"a.bmp", 2, 2, 2, 1, true}};
+    Dir.Write("a.spr", WriteSpr(desc));
+    TVSprite s(&DXDraw);
+    ASSERT_TRUE(s.LoadFromFile(Path, "a.spr"));
+    ScratchSurface->Fill(RGBToPixel(255, 255, 0));
+    // Positions come from data files: the picture's far edge must not overflow.
+    const int ends[] = {INT32_MAX, INT32_MAX - 1, INT32_MIN, INT32_MIN + 1};
+    for (int x : ends)
+        for (int y : ends) {
+            s.Place(x, y, 0, 0, 0);
+            s.Draw();
+        }
+    ExpectBackBufferUntouched();
+}
+
 TEST_F(SpriteSetTest, DrawToCanvasDrawsOnTheIntroCanvas) {
     Dir.Write("a.bmp", WriteBmp8(4, 2, kStrip, kPalette));
     TSprDesc desc;
