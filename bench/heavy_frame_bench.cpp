@@ -80,13 +80,9 @@ int BuildHeavyFrame(const TLevel& level) {
 void BM_HeavyFrame(benchmark::State& state) {
     BlitVectorPixels = int(state.range(0));
     const std::string data = BenchDataDir();
-    TDXDraw dx;
-    dx.Initialize();
-    CreateScratchSurfaces(dx);
-    SelectedCharacter = 0;
     RandomState = 0;
-    TLevel level(&dx);
-    level.NewGame();
+    TBenchLevel bench;
+    TLevel& level = *bench.level;
     level.LoadLevel(7, data);
     // Past the banner, into play.
     for (int i = 0; i < 120; ++i) level.Process();
@@ -99,7 +95,7 @@ void BM_HeavyFrame(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         level.Process();
         const auto t1 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(dx.Surface.Bits());
+        benchmark::DoNotOptimize(bench.dx.Surface.Bits());
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(seconds);
         frames.push_back(seconds * 1e6);
@@ -108,8 +104,6 @@ void BM_HeavyFrame(benchmark::State& state) {
     state.counters["p95_us"] = Quantile(frames, 0.95);
     state.counters["enemies"] = live;
     state.counters["particles"] = particles;
-    level.UnloadLevel();
-    FreeScratchSurfaces();
     BlitVectorPixels = 32;
 }
 BENCHMARK(BM_HeavyFrame)

@@ -14,21 +14,15 @@ namespace {
 void BM_LevelFrame(benchmark::State& state) {
     const int levelNo = int(state.range(0));
     const std::string data = BenchDataDir();
-    TDXDraw dx;
-    dx.Initialize();
-    CreateScratchSurfaces(dx);
-    SelectedCharacter = 0;
-    TLevel level(&dx);
-    level.NewGame();
+    TBenchLevel bench;
+    TLevel& level = *bench.level;
     level.LoadLevel(levelNo, data);
     // Let the spawn script bring the level's first enemies.
     for (int i = 0; i < 120; ++i) level.Process();
     for (auto _ : state) {
         level.Process();
-        benchmark::DoNotOptimize(dx.Surface.Bits());
+        benchmark::DoNotOptimize(bench.dx.Surface.Bits());
     }
-    level.UnloadLevel();
-    FreeScratchSurfaces();
 }
 BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(7)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond);
 

@@ -8,34 +8,30 @@
 #include <iterator>
 #include <string>
 
+#include "bench_data.h"
 #include "engine/data_access.h"
-#include "engine/sprite_set.h"
-#include "frame/zkmain.h"
-#include "game/level.h"
 #include "platform/archive.h"
 #include "support/zip_writer.h"
-#include "testdata.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& BenchDir() {
-    static const fs::path dir = [] {
-        const fs::path d = fs::temp_directory_path() / "zarnock-load-bench";
-        fs::remove_all(d);
-        WriteTestData((d / "data").string());
-        // The archive holds the same files, in the directory's order, under the built-in password.
+// The archive holds the test data set's files, in the directory's order, under the built-in password.
+const std::string& BenchArchive() {
+    static const std::string path = [] {
+        const fs::path data = BenchDataDir();
+        const fs::path archive = data.parent_path().parent_path() / "zarnock-bench-data.dat";
         TZipEntries entries;
-        for (const auto& file : fs::directory_iterator(d / "data")) {
+        for (const auto& file : fs::directory_iterator(data)) {
             std::ifstream in(file.path(), std::ios::binary);
             entries.push_back({file.path().filename().string(),
                                std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {})});
         }
-        WriteZip((d / "zarnock.dat").string(), entries, BuiltInArchivePassword());
-        return d;
+        WriteZip(archive.string(), entries, BuiltInArchivePassword());
+        return archive.string();
     }();
-    return dir;
+    return path;
 }
 
 void LoadLevels(benchmark::State& state, const std::string& archive, const std::string& dataPath) {
@@ -43,12 +39,8 @@ void LoadLevels(benchmark::State& state, const std::string& archive, const std::
     ArchiveName = archive;
     ArchivePassword = BuiltInArchivePassword();
     DataPath = dataPath;
-    TDXDraw dx;
-    dx.Initialize();
-    CreateScratchSurfaces(dx);
-    SelectedCharacter = 0;
-    TLevel level(&dx);
-    level.NewGame();
+    TBenchLevel bench;
+    TLevel& level = *bench.level;
     // The game opens its archive once, at start (BM_OpenArchive measures that): open it before timing.
     if (!archive.empty()) benchmark::DoNotOptimize(ArchiveReadable(archive.c_str(), ArchivePassword.c_str()));
     for (auto _ : state) {
@@ -59,22 +51,21 @@ void LoadLevels(benchmark::State& state, const std::string& archive, const std::
         level.UnloadLevel();
         state.ResumeTiming();
     }
-    FreeScratchSurfaces();
     ArchiveName.clear();
     DataPath.clear();
 }
 
 void BM_LoadLevelFromDirectory(benchmark::State& state) {
-    LoadLevels(state, "", (BenchDir() / "data").string() + "/");
+    LoadLevels(state, "", BenchDataDir());
 }
 
 void BM_LoadLevelFromArchive(benchmark::State& state) {
-    LoadLevels(state, (BenchDir() / "zarnock.dat").string(), "");
+    LoadLevels(state, BenchArchive(), "");
 }
 
 // What the archive costs once, at start: the walk that indexes it and decodes every entry.
 void BM_OpenArchive(benchmark::State& state) {
-    const std::string path = (BenchDir() / "zarnock.dat").string();
+    const std::string& path = BenchArchive();
     for (auto _ : state) {
         TArchive archive;
         benchmark::DoNotOptimize(archive.Open(path, BuiltInArchivePassword()));
