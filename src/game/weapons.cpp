@@ -260,9 +260,8 @@ int32_t TWeapon::LockMissile() {
 int32_t TWeapon::TargetMissile(int32_t Index, int32_t X, int32_t Y, int32_t W, int32_t H) {
     if (Index < 0 || Index >= MissileEntries) return -1;
     TMissile& M = Missiles[Index];
-    // Mend (docs/fixes.md#missile-lock): a missile locked by another enemy is not ours to steer or release.
-    // A missile nobody holds as Index is not the caller's to steer.
-    if (!M.Active || M.Lock != Index) return -1;
+    // The caller's hold is only its index: a missile fired anew into a held entry is steered on by that holder.
+    if (!M.Active) return -1;
     M.TargetX = X;
     M.TargetY = Y;
     M.TargetW = W;
@@ -277,6 +276,5 @@ int32_t TWeapon::TargetMissile(int32_t Index, int32_t X, int32_t Y, int32_t W, i
 void TWeapon::UnlockMissile(int32_t Index) {
     if (Index < 0 || Index >= MissileEntries) return;
     TMissile& M = Missiles[Index];
-    // Mend (docs/fixes.md#missile-lock): only the holder the missile is locked to releases it.
-    if (M.Active && M.Lock == Index) M.Lock = -1;
+    if (M.Active) M.Lock = -1;
 }

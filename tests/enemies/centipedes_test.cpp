@@ -254,6 +254,25 @@ TEST_F(CentipedesTest, AMissileIsOfferedThePiecePickedBeforeAndKeptWithoutNewDra
     EXPECT_EQ(m.Lock, -1);
 }
 
+TEST_F(CentipedesTest, AMissileFiredAnewInTheHeldEntryIsSteeredOnWithoutANewDraw) {
+    Cent->Spawn(100, 200, 0, Pieces, 1);
+    TCentipedeSlot& c = Cent->Slots[0];
+    PutMissile(3, 600, 20);
+    Cent->Process(0, 0);
+    ASSERT_EQ(c.MissileLock, 3);
+    const int32_t piece = c.LockSegment;
+    // Entry 3 dies and is fired anew before the centipede's next frame.
+    Weapon->Missiles[3].Active = false;
+    Weapon->MissileCount -= 1;
+    PutMissile(3, 500, 40);
+    const uint32_t before = RandomState;
+    Cent->Process(0, 0);
+    EXPECT_EQ(RandomState, before);
+    EXPECT_EQ(c.MissileLock, 3);
+    EXPECT_EQ(c.LockSegment, piece);
+    EXPECT_EQ(Weapon->Missiles[3].TargetX, 100 + 30 * piece + 30);
+}
+
 TEST_F(CentipedesTest, TheWholeCentipedeDiesAtOnceWithEffectsForEveryPiece) {
     Cent->Spawn(400, 200, 0, Pieces, 1);
     TCentipedeSlot& c = Cent->Slots[0];

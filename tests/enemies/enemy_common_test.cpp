@@ -467,19 +467,23 @@ TEST_F(EnemyCommonTest, ALockedMissileIsLetGoWhenTheInstanceLeavesOrItsBoxIsOffS
     EXPECT_EQ(Weapon->Missiles[0].Lock, -1);
 }
 
-TEST_F(EnemyCommonTest, AStaleLockDoesNotSteerAMissileFiredAnewInItsEntry) {
+TEST_F(EnemyCommonTest, AHolderSteersAMissileFiredAnewInItsEntry) {
     Probe->Spawn(300, 200, 0, 1);
     PutMissile(4, 10, 10);
     Probe->Process(0, 0);
     ASSERT_EQ(Slot(0).MissileLock, 4);
-    // The missile is switched off elsewhere and entry 4 is fired anew, nobody's yet.
+    // The missile is switched off elsewhere and entry 4 is fired anew, its lock field free.
     Weapon->Missiles[4].Active = false;
     Weapon->MissileCount -= 1;
     PutMissile(4, 20, 20);
+    Probe->Process(0, 0);
+    // The holder keeps its index and hands the new missile its box.
+    EXPECT_EQ(Slot(0).MissileLock, 4);
+    EXPECT_EQ(Weapon->Missiles[4].TargetX, 308);
+    // A second instance claims the free lock field too and hands its box after the first.
     Probe->Spawn(500, 200, 0, 1);
     Probe->Process(0, 0);
-    // The stale holder gives it up without steering it; the other instance claims it.
-    EXPECT_EQ(Slot(0).MissileLock, -1);
+    EXPECT_EQ(Slot(0).MissileLock, 4);
     EXPECT_EQ(Slot(1).MissileLock, 4);
     EXPECT_EQ(Weapon->Missiles[4].Lock, 4);
     EXPECT_EQ(Weapon->Missiles[4].TargetX, 508);

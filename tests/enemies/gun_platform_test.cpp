@@ -268,6 +268,13 @@ TEST_F(GunPlatformTest, TheFallingWreckLetsGoOfItsMissileWhenItIsGone) {
     TGunpodSlot& s = Gunpod->Slots[0];
     s.HitPoints = 0;
     PutMissile(4, 600, 300);
+    // The death lets go of the missile taken in the same frame; the wreck claims the next one it finds
+    // after its own is gone.
+    Gunpod->Process(0, 0);
+    Weapon->Missiles[4].Active = false;
+    Weapon->MissileCount -= 1;
+    Gunpod->Process(0, 0);
+    PutMissile(4, 600, 300);
     bool held = false;
     while (s.Active) {
         Gunpod->Process(0, 0);

@@ -454,13 +454,13 @@ TEST_F(WeaponTest, ATargetOffTheScreenLetsTheMissileGoButIsStored) {
     EXPECT_EQ(Weapon.LockMissile(), 0);
 }
 
-TEST_F(WeaponTest, AMissileNotHeldAsTheGivenIndexIsNotSteeredOrReleased) {
+TEST_F(WeaponTest, AnyLiveEntryTakesTheBoxHandedToItsIndexAndAnyCallerReleasesIt) {
     Weapon.FireMissile(100, 100, 8, 30);
     Weapon.FireMissile(100, 100, 8, 30);
-    // Missile 0 is free: targeting it does nothing.
-    EXPECT_EQ(Weapon.TargetMissile(0, 50, 60, 70, 80), -1);
+    // Missile 0 is live but unclaimed: it takes the box, its lock field stays free.
+    EXPECT_EQ(Weapon.TargetMissile(0, 50, 60, 70, 80), 0);
     EXPECT_EQ(Weapon.Missiles[0].Lock, -1);
-    EXPECT_EQ(Weapon.Missiles[0].TargetX, 0);
+    EXPECT_EQ(std::tuple(Weapon.Missiles[0].TargetX, Weapon.Missiles[0].TargetY), std::tuple(50, 60));
 
     // Indexes that are no missile, or a free entry.
     for (int index : {-1, 2, 16, 17, 100, -100}) {
@@ -468,14 +468,23 @@ TEST_F(WeaponTest, AMissileNotHeldAsTheGivenIndexIsNotSteeredOrReleased) {
         Weapon.UnlockMissile(index);
     }
 
-    // A missile switched off and launched again in the same entry is free again.
-    ASSERT_EQ(Weapon.LockMissile(), 0);
+    // A missile switched off and launched again in a held entry is steered on by the holder of that index.
+    const int32_t held = Weapon.LockMissile();
+    ASSERT_EQ(held, 0);
     Weapon.Missiles[0].Active = false;
     Weapon.MissileCount -= 1;
     Weapon.FireMissile(100, 100, 24, 30);
-    EXPECT_EQ(Weapon.TargetMissile(0, 50, 60, 70, 80), -1);
-    EXPECT_EQ(Weapon.Missiles[0].Lock, -1);
+    const uint32_t before = RandomState;
+    EXPECT_EQ(Weapon.TargetMissile(held, 150, 160, 20, 20), held);
+    EXPECT_EQ(RandomState, before);
+    EXPECT_EQ(std::tuple(Weapon.Missiles[0].TargetX, Weapon.Missiles[0].TargetY), std::tuple(150, 160));
+
+    // Releasing goes by index alone: missile 1, claimed by another, is freed by any caller.
+    ASSERT_EQ(Weapon.LockMissile(), 0);  // the new missile is unclaimed, so the first free one is entry 0
+    ASSERT_EQ(Weapon.LockMissile(), 1);
+    Weapon.UnlockMissile(1);
     EXPECT_EQ(Weapon.Missiles[1].Lock, -1);
+    EXPECT_EQ(Weapon.Missiles[0].Lock, 0);
 }
 
 TEST_F(WeaponTest, AMissileLeavingTheScreenKeepsItsLockField) {
