@@ -18,4 +18,4 @@ if [ -n "$place" ]; then
     zarnock_prepare_data_place "$here/build/zarnock_testdata" "$place"
     cd "$place"
 fi
-exec "$here/build/zarnock"
+zarnock_start_game "$here/build/zarnock"

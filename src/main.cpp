@@ -5,7 +5,7 @@
 int main() {
     InstallTerminationSignals();
     TApplication app;
-    if (!app.Initialize()) return 1;
+    if (!app.Initialize()) return app.ExitCode();
     app.Run();
     app.Finalize();
     return 0;

@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include "engine/audio.h"
+#include "platform/mixer.h"
+
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_joystick.h"
@@ -9,6 +12,7 @@ TApplication::TApplication() = default;
 TApplication::~TApplication() { Finalize(); }
 
 bool TApplication::Initialize() {
+    FExitCode = 1;
     if (!PlatformInit()) return false;
     FPlatform = true;
     InstallSdlAudio();
@@ -24,8 +28,13 @@ bool TApplication::Initialize() {
     InputForm = &FInputForm;
     AboutForm = &FAboutForm;
     FInputForm.GameInput = &FForm->DXInput1;
-    if (FForm->Terminated) return false;
+    if (FForm->Terminated) {
+        // Data is looked for before audio starts: a mixer error means the audio start ended the program.
+        if (GameMixer().ErrorCode() != 0) FExitCode = NoAudioExitCode;
+        return false;
+    }
     FForm->FormShow();
+    FExitCode = 0;
     return true;
 }
 

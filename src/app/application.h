@@ -25,6 +25,11 @@ public:
     // Ends the program: the main window's destroy path, then the platform.
     void Finalize();
 
+    // The program's exit status: 0, or after a failed Initialize 1, or NoAudioExitCode when it was the
+    // audio start that failed (run.sh then says how to play without sound).
+    static constexpr int NoAudioExitCode = 3;
+    int ExitCode() const { return FExitCode; }
+
     TSdlWindow& Window() { return *FWindow; }
     TZarnockForm& Form() { return *FForm; }
     TDialogView& Dialogs() { return *FDialogs; }
@@ -36,6 +41,7 @@ private:
     TAboutForm FAboutForm;
     std::unique_ptr<TDialogView> FDialogs;
     bool FPlatform = false;
+    int FExitCode = 0;
     // How often the window is redrawn while no frames run (inactive, or between a display's finalise and
     // initialise).
     static constexpr uint64_t IdleRedrawMicros = 16000;

@@ -46,7 +46,7 @@ std::vector<uint8_t> DefaultHiScoreFile() {
 
 // The game in Dir; its standard error goes to the file Errors when one is named. With no display
 // to show them on, message boxes are written there.
-pid_t StartGame(const std::string& dir, const std::string& errors = "") {
+pid_t StartGame(const std::string& dir, const std::string& errors = "", const char* audioDriver = "dummy") {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(126);
@@ -57,7 +57,7 @@ pid_t StartGame(const std::string& dir, const std::string& errors = "") {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", audioDriver, 1);
         execl(ZARNOCK_EXE, ZARNOCK_EXE, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -136,6 +136,24 @@ TEST(Process, WithoutDataToRunOnSaysSoOnceAndEnds) {
         EXPECT_EQ(dir.Read("zarnock.cnf"), DefaultSettingsFile());
         EXPECT_EQ(dir.Read("zarnock.hof"), DefaultHiScoreFile());
     }
+}
+
+// Without a sound device the game says "Error initializing audio!" and ends with the status run.sh
+// recognises, its files written.
+TEST(Process, WithoutASoundDeviceSaysSoAndEndsWithItsOwnStatus) {
+    TempDir dir, log;
+    std::filesystem::create_directory(dir.File("data"));
+    const pid_t pid = StartGame(dir.Path(), log.File("stderr"), "no-such-audio-driver");
+    ASSERT_GT(pid, 0);
+    const int status = WaitFor(pid, std::chrono::seconds(20));
+    if (status == -1) kill(pid, SIGKILL), waitpid(pid, nullptr, 0);
+    ASSERT_NE(status, -1) << "still running";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    const std::vector<uint8_t> bytes = log.Read("stderr");
+    const std::string errors(bytes.begin(), bytes.end());
+    EXPECT_NE(errors.find("Error initializing audio!"), std::string::npos) << errors;
+    EXPECT_EQ(dir.Read("zarnock.cnf"), DefaultSettingsFile());
 }
 
 }  // namespace
