@@ -7,6 +7,7 @@
 #include "bosses/final_boss.h"
 #include "bosses/final_pilot.h"
 #include "late_bosses_fixture.h"
+#include "support/seed_search.h"
 
 namespace {
 
@@ -53,10 +54,11 @@ protected:
     void Frames(int n, std::vector<TShotLog>* shots = nullptr) { Run(*Pilot, n, shots, nullptr, ScrollX, ScrollY); }
     // A random state whose first Random(2) gives Want.
     static uint32_t StateGiving(int want) {
-        for (uint32_t s = 1;; ++s) {
+        for (uint32_t s = 1; SeedInSearch(s); ++s) {
             RandomState = s;
             if (Random(2) == want) return s;
         }
+        return 0;
     }
 
     std::unique_ptr<TFBpilot> Pilot;

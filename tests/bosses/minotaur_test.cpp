@@ -11,6 +11,7 @@
 #include "enemies/enemy_missile.h"
 #include "multi_image_sets.h"
 #include "support/enemy_fixture.h"
+#include "support/seed_search.h"
 
 namespace {
 
@@ -52,10 +53,11 @@ protected:
     }
     // A state of the generator whose next Random(2) gives Want.
     static uint32_t StateGiving(int Want) {
-        for (uint32_t s = 1;; ++s) {
+        for (uint32_t s = 1; SeedInSearch(s); ++s) {
             RandomState = s;
             if (Random(2) == Want) return s;
         }
+        return 0;
     }
 
     std::unique_ptr<TEHomingMissile> Missiles;

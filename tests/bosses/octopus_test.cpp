@@ -5,6 +5,7 @@
 
 #include "bosses/octopus.h"
 #include "late_bosses_fixture.h"
+#include "support/seed_search.h"
 
 namespace {
 
@@ -48,10 +49,11 @@ protected:
     }
     // A random state whose next Random(2) gives Coin.
     static uint32_t StateFor(int coin) {
-        for (uint32_t r = 1;; ++r) {
+        for (uint32_t r = 1; SeedInSearch(r); ++r) {
             RandomState = r;
             if (Random(2) == coin) return r;
         }
+        return 0;
     }
 
     std::unique_ptr<TOcto> Boss;

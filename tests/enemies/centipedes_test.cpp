@@ -8,6 +8,7 @@
 
 #include "enemies/centipedes.h"
 #include "support/enemy_fixture.h"
+#include "support/seed_search.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(CentipedesTest, AShotOnAnyPieceLowersTheSharedHitPoints) {
 TEST_F(CentipedesTest, AHitShakesTheCentipedeAndThePiecesAfterItAreDrawnShaken) {
     // A shot on the rightmost piece, the first processed: the body shakes, and every piece drawn
     // after the hit (all the others) stands at the shaken place.
-    for (uint32_t seed = 1;; ++seed) {
+    for (uint32_t seed = 1; SeedInSearch(seed); ++seed) {
         Cent->Reset();
         Weapon->Reset();
         Cent->Spawn(100, 200, 0, Pieces, 1);
@@ -331,7 +332,7 @@ TEST_F(CentipedesTest, TheShapedBodysPartsAndOverlayAreDrawnAtTheirPlaces) {
 TEST_F(CentipedesTest, AHitShakesTheShapedBodyAndThePartIsDrawnWhereTheShakeLeftIt) {
     // A shot in part 1's box (X + 63, Y + t1 + 20, 16, 80), which no part processed before it covers.
     auto tinted = [](int j) { return Pix(FlashTinted(StripColor(KindBase + 10 * j, 0))); };
-    for (uint32_t seed = 1;; ++seed) {
+    for (uint32_t seed = 1; SeedInSearch(seed); ++seed) {
         Cent2->Reset();
         Weapon->Reset();
         Explode->Reset();

@@ -9,6 +9,7 @@
 #include "engine/collision_map.h"
 #include "ground_kinds_fixture.h"
 #include "support/col_writer.h"
+#include "support/seed_search.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(GroundFollowersTest, TheWheeliesPiecesShareOneSignOnceItTurns) {
         return out;
     };
     uint32_t seed = 1;
-    for (;; ++seed) {
+    for (; SeedInSearch(seed); ++seed) {
         const auto a = pieces(seed, true), b = pieces(seed, false);
         bool differ = false;
         for (int i = 0; i < 3; ++i) differ |= a[i].DX != b[i].DX;

@@ -9,6 +9,7 @@
 #include "enemies/enemy_missile.h"
 #include "enemies/turrets.h"
 #include "support/enemy_fixture.h"
+#include "support/seed_search.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ TEST_F(TurretsTest, AHitShakesOnlyTheDrawingOfThatFrame) {
     // A state whose shake moves the picture on both axes.
     uint32_t seed = 1;
     int shakeX = 0, shakeY = 0;
-    for (;; ++seed) {
+    for (; SeedInSearch(seed); ++seed) {
         RandomState = seed;
         Random(50);
         Random(50);

@@ -7,6 +7,7 @@
 #include "enemies/enemy_missile.h"
 #include "enemies/wandering_fliers.h"
 #include "support/enemy_fixture.h"
+#include "support/seed_search.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(WanderersTest, ANewTargetEveryAimPeriodTheVerticalDrawFirst) {
             // A starting state for which the two draws taken the other way round, or a vertical draw
             // over the other kinds' range (100 or 150), aim elsewhere.
             const int otherRangeY = c.RangeY == 150 ? 100 : 150;
-            for (uint32_t seed = 1;; ++seed) {
+            for (uint32_t seed = 1; SeedInSearch(seed); ++seed) {
                 k.Reset();
                 k.Spawn(scrollX + 300, scrollY + 300, 1);
                 for (int n = 1; n < c.AimPeriod; ++n) {

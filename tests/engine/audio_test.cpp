@@ -14,6 +14,7 @@
 #include "support/mod_writer.h"
 #include "support/ogg_writer.h"
 #include "support/temp_dir.h"
+#include "support/seed_search.h"
 
 namespace {
 
@@ -46,12 +47,13 @@ const std::vector<uint8_t>& TuneMod() {
 
 // A generator state from which PlaySound draws side S and pan P.
 uint32_t StateFor(int S, int P) {
-    for (uint32_t state = 0;; ++state) {
+    for (uint32_t state = 0; SeedInSearch(state, 0); ++state) {
         RandomState = state;
         const int32_t s = Random(2);
         const int32_t p = Random(60);
         if (s == S && p == P) return state;
     }
+    return 0;
 }
 
 class AudioTest : public ::testing::Test {

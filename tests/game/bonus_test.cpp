@@ -485,6 +485,33 @@ TEST_F(BonusTest, PickingUpABonusGivesItsEffectScoreAndSound) {
     }
 }
 
+TEST_F(BonusTest, ThePickupBoxIsThePictureLessSixPixelsASide) {
+    // A 1x1 player box on each edge of the box, just inside and just outside.
+    struct TCase {
+        int DX, DY;
+        bool Takes;
+    };
+    const TBonusSlot& s0 = Bonus->Slots[0];
+    Bonus->Spawn(300, 200, 0);
+    const int W = s0.Width, H = s0.Height;
+    const TCase cases[] = {
+        {6, H / 2, true},  {5, H / 2, false},      {W - 7, H / 2, true}, {W - 6, H / 2, false},
+        {W / 2, 6, true},  {W / 2, 5, false},      {W / 2, H - 7, true}, {W / 2, H - 6, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.DX << "," << c.DY);
+        Bonus->Reset();
+        Bonus->Spawn(300, 200, 0);
+        const TBonusSlot& s = Bonus->Slots[0];
+        Player.PlayerX = s.X + BonusSway(0) + c.DX;
+        Player.PlayerY = s.Y + c.DY;
+        Player.PlayerW = 1;
+        Player.PlayerH = 1;
+        Bonus->Process(0, 0);
+        EXPECT_EQ(!s.Active, c.Takes);
+    }
+}
+
 TEST_F(BonusTest, APickupLeavesTheLaterBonusesUntouchedForThatFrameOnly) {
     Bonus->Spawn(300, 200, 0);
     Bonus->Spawn(400, 200, 1);

@@ -454,6 +454,19 @@ TEST_F(ScreensTest, LastLifeLostStartsTheGameOverAtOnce) {
     EXPECT_EQ(Level->GameOverTimer, 298);
 }
 
+TEST_F(ScreensTest, ThePromptIsOfferedWhileALifeIsLeft) {
+    const std::pair<int32_t, bool> cases[] = {{0, false}, {1, true}, {2, true}, {12, true}};
+    for (const auto& [Lives, Prompt] : cases) {
+        SCOPED_TRACE(Lives);
+        Start(1);
+        Dead(Lives);
+        Level->Handle_Death();
+        EXPECT_EQ(Level->ContinuePrompt, Prompt);
+        EXPECT_EQ(Level->GameOver, !Prompt);
+        Level->UnloadLevel();
+    }
+}
+
 TEST_F(ScreensTest, AfterGivingUpThePromptStaysHiddenUnderTheLetters) {
     Start(1);
     Dead(5);
