@@ -4,8 +4,9 @@
 # The game and the test data set writer.
 zarnock_game_packages="build-essential cmake pkg-config libsdl2-dev libimgui-dev libopenmpt-dev libvorbis-dev
 libarchive-dev libjpeg-dev"
-# The tests, the benchmarks and the loaders' fuzzers (clang with libFuzzer), on top of the game's.
-zarnock_test_packages="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev"
+# The tests, the benchmarks, the loaders' fuzzers (clang with libFuzzer), the format check and the
+# focused build of HACKING.md (ccache), on top of the game's.
+zarnock_test_packages="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format ccache"
 
 zarnock_install_deps() { # zarnock_install_deps game|tests...
     local missing="" list p
