@@ -54,6 +54,33 @@ protected:
         KeyDown(SDLK_RETURN, KMOD_LALT);
         Frame();
     }
+    using GameE2E::Key;
+    static void Key(SDL_Scancode sc, bool down, Uint16 mod, bool repeat = false) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat;
+        e.key.keysym.scancode = sc;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(sc);
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    // Alt+Return as a player types it: Alt down, Return held for some frames (the key repeating), then both
+    // let go; with AltFirst, Alt is let go while Return is still held and repeats without it.
+    void AltReturnHeld(bool AltFirst = false) {
+        Key(SDL_SCANCODE_LALT, true, KMOD_LALT);
+        Frame();
+        Key(SDL_SCANCODE_RETURN, true, KMOD_LALT);
+        Frames(3);
+        if (AltFirst) Key(SDL_SCANCODE_LALT, false, 0);
+        for (int i = 0; i < 6; ++i) {
+            Key(SDL_SCANCODE_RETURN, true, AltFirst ? 0 : KMOD_LALT, true);
+            Frame();
+        }
+        Key(SDL_SCANCODE_RETURN, false, AltFirst ? 0 : KMOD_LALT);
+        if (!AltFirst) Key(SDL_SCANCODE_LALT, false, 0);
+        Frames(2);
+    }
 
     // A click on a menu item as drawn in the last frames: pointer there, press in one frame, release in the
     // next, and one more frame in whose event pump the item's command runs.
@@ -189,6 +216,46 @@ TEST_F(WindowE2E, EveryMenuItemWorksWhenClicked) {
     EXPECT_FALSE(Frame());
     App->Finalize();
     EXPECT_EQ(Dir->Read("zarnock.cnf").size(), 104u);
+}
+
+TEST_F(WindowE2E, AltReturnOnTheMainMenuOnlySwitchesTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(SkipToMainMenu());
+    Frames(70);
+    // Five switches, the last with Alt let go before Return: the menu stays, nothing is chosen or typed.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        LastKey = 0;
+        AltReturnHeld(round == 4);
+        EXPECT_EQ(Form().DXDraw1.FullScreen, round % 2 == 0);
+        EXPECT_EQ(ScreenState, 2);
+        EXPECT_EQ(LevelNumber, 0);
+        EXPECT_NE(LastKey, 13);
+    }
+    // Return alone still fires: "start" opens the select screen.
+    Tap(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(LevelNumber, 255);
+}
+
+TEST_F(WindowE2E, AltReturnInThePauseScreenNeitherLeavesNorResumes) {
+    ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+    Frames(20);
+    Tap(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(Level->Paused);
+    for (const int choice : {0, 1}) {
+        SCOPED_TRACE(choice);
+        Tap(choice == 0 ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT);
+        ASSERT_EQ(Level->PauseChoice, choice);
+        const bool fullScreen = Form().DXDraw1.FullScreen;
+        AltReturnHeld();
+        EXPECT_NE(Form().DXDraw1.FullScreen, fullScreen);
+        EXPECT_TRUE(Level->Paused);
+        EXPECT_EQ(LevelNumber, 1);
+        EXPECT_EQ(Level->LevelNo, 1);
+    }
+    // Return alone answers the question: No resumes the level.
+    Tap(SDL_SCANCODE_RETURN);
+    EXPECT_FALSE(Level->Paused);
+    EXPECT_EQ(LevelNumber, 1);
 }
 
 TEST_F(WindowE2E, ThePictureAndThePointerFollowTheStretchedWindow) {

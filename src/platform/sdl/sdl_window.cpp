@@ -335,6 +335,7 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
                          e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     FActive = false;
                     input.ClearKeys();
+                    FScreenReturn.fill(false);
                     if (OverlayInput) OverlayInput->ClearKeys();
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                     FClose = true;
@@ -347,18 +348,28 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                const int vk = VirtualKeyFromScancode(e.key.keysym.scancode);
+                const int sc = e.key.keysym.scancode;
+                const int vk = VirtualKeyFromScancode(sc);
                 const bool down = e.type == SDL_KEYDOWN;
+                const SDL_Keymod mod = SDL_Keymod(e.key.keysym.mod);
+                const bool alt = mod & KMOD_ALT, ctrl = mod & KMOD_CTRL, shift = mod & KMOD_SHIFT;
+                // Mend (docs/fixes.md#alt-return): the Return of an Alt+Return switches the screen and is no
+                // game key, neither held nor typed, until it is let go (else the switch fires, and from the
+                // pause screen ends the game).
+                bool screenKey = false;
+                if (sc > 0 && sc < SDL_NUM_SCANCODES) {
+                    if (down && vk == 13 && alt && !keysCaptured) FScreenReturn[sc] = true;
+                    screenKey = FScreenReturn[sc];
+                    if (!down) FScreenReturn[sc] = false;
+                }
                 if (vk > 0 && vk < 256) {
-                    input.Keys[vk] = down && !keysCaptured;
+                    input.Keys[vk] = down && !keysCaptured && !screenKey;
                     if (OverlayInput) OverlayInput->Keys[vk] = down;
                 }
                 if (!down || keysCaptured) break;
-                const SDL_Keymod mod = SDL_Keymod(e.key.keysym.mod);
-                const bool alt = mod & KMOD_ALT, ctrl = mod & KMOD_CTRL, shift = mod & KMOD_SHIFT;
                 events.KeyDown(vk, shift, ctrl, alt);
                 // Control characters, which the text-input events do not carry.
-                if (!alt) {
+                if (!alt && !screenKey) {
                     const int typed = ControlCharacter(e.key.keysym.sym, ctrl);
                     if (typed >= 0) events.KeyPress(char(typed));
                 }

@@ -1,5 +1,6 @@
 // The game's native window: SDL window and renderer, the Dear ImGui menu bar, events, present.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -106,6 +107,8 @@ private:
     float FPointerX = 0, FPointerY = 0;
     bool FPointerInWindow = false;
     bool FButtonHeld[3] = {}, FButtonPressed[3] = {};
+    // By scancode: a Return pressed with Alt (the screen switch), no game key until it is let go.
+    std::array<bool, 512> FScreenReturn{};
 
     // Where the picture lies in a drawing area of Width by Height below a menu bar of Top: the whole area
     // in the window; in full screen the largest 4:3 rectangle that fits, centred, with black bars beside it.
