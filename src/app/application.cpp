@@ -38,8 +38,10 @@ bool TApplication::ProcessMessages() {
 
 bool TApplication::Step() {
     if (!ProcessMessages()) return false;
-    if (FForm->DXTimer1.Tick(PlatformClockMicros(), FWindow->Active())) return true;
-    if (!FWindow->Active() || !FForm->DXTimer1.Enabled) {
+    // No frame runs while a menu of the bar is open; the last picture stays and the music plays on.
+    const bool runs = FWindow->Active() && !FWindow->MenuOpen();
+    if (FForm->DXTimer1.Tick(PlatformClockMicros(), runs)) return true;
+    if (!runs || !FForm->DXTimer1.Enabled) {
         // No frames run: keep the window and its menu answering.
         FWindow->Redraw();
         FWindow->WaitForEvents(IdleRedrawMicros);

@@ -36,8 +36,8 @@ private:
     TAboutForm FAboutForm;
     std::unique_ptr<TDialogView> FDialogs;
     bool FPlatform = false;
-    // How often the window is redrawn while no frames run (inactive, or between a display's finalise and
-    // initialise).
+    // How often the window is redrawn while no frames run (inactive, a menu of the bar open, or between a
+    // display's finalise and initialise).
     static constexpr uint64_t IdleRedrawMicros = 16000;
 
     // Keys typed while a dialog has the focus are the dialog's: the main window's key handlers miss them.

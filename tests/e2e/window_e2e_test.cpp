@@ -258,6 +258,48 @@ TEST_F(WindowE2E, AltReturnInThePauseScreenNeitherLeavesNorResumes) {
     EXPECT_EQ(LevelNumber, 1);
 }
 
+TEST_F(WindowE2E, NoFrameRunsWhileAMenuOfTheBarIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(SkipToMainMenu());
+    Frames(70);
+    const auto closedBy = [&](const char* how, const std::function<void()>& close) {
+        SCOPED_TRACE(how);
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(Form().Window1));
+        ASSERT_TRUE(Win().MenuOpen());
+        const int idle = MenuIdleFrames;
+        EXPECT_EQ(StepFor(std::chrono::milliseconds(300)), 0) << "frames under the open menu";
+        EXPECT_EQ(MenuIdleFrames, idle);
+        EscPressed = KeyPressed = Clicked = false;
+        close();
+        EXPECT_GT(StepFor(std::chrono::milliseconds(300)), 3) << "frames after the menu closed";
+        EXPECT_FALSE(Win().MenuOpen());
+        EXPECT_GT(MenuIdleFrames, idle);
+        EXPECT_FALSE(EscPressed) << "the Esc was the menu's";
+        EXPECT_FALSE(KeyPressed);
+        EXPECT_FALSE(Clicked) << "the click that closed the menu was the menu's";
+        EXPECT_EQ(ScreenState, 2);
+    };
+    closedBy("Esc", [] {
+        KeyDown(SDLK_ESCAPE, 0);
+        Key(SDL_SCANCODE_ESCAPE, false, 0);
+    });
+    closedBy("a click on the picture", [] {
+        Motion(400, 300);
+        Button(400, 300, true);
+        Button(400, 300, false);
+    });
+    SDL_SetWindowSize(Win().Handle(), 1000, 719);
+    closedBy("a choice", [&] {
+        const TSdlWindow::TItemArea* a = Win().MenuItemArea(Form().Restore1);
+        ASSERT_NE(a, nullptr);
+        const int x = int((a->X0 + a->X1) / 2), y = int((a->Y0 + a->Y1) / 2);
+        Motion(x, y);
+        Button(x, y, true);
+        StepFor(std::chrono::milliseconds(50));
+        Button(x, y, false);
+    });
+    EXPECT_EQ(Win().ClientWidth(), 640) << "Restore was chosen";
+}
+
 TEST_F(WindowE2E, ThePictureAndThePointerFollowTheStretchedWindow) {
     // Twice the picture's size, and a size of another shape: the picture fills the client area below the
     // menu bar, and the pointer maps through the same stretch.

@@ -202,7 +202,7 @@ void TSdlWindow::SetFullScreen(bool fullScreen) {
     }
 }
 
-void TSdlWindow::RenderMenu(TMenuItem& item) {
+void TSdlWindow::RenderMenu(TMenuItem& item, bool top) {
     if (!item.Visible) return;
     const auto remember = [&] {
         const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
@@ -212,7 +212,9 @@ void TSdlWindow::RenderMenu(TMenuItem& item) {
         const bool open = ImGui::BeginMenu(item.Caption.c_str());
         remember();
         if (open) {
-            for (TMenuItem* child : item.Items) RenderMenu(*child);
+            if (top && FCloseMenu) ImGui::CloseCurrentPopup();
+            else if (top) FMenuOpen = true;
+            for (TMenuItem* child : item.Items) RenderMenu(*child, false);
             ImGui::EndMenu();
         }
         return;
@@ -258,10 +260,12 @@ void TSdlWindow::Render(bool waitVBlank) {
             FButtonPressed[i] = false;
         }
         ImGui::NewFrame();
+        FMenuOpen = false;
         if (!FFullScreen && FMenu && ImGui::BeginMainMenuBar()) {
-            for (TMenuItem* item : FMenu->Items) RenderMenu(*item);
+            for (TMenuItem* item : FMenu->Items) RenderMenu(*item, true);
             ImGui::EndMainMenuBar();
         }
+        FCloseMenu = false;
         if (RenderOverlay) RenderOverlay();
         ImGui::Render();
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
@@ -323,7 +327,8 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
         if (FImGui) ImGui_ImplSDL2_ProcessEvent(&e);
         TrackPointer(e);
         const bool mouseCaptured = FImGui && ImGui::GetIO().WantCaptureMouse;
-        const bool keysCaptured = FImGui && ImGui::GetIO().WantCaptureKeyboard;
+        // While a menu of the bar is open the keys are the menu's.
+        const bool keysCaptured = (FImGui && ImGui::GetIO().WantCaptureKeyboard) || FMenuOpen;
         switch (e.type) {
             case SDL_QUIT:
                 FClose = true;
@@ -366,6 +371,8 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
                     input.Keys[vk] = down && !keysCaptured && !screenKey;
                     if (OverlayInput) OverlayInput->Keys[vk] = down;
                 }
+                // Esc closes the open menu (at the next redraw).
+                if (down && FMenuOpen && vk == 27) FCloseMenu = true;
                 if (!down || keysCaptured) break;
                 events.KeyDown(vk, shift, ctrl, alt);
                 // Control characters, which the text-input events do not carry.

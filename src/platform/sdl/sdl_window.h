@@ -38,6 +38,9 @@ public:
     // Sleeps until an event is pending or the time has passed.
     void WaitForEvents(uint64_t micros);
     bool Active() const { return FActive; }
+    // A menu of the menu bar is open (as of the last redraw): no frames run until it closes, as under a
+    // window menu's own loop, and the keys are the menu's.
+    bool MenuOpen() const { return FMenuOpen; }
     bool CloseRequested() const { return FClose; }
     // Redraws the last picture at once (for expose events and frames without a present).
     void Redraw();
@@ -92,6 +95,8 @@ private:
     TBorderStyle FBorder = TBorderStyle::bsSizeable;
     TPointerShape FPointer = TPointerShape::crDefault;
     TMenuItem* FMenu = nullptr;
+    bool FMenuOpen = false;
+    bool FCloseMenu = false;
     bool FPlacementSaved = false;
     bool FRestorePending = false;
     int FSavedX = 0, FSavedY = 0, FSavedW = 0, FSavedH = 0;
@@ -122,7 +127,7 @@ private:
     void ToPicture(int wx, int wy, int& px, int& py) const;
     bool InsidePicture(int wx, int wy) const;
     void UpdateCursor();
-    void RenderMenu(TMenuItem& item);
+    void RenderMenu(TMenuItem& item, bool top);
     void Show(const TDirectDrawSurface& backBuffer, bool waitVBlank);
     void Render(bool waitVBlank);
     void TrackPointer(const union SDL_Event& e);
