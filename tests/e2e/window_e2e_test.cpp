@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "e2e_fixture.h"
@@ -406,6 +407,49 @@ TEST_F(WindowE2E, TypedControlCharactersReachTheGame) {
             EXPECT_EQ(EscPressed, c.typed == 27);
         }
     }
+}
+
+// Typed text reaches the game as bytes of the Windows Western code page, as the high-score file holds names.
+TEST_F(WindowE2E, TypedTextReachesTheGameAsWesternCodePageBytes) {
+    struct TTyped : TWindowEvents {
+        std::string Keys;
+        void KeyDown(int, bool, bool, bool) override {}
+        void KeyPress(char key) override { Keys += key; }
+        void MouseMove(int, int) override {}
+        void MouseDown(int) override {}
+        void MouseUp(int) override {}
+        void Click() override {}
+    };
+    const struct { const char* text; const char* bytes; } cases[] = {
+        {"a", "a"}, {"Jos\u00e9", "Jos\xE9"}, {"\u00e9", "\xE9"}, {"\u20ac", "\x80"}, {"\u00fc", "\xFC"},
+        {"\u00a0", "\xA0"}, {"\u00ff", "\xFF"}, {"\u201a", "\x82"}, {"\u0192", "\x83"}, {"\u2026", "\x85"},
+        {"\u0160", "\x8A"}, {"\u2018", "\x91"}, {"\u2122", "\x99"}, {"\u0153", "\x9C"}, {"\u017e", "\x9E"},
+        {"\u0178", "\x9F"}, {"\u00df\u00e6\u00f8", "\xDF\xE6\xF8"},
+        // Not in the code page: left out, the rest kept.
+        {"\u03a9", ""}, {"\u4e2d", ""}, {"\U0001F600", ""}, {"\u0081", ""}, {"\u0090", ""}, {"\u0101", ""},
+        {"x\u0416y", "xy"},
+        // Broken UTF-8: a cut sequence, a stray continuation byte, an overlong form.
+        {"\xC3", ""}, {"\xC3(", "("}, {"\xA9x", "x"}, {"\xC0\xA9", ""}, {"\xE2\x82", ""}, {"\xFFz", "z"},
+    };
+    Frame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", c.text);
+        SDL_PushEvent(&e);
+        TTyped typed;
+        Win().PumpEvents(typed, Form().DXInput1);
+        EXPECT_EQ(typed.Keys, c.bytes);
+    }
+    // The game's own handler gets the byte.
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "\u00e9");
+    SDL_PushEvent(&e);
+    App->ProcessMessages();
+    EXPECT_TRUE(KeyPressed);
+    EXPECT_EQ(uint8_t(LastKey), 0xE9);
 }
 
 TEST_F(WindowE2E, LosingTheFocusStopsTheFramesAndClearsTheKeys) {

@@ -384,8 +384,7 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
             }
             case SDL_TEXTINPUT:
                 if (keysCaptured) break;
-                for (const char* p = e.text.text; *p; ++p)
-                    if (uint8_t(*p) < 128) events.KeyPress(*p);  // the game's names hold plain characters
+                for (const char c : Windows1252FromUtf8(e.text.text)) events.KeyPress(c);
                 break;
             case SDL_MOUSEMOTION: {
                 const bool over = e.motion.y >= MenuBarHeight() && !mouseCaptured;
