@@ -14,7 +14,7 @@ bool TApplication::Initialize() {
     InstallSdlAudio();
     InstallSdlJoystick();
     FWindow = std::make_unique<TSdlWindow>();
-    if (!FWindow->Open("ZarNock")) return false;
+    if (!FWindow->Open("ZarNock", VSync)) return false;
     FDialogs = std::make_unique<TDialogView>(FWindow->Handle(), FInputForm, FAboutForm);
     FWindow->RenderOverlay = [this] { FDialogs->Render(); };
     FWindow->OverlayInput = &FInputForm.DXInput;

@@ -15,6 +15,8 @@ public:
     // Starts the platform, opens the window and creates the main window and the dialogs.
     // False when the program cannot run (no display, or the audio failed to start).
     bool Initialize();
+    // Whether the frames' presents wait for the vertical blank; set before Initialize.
+    bool VSync = true;
     // Handles the pending events; false once the window is to close.
     bool ProcessMessages();
     // One pass of the message loop: the pending events, then the frame when it is due, or else a sleep

@@ -519,17 +519,11 @@ TEST_F(WindowE2E, BetweenFramesTheLoopSleepsAndWakesForEvents) {
     Form().DXTimer1.Rate = 60;
 }
 
-// With a renderer that can wait for the vertical blank (the hint asks SDL's software renderer for it).
+// The window as the game opens it, its frames waiting for the vertical blank (SDL's dummy driver grants
+// waiting presents and paces them at the display's rate).
 class VSyncE2E : public WindowE2E {
 protected:
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-        WindowE2E::SetUp();
-    }
-    void TearDown() override {
-        WindowE2E::TearDown();
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, nullptr);
-    }
+    bool WaitForVBlank() const override { return true; }
 };
 
 TEST_F(VSyncE2E, TheLoadingBarHoldScreenAndDisplayStartPresentAtOnceTheFramesWait) {

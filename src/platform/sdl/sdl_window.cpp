@@ -28,7 +28,7 @@ TSdlWindow::~TSdlWindow() {
     if (FWindow) SDL_DestroyWindow(FWindow);
 }
 
-bool TSdlWindow::Open(const char* caption) {
+bool TSdlWindow::Open(const char* caption, bool vsync) {
     FWindow = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480 + MenuHeight,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!FWindow) {
@@ -36,14 +36,17 @@ bool TSdlWindow::Open(const char* caption) {
         return false;
     }
     SDL_SetWindowMinimumSize(FWindow, 640, 480 + MenuHeight);
-    FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!FRenderer) FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!FRenderer) {
         std::fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
         return false;
     }
+    // The vsync hint can grant waiting presents unasked.
+    if (!vsync) SDL_RenderSetVSync(FRenderer, 0);
     SDL_RendererInfo info;
-    FVSyncCapable = SDL_GetRendererInfo(FRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    FVSyncCapable =
+        vsync && SDL_GetRendererInfo(FRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     FVSync = FVSyncCapable;
     FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, TDXDraw::SurfaceWidth,
                                  TDXDraw::SurfaceHeight);

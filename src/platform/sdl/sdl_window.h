@@ -30,7 +30,8 @@ public:
     ~TSdlWindow() override;
 
     // Creates the window, hidden until ShowMaximized. False (with a message on stderr) when SDL fails.
-    bool Open(const char* caption);
+    // Without VSync no present waits for the vertical blank (the tests step frames as fast as they run).
+    bool Open(const char* caption, bool vsync = true);
 
     // Runs the menu commands clicked since the last call, then handles pending events; returns false
     // once the window is to close.
