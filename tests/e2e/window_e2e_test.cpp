@@ -301,6 +301,39 @@ TEST_F(WindowE2E, NoFrameRunsWhileAMenuOfTheBarIsOpen) {
     EXPECT_EQ(Win().ClientWidth(), 640) << "Restore was chosen";
 }
 
+TEST_F(WindowE2E, TheWindowKeepsItsMinimumSize) {
+    // The picture and the menu bar: after the window opened (shown and maximized), after a restore from
+    // maximized and Window > Restore, and after full screen and back; a smaller size is not taken.
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        int w = 0, h = 0;
+        SDL_GetWindowMinimumSize(Win().Handle(), &w, &h);
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 480 + Win().MenuBarHeight());
+        SDL_SetWindowSize(Win().Handle(), 300, 200);
+        App->ProcessMessages();
+        SDL_GetWindowSize(Win().Handle(), &w, &h);
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 499);
+    };
+    Frame();
+    EXPECT_TRUE(SDL_GetWindowFlags(Win().Handle()) & SDL_WINDOW_SHOWN);
+    check("open");
+    SDL_MaximizeWindow(Win().Handle());
+    App->ProcessMessages();
+    SDL_RestoreWindow(Win().Handle());
+    App->ProcessMessages();
+    check("maximized and restored");
+    Win().SetClientSize(640, 480);
+    check("Window > Restore");
+    for (int round = 0; round < 2; ++round) {
+        AltReturn();
+        AltReturn();
+        ASSERT_FALSE(Form().DXDraw1.FullScreen);
+        check("full screen and back");
+    }
+}
+
 TEST_F(WindowE2E, ThePictureAndThePointerFollowTheStretchedWindow) {
     // Twice the picture's size, and a size of another shape: the picture fills the client area below the
     // menu bar, and the pointer maps through the same stretch.

@@ -13,6 +13,7 @@
 
 // The menu bar's height in the window; the display area lies below it.
 static constexpr int MenuHeight = 19;
+static_assert(TSdlWindow::MinimumHeight == 480 + MenuHeight);
 
 TSdlWindow::TSdlWindow() = default;
 
@@ -35,13 +36,15 @@ bool TSdlWindow::Open(const char* caption, bool vsync) {
         std::fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(FWindow, 640, 480 + MenuHeight);
     FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!FRenderer) FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!FRenderer) {
         std::fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
         return false;
     }
+    // The smallest window is the picture and the menu bar. Set once the renderer is made: an accelerated
+    // renderer can make the window anew, and the new one would carry no minimum to the window manager.
+    SetMinimumSize();
     // The vsync hint can grant waiting presents unasked.
     if (!vsync) SDL_RenderSetVSync(FRenderer, 0);
     SDL_RendererInfo info;
@@ -70,6 +73,8 @@ bool TSdlWindow::Open(const char* caption, bool vsync) {
     SDL_StartTextInput();
     return true;
 }
+
+void TSdlWindow::SetMinimumSize() { SDL_SetWindowMinimumSize(FWindow, MinimumWidth, MinimumHeight); }
 
 void TSdlWindow::ShowMaximized() {
     if (!FWindow) return;
@@ -198,6 +203,7 @@ void TSdlWindow::SetFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(FWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullScreen) {
         SDL_SetWindowBordered(FWindow, FBorder == TBorderStyle::bsSizeable ? SDL_TRUE : SDL_FALSE);
+        SetMinimumSize();
         if (FRestorePending) {
             FRestorePending = false;
             RestoreWindowPlacement();

@@ -65,6 +65,8 @@ public:
     void SetFullScreen(bool fullScreen) override;
 
     int MenuBarHeight() const;
+    // The smallest outer size of the window: the 640x480 picture and the menu bar.
+    static constexpr int MinimumWidth = 640, MinimumHeight = 499;
 
     // Presents made so far, by whether they waited for the vertical blank.
     long WaitedPresents() const { return FWaitedPresents; }
@@ -128,6 +130,7 @@ private:
     void ToPicture(int wx, int wy, int& px, int& py) const;
     bool InsidePicture(int wx, int wy) const;
     void UpdateCursor();
+    void SetMinimumSize();
     void RenderMenu(TMenuItem& item, bool top);
     void Show(const TDirectDrawSurface& backBuffer, bool waitVBlank);
     void Render(bool waitVBlank);
