@@ -67,7 +67,10 @@ bool TSdlWindow::Open(const char* caption, bool vsync) {
     FImGui = true;
     SDL_Window* window = FWindow;
     SetMessageBoxHandler([window](const std::string& text, const std::string& title) {
-        if (SDL_ShowSimpleMessageBox(0, title.c_str(), text.c_str(), window) != 0)
+        // Over the shown window, else centred on the screen: a box placed by a window that was never shown
+        // opens off towards the bottom right.
+        SDL_Window* parent = (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) ? nullptr : window;
+        if (SDL_ShowSimpleMessageBox(0, title.c_str(), text.c_str(), parent) != 0)
             std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     });
     SDL_StartTextInput();
