@@ -18,7 +18,7 @@ bool TApplication::Initialize() {
     InstallSdlAudio();
     InstallSdlJoystick();
     FWindow = std::make_unique<TSdlWindow>();
-    if (!FWindow->Open("ZarNock")) return false;
+    if (!FWindow->Open("ZarNock", VSync)) return false;
     FDialogs = std::make_unique<TDialogView>(FWindow->Handle(), FInputForm, FAboutForm);
     FWindow->RenderOverlay = [this] { FDialogs->Render(); };
     FWindow->OverlayInput = &FInputForm.DXInput;
@@ -47,8 +47,10 @@ bool TApplication::ProcessMessages() {
 
 bool TApplication::Step() {
     if (!ProcessMessages()) return false;
-    if (FForm->DXTimer1.Tick(PlatformClockMicros(), FWindow->Active())) return true;
-    if (!FWindow->Active() || !FForm->DXTimer1.Enabled) {
+    // No frame runs while a menu of the bar is open; the last picture stays and the music plays on.
+    const bool runs = FWindow->Active() && !FWindow->MenuOpen();
+    if (FForm->DXTimer1.Tick(PlatformClockMicros(), runs)) return true;
+    if (!runs || !FForm->DXTimer1.Enabled) {
         // No frames run: keep the window and its menu answering.
         FWindow->Redraw();
         FWindow->WaitForEvents(IdleRedrawMicros);

@@ -15,6 +15,8 @@ public:
     // Starts the platform, opens the window and creates the main window and the dialogs.
     // False when the program cannot run (no display, or the audio failed to start).
     bool Initialize();
+    // Whether the frames' presents wait for the vertical blank; set before Initialize.
+    bool VSync = true;
     // Handles the pending events; false once the window is to close.
     bool ProcessMessages();
     // One pass of the message loop: the pending events, then the frame when it is due, or else a sleep
@@ -42,8 +44,8 @@ private:
     std::unique_ptr<TDialogView> FDialogs;
     bool FPlatform = false;
     int FExitCode = 0;
-    // How often the window is redrawn while no frames run (inactive, or between a display's finalise and
-    // initialise).
+    // How often the window is redrawn while no frames run (inactive, a menu of the bar open, or between a
+    // display's finalise and initialise).
     static constexpr uint64_t IdleRedrawMicros = 16000;
 
     // Keys typed while a dialog has the focus are the dialog's: the main window's key handlers miss them.

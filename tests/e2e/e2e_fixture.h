@@ -24,6 +24,9 @@ protected:
     // The music and the sounds started since the program was set up, by index.
     std::vector<int> Music, Sounds;
 
+    // A fixture that checks which presents wait returns true.
+    virtual bool WaitForVBlank() const { return false; }
+
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -32,6 +35,8 @@ protected:
         ResetMainWindowGlobals();
         ResetGameMenuGlobals();
         App = std::make_unique<TApplication>();
+        // Frames are stepped as fast as they run, without waiting for the display's vertical blank.
+        App->VSync = WaitForVBlank();
         ASSERT_TRUE(App->Initialize());
         SetAudioObserver([this](const char* what, int index, int) {
             (std::string(what) == "music" ? Music : Sounds).push_back(index);

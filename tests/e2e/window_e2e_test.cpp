@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "e2e_fixture.h"
@@ -53,6 +54,33 @@ protected:
     void AltReturn() {
         KeyDown(SDLK_RETURN, KMOD_LALT);
         Frame();
+    }
+    using GameE2E::Key;
+    static void Key(SDL_Scancode sc, bool down, Uint16 mod, bool repeat = false) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat;
+        e.key.keysym.scancode = sc;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(sc);
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    // Alt+Return as a player types it: Alt down, Return held for some frames (the key repeating), then both
+    // let go; with AltFirst, Alt is let go while Return is still held and repeats without it.
+    void AltReturnHeld(bool AltFirst = false) {
+        Key(SDL_SCANCODE_LALT, true, KMOD_LALT);
+        Frame();
+        Key(SDL_SCANCODE_RETURN, true, KMOD_LALT);
+        Frames(3);
+        if (AltFirst) Key(SDL_SCANCODE_LALT, false, 0);
+        for (int i = 0; i < 6; ++i) {
+            Key(SDL_SCANCODE_RETURN, true, AltFirst ? 0 : KMOD_LALT, true);
+            Frame();
+        }
+        Key(SDL_SCANCODE_RETURN, false, AltFirst ? 0 : KMOD_LALT);
+        if (!AltFirst) Key(SDL_SCANCODE_LALT, false, 0);
+        Frames(2);
     }
 
     // A click on a menu item as drawn in the last frames: pointer there, press in one frame, release in the
@@ -191,6 +219,121 @@ TEST_F(WindowE2E, EveryMenuItemWorksWhenClicked) {
     EXPECT_EQ(Dir->Read("zarnock.cnf").size(), 104u);
 }
 
+TEST_F(WindowE2E, AltReturnOnTheMainMenuOnlySwitchesTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(SkipToMainMenu());
+    Frames(70);
+    // Five switches, the last with Alt let go before Return: the menu stays, nothing is chosen or typed.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        LastKey = 0;
+        AltReturnHeld(round == 4);
+        EXPECT_EQ(Form().DXDraw1.FullScreen, round % 2 == 0);
+        EXPECT_EQ(ScreenState, 2);
+        EXPECT_EQ(LevelNumber, 0);
+        EXPECT_NE(LastKey, 13);
+    }
+    // Return alone still fires: "start" opens the select screen.
+    Tap(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(LevelNumber, 255);
+}
+
+TEST_F(WindowE2E, AltReturnInThePauseScreenNeitherLeavesNorResumes) {
+    ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+    Frames(20);
+    Tap(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(Level->Paused);
+    for (const int choice : {0, 1}) {
+        SCOPED_TRACE(choice);
+        Tap(choice == 0 ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT);
+        ASSERT_EQ(Level->PauseChoice, choice);
+        const bool fullScreen = Form().DXDraw1.FullScreen;
+        AltReturnHeld();
+        EXPECT_NE(Form().DXDraw1.FullScreen, fullScreen);
+        EXPECT_TRUE(Level->Paused);
+        EXPECT_EQ(LevelNumber, 1);
+        EXPECT_EQ(Level->LevelNo, 1);
+    }
+    // Return alone answers the question: No resumes the level.
+    Tap(SDL_SCANCODE_RETURN);
+    EXPECT_FALSE(Level->Paused);
+    EXPECT_EQ(LevelNumber, 1);
+}
+
+TEST_F(WindowE2E, NoFrameRunsWhileAMenuOfTheBarIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(SkipToMainMenu());
+    Frames(70);
+    const auto closedBy = [&](const char* how, const std::function<void()>& close) {
+        SCOPED_TRACE(how);
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(Form().Window1));
+        ASSERT_TRUE(Win().MenuOpen());
+        const int idle = MenuIdleFrames;
+        EXPECT_EQ(StepFor(std::chrono::milliseconds(300)), 0) << "frames under the open menu";
+        EXPECT_EQ(MenuIdleFrames, idle);
+        EscPressed = KeyPressed = Clicked = false;
+        close();
+        EXPECT_GT(StepFor(std::chrono::milliseconds(300)), 3) << "frames after the menu closed";
+        EXPECT_FALSE(Win().MenuOpen());
+        EXPECT_GT(MenuIdleFrames, idle);
+        EXPECT_FALSE(EscPressed) << "the Esc was the menu's";
+        EXPECT_FALSE(KeyPressed);
+        EXPECT_FALSE(Clicked) << "the click that closed the menu was the menu's";
+        EXPECT_EQ(ScreenState, 2);
+    };
+    closedBy("Esc", [] {
+        KeyDown(SDLK_ESCAPE, 0);
+        Key(SDL_SCANCODE_ESCAPE, false, 0);
+    });
+    closedBy("a click on the picture", [] {
+        Motion(400, 300);
+        Button(400, 300, true);
+        Button(400, 300, false);
+    });
+    SDL_SetWindowSize(Win().Handle(), 1000, 719);
+    closedBy("a choice", [&] {
+        const TSdlWindow::TItemArea* a = Win().MenuItemArea(Form().Restore1);
+        ASSERT_NE(a, nullptr);
+        const int x = int((a->X0 + a->X1) / 2), y = int((a->Y0 + a->Y1) / 2);
+        Motion(x, y);
+        Button(x, y, true);
+        StepFor(std::chrono::milliseconds(50));
+        Button(x, y, false);
+    });
+    EXPECT_EQ(Win().ClientWidth(), 640) << "Restore was chosen";
+}
+
+TEST_F(WindowE2E, TheWindowKeepsItsMinimumSize) {
+    // The picture and the menu bar: after the window opened (shown and maximized), after a restore from
+    // maximized and Window > Restore, and after full screen and back; a smaller size is not taken.
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        int w = 0, h = 0;
+        SDL_GetWindowMinimumSize(Win().Handle(), &w, &h);
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 480 + Win().MenuBarHeight());
+        SDL_SetWindowSize(Win().Handle(), 300, 200);
+        App->ProcessMessages();
+        SDL_GetWindowSize(Win().Handle(), &w, &h);
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 499);
+    };
+    Frame();
+    EXPECT_TRUE(SDL_GetWindowFlags(Win().Handle()) & SDL_WINDOW_SHOWN);
+    check("open");
+    SDL_MaximizeWindow(Win().Handle());
+    App->ProcessMessages();
+    SDL_RestoreWindow(Win().Handle());
+    App->ProcessMessages();
+    check("maximized and restored");
+    Win().SetClientSize(640, 480);
+    check("Window > Restore");
+    for (int round = 0; round < 2; ++round) {
+        AltReturn();
+        AltReturn();
+        ASSERT_FALSE(Form().DXDraw1.FullScreen);
+        check("full screen and back");
+    }
+}
+
 TEST_F(WindowE2E, ThePictureAndThePointerFollowTheStretchedWindow) {
     // Twice the picture's size, and a size of another shape: the picture fills the client area below the
     // menu bar, and the pointer maps through the same stretch.
@@ -299,6 +442,49 @@ TEST_F(WindowE2E, TypedControlCharactersReachTheGame) {
     }
 }
 
+// Typed text reaches the game as bytes of the Windows Western code page, as the high-score file holds names.
+TEST_F(WindowE2E, TypedTextReachesTheGameAsWesternCodePageBytes) {
+    struct TTyped : TWindowEvents {
+        std::string Keys;
+        void KeyDown(int, bool, bool, bool) override {}
+        void KeyPress(char key) override { Keys += key; }
+        void MouseMove(int, int) override {}
+        void MouseDown(int) override {}
+        void MouseUp(int) override {}
+        void Click() override {}
+    };
+    const struct { const char* text; const char* bytes; } cases[] = {
+        {"a", "a"}, {"Jos\u00e9", "Jos\xE9"}, {"\u00e9", "\xE9"}, {"\u20ac", "\x80"}, {"\u00fc", "\xFC"},
+        {"\u00a0", "\xA0"}, {"\u00ff", "\xFF"}, {"\u201a", "\x82"}, {"\u0192", "\x83"}, {"\u2026", "\x85"},
+        {"\u0160", "\x8A"}, {"\u2018", "\x91"}, {"\u2122", "\x99"}, {"\u0153", "\x9C"}, {"\u017e", "\x9E"},
+        {"\u0178", "\x9F"}, {"\u00df\u00e6\u00f8", "\xDF\xE6\xF8"},
+        // Not in the code page: left out, the rest kept.
+        {"\u03a9", ""}, {"\u4e2d", ""}, {"\U0001F600", ""}, {"\u0081", ""}, {"\u0090", ""}, {"\u0101", ""},
+        {"x\u0416y", "xy"},
+        // Broken UTF-8: a cut sequence, a stray continuation byte, an overlong form.
+        {"\xC3", ""}, {"\xC3(", "("}, {"\xA9x", "x"}, {"\xC0\xA9", ""}, {"\xE2\x82", ""}, {"\xFFz", "z"},
+    };
+    Frame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", c.text);
+        SDL_PushEvent(&e);
+        TTyped typed;
+        Win().PumpEvents(typed, Form().DXInput1);
+        EXPECT_EQ(typed.Keys, c.bytes);
+    }
+    // The game's own handler gets the byte.
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "\u00e9");
+    SDL_PushEvent(&e);
+    App->ProcessMessages();
+    EXPECT_TRUE(KeyPressed);
+    EXPECT_EQ(uint8_t(LastKey), 0xE9);
+}
+
 TEST_F(WindowE2E, LosingTheFocusStopsTheFramesAndClearsTheKeys) {
     StepFor(std::chrono::milliseconds(100));
     KeyDown(SDLK_LEFT, 0);
@@ -366,17 +552,11 @@ TEST_F(WindowE2E, BetweenFramesTheLoopSleepsAndWakesForEvents) {
     Form().DXTimer1.Rate = 60;
 }
 
-// With a renderer that can wait for the vertical blank (the hint asks SDL's software renderer for it).
+// The window as the game opens it, its frames waiting for the vertical blank (SDL's dummy driver grants
+// waiting presents and paces them at the display's rate).
 class VSyncE2E : public WindowE2E {
 protected:
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-        WindowE2E::SetUp();
-    }
-    void TearDown() override {
-        WindowE2E::TearDown();
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, nullptr);
-    }
+    bool WaitForVBlank() const override { return true; }
 };
 
 TEST_F(VSyncE2E, TheLoadingBarHoldScreenAndDisplayStartPresentAtOnceTheFramesWait) {

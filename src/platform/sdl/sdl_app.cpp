@@ -16,7 +16,8 @@ bool PlatformInit() {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return false;
     }
-    // Without a joystick or sound device the game still runs.
+    // Without a joystick the game still runs. Without a sound device it does not: the audio start fails and
+    // the game ends with "Error initializing audio!" (SDL_AUDIODRIVER=dummy gives it a silent device).
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     return true;
 }

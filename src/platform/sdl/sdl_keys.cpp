@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace {
 
 // The code of a key of the typing block by the character it types, 0 when unknown.
@@ -151,4 +153,56 @@ int ControlCharacter(int keycode, bool ctrl) {
         case SDLK_RIGHTBRACKET: return 29;
         default: return -1;
     }
+}
+
+namespace {
+
+// The Western code page's characters at 0x80..0x9F (0 where it has none).
+constexpr uint16_t HighControlBlock[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88..8F
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98..9F
+};
+
+int Windows1252Byte(uint32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return int(codePoint);
+    for (int i = 0; i < 32; ++i)
+        if (HighControlBlock[i] != 0 && HighControlBlock[i] == codePoint) return 0x80 + i;
+    return -1;
+}
+
+}  // namespace
+
+std::string Windows1252FromUtf8(const char* text) {
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        const unsigned char lead = *p++;
+        int more = 0;
+        uint32_t cp = 0, least = 0;
+        if (lead < 0x80) {
+            cp = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            more = 1, cp = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            more = 2, cp = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            more = 3, cp = lead & 0x07, least = 0x10000;
+        } else {
+            continue;  // a stray continuation byte or no UTF-8 lead at all
+        }
+        bool whole = true;
+        for (int i = 0; i < more; ++i) {
+            if ((*p & 0xC0) != 0x80) {
+                whole = false;  // cut short: what follows starts anew
+                break;
+            }
+            cp = cp << 6 | (*p++ & 0x3F);
+        }
+        if (!whole || cp < least) continue;  // broken or overlong
+        const int byte = Windows1252Byte(cp);
+        if (byte >= 0) out += char(byte);
+    }
+    return out;
 }

@@ -13,6 +13,7 @@
 
 // The menu bar's height in the window; the display area lies below it.
 static constexpr int MenuHeight = 19;
+static_assert(TSdlWindow::MinimumHeight == 480 + MenuHeight);
 
 TSdlWindow::TSdlWindow() = default;
 
@@ -28,22 +29,27 @@ TSdlWindow::~TSdlWindow() {
     if (FWindow) SDL_DestroyWindow(FWindow);
 }
 
-bool TSdlWindow::Open(const char* caption) {
+bool TSdlWindow::Open(const char* caption, bool vsync) {
     FWindow = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480 + MenuHeight,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!FWindow) {
         std::fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(FWindow, 640, 480 + MenuHeight);
-    FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!FRenderer) FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!FRenderer) {
         std::fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
         return false;
     }
+    // The smallest window is the picture and the menu bar. Set once the renderer is made: an accelerated
+    // renderer can make the window anew, and the new one would carry no minimum to the window manager.
+    SetMinimumSize();
+    // The vsync hint can grant waiting presents unasked.
+    if (!vsync) SDL_RenderSetVSync(FRenderer, 0);
     SDL_RendererInfo info;
-    FVSyncCapable = SDL_GetRendererInfo(FRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    FVSyncCapable =
+        vsync && SDL_GetRendererInfo(FRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     FVSync = FVSyncCapable;
     FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, TDXDraw::SurfaceWidth,
                                  TDXDraw::SurfaceHeight);
@@ -61,12 +67,17 @@ bool TSdlWindow::Open(const char* caption) {
     FImGui = true;
     SDL_Window* window = FWindow;
     SetMessageBoxHandler([window](const std::string& text, const std::string& title) {
-        if (SDL_ShowSimpleMessageBox(0, title.c_str(), text.c_str(), window) != 0)
+        // Over the shown window, else centred on the screen: a box placed by a window that was never shown
+        // opens off towards the bottom right.
+        SDL_Window* parent = (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) ? nullptr : window;
+        if (SDL_ShowSimpleMessageBox(0, title.c_str(), text.c_str(), parent) != 0)
             std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     });
     SDL_StartTextInput();
     return true;
 }
+
+void TSdlWindow::SetMinimumSize() { SDL_SetWindowMinimumSize(FWindow, MinimumWidth, MinimumHeight); }
 
 void TSdlWindow::ShowMaximized() {
     if (!FWindow) return;
@@ -195,6 +206,7 @@ void TSdlWindow::SetFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(FWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullScreen) {
         SDL_SetWindowBordered(FWindow, FBorder == TBorderStyle::bsSizeable ? SDL_TRUE : SDL_FALSE);
+        SetMinimumSize();
         if (FRestorePending) {
             FRestorePending = false;
             RestoreWindowPlacement();
@@ -202,7 +214,7 @@ void TSdlWindow::SetFullScreen(bool fullScreen) {
     }
 }
 
-void TSdlWindow::RenderMenu(TMenuItem& item) {
+void TSdlWindow::RenderMenu(TMenuItem& item, bool top) {
     if (!item.Visible) return;
     const auto remember = [&] {
         const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
@@ -212,7 +224,9 @@ void TSdlWindow::RenderMenu(TMenuItem& item) {
         const bool open = ImGui::BeginMenu(item.Caption.c_str());
         remember();
         if (open) {
-            for (TMenuItem* child : item.Items) RenderMenu(*child);
+            if (top && FCloseMenu) ImGui::CloseCurrentPopup();
+            else if (top) FMenuOpen = true;
+            for (TMenuItem* child : item.Items) RenderMenu(*child, false);
             ImGui::EndMenu();
         }
         return;
@@ -258,10 +272,12 @@ void TSdlWindow::Render(bool waitVBlank) {
             FButtonPressed[i] = false;
         }
         ImGui::NewFrame();
+        FMenuOpen = false;
         if (!FFullScreen && FMenu && ImGui::BeginMainMenuBar()) {
-            for (TMenuItem* item : FMenu->Items) RenderMenu(*item);
+            for (TMenuItem* item : FMenu->Items) RenderMenu(*item, true);
             ImGui::EndMainMenuBar();
         }
+        FCloseMenu = false;
         if (RenderOverlay) RenderOverlay();
         ImGui::Render();
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
@@ -323,7 +339,8 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
         if (FImGui) ImGui_ImplSDL2_ProcessEvent(&e);
         TrackPointer(e);
         const bool mouseCaptured = FImGui && ImGui::GetIO().WantCaptureMouse;
-        const bool keysCaptured = FImGui && ImGui::GetIO().WantCaptureKeyboard;
+        // While a menu of the bar is open the keys are the menu's.
+        const bool keysCaptured = (FImGui && ImGui::GetIO().WantCaptureKeyboard) || FMenuOpen;
         switch (e.type) {
             case SDL_QUIT:
                 FClose = true;
@@ -335,6 +352,7 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
                          e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     FActive = false;
                     input.ClearKeys();
+                    FScreenReturn.fill(false);
                     if (OverlayInput) OverlayInput->ClearKeys();
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                     FClose = true;
@@ -347,18 +365,30 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                const int vk = VirtualKeyFromScancode(e.key.keysym.scancode);
+                const int sc = e.key.keysym.scancode;
+                const int vk = VirtualKeyFromScancode(sc);
                 const bool down = e.type == SDL_KEYDOWN;
-                if (vk > 0 && vk < 256) {
-                    input.Keys[vk] = down && !keysCaptured;
-                    if (OverlayInput) OverlayInput->Keys[vk] = down;
-                }
-                if (!down || keysCaptured) break;
                 const SDL_Keymod mod = SDL_Keymod(e.key.keysym.mod);
                 const bool alt = mod & KMOD_ALT, ctrl = mod & KMOD_CTRL, shift = mod & KMOD_SHIFT;
+                // Mend (docs/fixes.md#alt-return): the Return of an Alt+Return switches the screen and is no
+                // game key, neither held nor typed, until it is let go (else the switch fires, and from the
+                // pause screen ends the game).
+                bool screenKey = false;
+                if (sc > 0 && sc < SDL_NUM_SCANCODES) {
+                    if (down && vk == 13 && alt && !keysCaptured) FScreenReturn[sc] = true;
+                    screenKey = FScreenReturn[sc];
+                    if (!down) FScreenReturn[sc] = false;
+                }
+                if (vk > 0 && vk < 256) {
+                    input.Keys[vk] = down && !keysCaptured && !screenKey;
+                    if (OverlayInput) OverlayInput->Keys[vk] = down;
+                }
+                // Esc closes the open menu (at the next redraw).
+                if (down && FMenuOpen && vk == 27) FCloseMenu = true;
+                if (!down || keysCaptured) break;
                 events.KeyDown(vk, shift, ctrl, alt);
                 // Control characters, which the text-input events do not carry.
-                if (!alt) {
+                if (!alt && !screenKey) {
                     const int typed = ControlCharacter(e.key.keysym.sym, ctrl);
                     if (typed >= 0) events.KeyPress(char(typed));
                 }
@@ -366,8 +396,7 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
             }
             case SDL_TEXTINPUT:
                 if (keysCaptured) break;
-                for (const char* p = e.text.text; *p; ++p)
-                    if (uint8_t(*p) < 128) events.KeyPress(*p);  // the game's names hold plain characters
+                for (const char c : Windows1252FromUtf8(e.text.text)) events.KeyPress(c);
                 break;
             case SDL_MOUSEMOTION: {
                 const bool over = e.motion.y >= MenuBarHeight() && !mouseCaptured;

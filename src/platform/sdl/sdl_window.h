@@ -1,5 +1,6 @@
 // The game's native window: SDL window and renderer, the Dear ImGui menu bar, events, present.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,7 +30,8 @@ public:
     ~TSdlWindow() override;
 
     // Creates the window, hidden until ShowMaximized. False (with a message on stderr) when SDL fails.
-    bool Open(const char* caption);
+    // Without VSync no present waits for the vertical blank (the tests step frames as fast as they run).
+    bool Open(const char* caption, bool vsync = true);
 
     // Runs the menu commands clicked since the last call, then handles pending events; returns false
     // once the window is to close.
@@ -37,6 +39,9 @@ public:
     // Sleeps until an event is pending or the time has passed.
     void WaitForEvents(uint64_t micros);
     bool Active() const { return FActive; }
+    // A menu of the menu bar is open (as of the last redraw): no frames run until it closes, as under a
+    // window menu's own loop, and the keys are the menu's.
+    bool MenuOpen() const { return FMenuOpen; }
     bool CloseRequested() const { return FClose; }
     // Redraws the last picture at once (for expose events and frames without a present).
     void Redraw();
@@ -60,6 +65,8 @@ public:
     void SetFullScreen(bool fullScreen) override;
 
     int MenuBarHeight() const;
+    // The smallest outer size of the window: the 640x480 picture and the menu bar.
+    static constexpr int MinimumWidth = 640, MinimumHeight = 499;
 
     // Presents made so far, by whether they waited for the vertical blank.
     long WaitedPresents() const { return FWaitedPresents; }
@@ -91,6 +98,8 @@ private:
     TBorderStyle FBorder = TBorderStyle::bsSizeable;
     TPointerShape FPointer = TPointerShape::crDefault;
     TMenuItem* FMenu = nullptr;
+    bool FMenuOpen = false;
+    bool FCloseMenu = false;
     bool FPlacementSaved = false;
     bool FRestorePending = false;
     int FSavedX = 0, FSavedY = 0, FSavedW = 0, FSavedH = 0;
@@ -106,6 +115,8 @@ private:
     float FPointerX = 0, FPointerY = 0;
     bool FPointerInWindow = false;
     bool FButtonHeld[3] = {}, FButtonPressed[3] = {};
+    // By scancode: a Return pressed with Alt (the screen switch), no game key until it is let go.
+    std::array<bool, 512> FScreenReturn{};
 
     // Where the picture lies in a drawing area of Width by Height below a menu bar of Top: the whole area
     // in the window; in full screen the largest 4:3 rectangle that fits, centred, with black bars beside it.
@@ -119,7 +130,8 @@ private:
     void ToPicture(int wx, int wy, int& px, int& py) const;
     bool InsidePicture(int wx, int wy) const;
     void UpdateCursor();
-    void RenderMenu(TMenuItem& item);
+    void SetMinimumSize();
+    void RenderMenu(TMenuItem& item, bool top);
     void Show(const TDirectDrawSurface& backBuffer, bool waitVBlank);
     void Render(bool waitVBlank);
     void TrackPointer(const union SDL_Event& e);
