@@ -16,12 +16,14 @@ namespace {
 using namespace fight_fixture_a;
 
 constexpr int ScrollX = 700;
+constexpr TBossImage LongDie{176, 200, 8, 2};
 
 class SnakeheadFightTest : public FightTest {
 protected:
     void SetUp() override {
         FightTest::SetUp();
-        WriteSnakeheadSet();
+        // A dying image of 8 frames, so that the wreck reaches its floor before its last frame.
+        WriteBossSet("snakehead.spr", {SnakeCrawl, SnakeSpit, SnakeSpray, SnakeTurn, LongDie, SnakeBite});
         MapScrollX = ScrollX;
         Boss = Make<TSnakehead>();
         Player.Health = 100000;
@@ -39,7 +41,7 @@ protected:
 
 TEST_F(SnakeheadFightTest, AWholeFightFromTheScreenEdgeToTheSunkenWreck) {
     const TLook Crawl = LookOf(0, SnakeCrawl), Spit = LookOf(1, SnakeSpit), Spray = LookOf(2, SnakeSpray),
-                Turn = LookOf(3, SnakeTurn), Die = LookOf(4, SnakeDie), Bite = LookOf(5, SnakeBite);
+                Turn = LookOf(3, SnakeTurn), Die = LookOf(4, LongDie), Bite = LookOf(5, SnakeBite);
     // Spawned at (700 + 640, 360) crawling left 2 a frame. On crawl frame 0 after 240 crawling frames,
     // the player not above it, it spits: the spit image plays out, holds while six shots go (the first on
     // its 21st frame, the last on its 121st) and plays back. A player right over its head starts the
@@ -56,8 +58,8 @@ TEST_F(SnakeheadFightTest, AWholeFightFromTheScreenEdgeToTheSunkenWreck) {
         {"turn right", Turn, 7, {0, 1, 1, 2, 2, 3, 3}, false, false, 854, 0, 360, 0},
         {"turn right, mirrored", Turn, 4, {2, 2, 1, 1}, false, true, 854, 0, 360, 0},
         {"crawl right", Crawl, 8, Seq(0, 7), false, true, 854, 2, 360, 0},
-        {"dying, sinking", Die, 9, {0, 1, 1, 2, 2, 3, 3, 4, 4}, false, true, 868, 0, 361, 1},
-        {"the wreck", Die, 111, {5}, false, true, 868, 0, 370, 0},
+        {"dying, sinking", Die, 10, {0, 1, 1, 2, 2, 3, 3, 4, 4, 5}, false, true, 868, 0, 361, 1},
+        {"dying on the floor, then the wreck", Die, 110, {5, 6, 6, 7}, false, true, 868, 0, 370, 0},
     };
     uint32_t beforeSpray = 0, beforeKill = 0;
     const std::map<int, std::function<void()>> script = {
