@@ -257,4 +257,22 @@ TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
     EXPECT_EQ(boss3::BossHealth, -5);
 }
 
+// The rush lasts the entry's first 150 frames: a boss still left of the screen's 780 in its 150th
+// frame rushes once more, in its 152nd no longer.
+TEST_F(WCrawlerFightTest, TheRushEndsWithTheEntrysFirst150Frames) {
+    struct TStep {
+        int Frame, X;
+    };
+    const TStep Path[] = {{149, 1768}, {150, 1784}, {151, 1780}, {152, 1776}, {153, 1772}, {300, 1184}};
+    Boss->Spawn(SX + 780 - 16 * 149 - 12, SY + 150, 1);
+    size_t p = 0;
+    for (int n = 1; n <= 300; ++n) {
+        Boss->Process(SX, SY);
+        if (p < std::size(Path) && Path[p].Frame == n) {
+            EXPECT_EQ(S().X, Path[p++].X) << "entry frame " << n;
+        }
+    }
+    EXPECT_EQ(p, std::size(Path));
+}
+
 }  // namespace
