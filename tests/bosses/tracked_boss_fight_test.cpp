@@ -110,6 +110,9 @@ TEST_F(TracksFightTest, TheFightFromSpawnToWreck) {
         EXPECT_EQ(S().Frame[1], BaseAfter[n]) << n;
         // The upper body 120 above the base, both drawn before the roll.
         EXPECT_TRUE(Shows(x - CamX + 5, 400 - 120 - SY + 5, 0, f0)) << n;
+        EXPECT_TRUE(Shows(x - CamX, 400 - 120 - SY, 0, f0)) << "its top left corner " << n;
+        EXPECT_EQ(At(x - CamX + 5, 400 - 120 - SY - 1), Background) << n;
+        EXPECT_EQ(At(x - CamX - 1, 400 - 120 - SY + 5), Background) << n;
         EXPECT_TRUE(Shows(x - CamX + 5, 400 - SY + H1 - 5, 1, f1)) << n;
         EXPECT_EQ(boss4::BossHealth, 7000);
     }
