@@ -85,7 +85,9 @@ protected:
             ASSERT_EQ(S().Frame[Walking], WalkAfter[(n - 1) % 4]) << n;
             if (n <= 4) {
                 // Drawn 60 px right of its origin, mirrored facing right.
-                EXPECT_TRUE(Shows(100 + 60 + 5, OY - SY + 5, 0, right ? Walk.Frames - 1 - f : f)) << n;
+                EXPECT_TRUE(Shows(100 + 60, OY - SY, 0, right ? Walk.Frames - 1 - f : f)) << n;
+                EXPECT_EQ(At(100 + 60 - 1, OY - SY + 5), Background) << n;
+                EXPECT_EQ(At(100 + 60 + 5, OY - SY - 1), Background) << n;
             }
         }
         EXPECT_EQ(S().WalkTimer, 200);
@@ -101,7 +103,12 @@ protected:
             if (v == 2) {
                 EXPECT_EQ(BoxMismatch(Probe(), {x + 104, OY + 40, Volley.W - 88, Volley.H - 80}), "") << "volley";
             }
+            const int f = S().Frame[Firing];
             Frame(&shots);
+            if (v == 2) {
+                EXPECT_TRUE(Shows(100 + 60, OY - SY, 2, right ? Volley.Frames - 1 - f : f)) << "the volley shifted as the walk";
+                EXPECT_EQ(At(100 + 60 - 1, OY - SY + 5), Background);
+            }
             ASSERT_EQ(S().State, v < 100 ? Firing : Walking) << v;
             ASSERT_EQ(S().X, x);
             if (v < 100) {
@@ -141,6 +148,7 @@ TEST_F(OctoFightTest, TheFightFromSpawnToWreck) {
     WalkToChoice(1, false);
     std::vector<TShotLog> shots, wantShots;
     std::vector<TMissileLog> missiles, wantMissiles;
+    int rings = 0, pairs = 0;
     const int RearAfter[4] = {1, 2, 3, 4};
     for (int n = 0; n < 4; ++n) {
         const int f = S().Frame[Turning];
@@ -151,18 +159,23 @@ TEST_F(OctoFightTest, TheFightFromSpawnToWreck) {
         EXPECT_EQ(S().Frame[Turning], RearAfter[n]) << n;
         EXPECT_EQ(S().State, n < 3 ? Turning : Attacking) << n;
         if (n > 0) {
-            EXPECT_TRUE(Shows(100 + 5, OY - SY + 5, 1, f)) << "drawn without the walk's shift " << n;
+            EXPECT_TRUE(Shows(100, OY - SY, 1, f)) << "drawn without the walk's shift " << n;
+            EXPECT_EQ(At(99, OY - SY + 5), Background) << n;
         }
     }
     EXPECT_FALSE(S().Reverse);
 
-    // The big attack: 200 frames shaking by Random(4), Random(3); 7 rings and 5 missile pairs.
+    // The big attack: 200 frames shaking by Random(4), Random(3); 7 rings and 5 missile pairs, each
+    // in its own frame.
     const int xa = S().X;
     for (int a = 1; a <= 200; ++a) {
+        SCOPED_TRACE("attack frame " + std::to_string(a));
         if (a == 2) {
             EXPECT_EQ(BoxMismatch(Probe(), {xa + 60, OY + 50, Attack.W - 120, Attack.H - 100}), "") << "attacking";
         }
         if (a > 1) {
+            shots.clear();
+            missiles.clear();
             const uint32_t before = RandomState;
             const int sx = S().ShakeX, sy = S().ShakeY;
             const int cam = CamX();
@@ -170,23 +183,28 @@ TEST_F(OctoFightTest, TheFightFromSpawnToWreck) {
             const uint32_t after = RandomState;
             RandomState = before;
             if (a < 200) {
-                EXPECT_EQ(S().ShakeX, Random(4)) << a;
-                EXPECT_EQ(S().ShakeY, Random(3)) << a;
+                EXPECT_EQ(S().ShakeX, Random(4));
+                EXPECT_EQ(S().ShakeY, Random(3));
             }
             RandomState = after;
-            EXPECT_TRUE(Shows(xa + sx - cam + 3, OY + sy - SY + 3, 3, 0)) << "drawn at last frame's shake " << a;
+            EXPECT_TRUE(Shows(xa + sx - cam + 3, OY + sy - SY + 3, 3, 0)) << "drawn at last frame's shake";
         }
+        // The first frame ran with the rear-up above.
+        wantShots.clear();
+        wantMissiles.clear();
         if (a % 32 == 1)
             for (const auto& r : Ring) wantShots.push_back({xa + r[0], OY + r[1], r[2], r[3], 7, 5, 4, 4, 8, 8});
         if (a % 48 == 1) {
             wantMissiles.push_back({xa + 82, OY - 8, 0, 10});
             wantMissiles.push_back({xa + 160, OY - 8, 0, 10});
         }
+        EXPECT_EQ(shots, wantShots);
+        EXPECT_EQ(missiles, wantMissiles);
+        rings += a % 32 == 1;
+        pairs += a % 48 == 1;
     }
-    EXPECT_EQ(shots, wantShots);
-    EXPECT_EQ(wantShots.size(), 7u * 24u);
-    EXPECT_EQ(missiles, wantMissiles);
-    EXPECT_EQ(wantMissiles.size(), 10u);
+    EXPECT_EQ(rings, 7);
+    EXPECT_EQ(pairs, 5);
     // Settled: back in image 1 at frame 4, unshaken, playing it back to 0 in the same facing.
     EXPECT_EQ(S().State, Turning);
     EXPECT_EQ(S().Frame[Turning], 4);
