@@ -74,7 +74,7 @@ TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
     };
     const TStep Entry[] = {{1, 236},    {97, 1772},  {98, 1788},  {99, 1784},  {100, 1780}, {101, 1776},
                            {102, 1792}, {148, 1788}, {150, 1780}, {151, 1776}, {299, 1184}, {300, 1180}};
-    const int BodyDrawn[6] = {0, 0, 1, 1, 2, 2};
+    const int BodyDrawn[8] = {0, 0, 1, 1, 2, 2, 0, 0};
     size_t e = 0;
     for (int n = 1; n <= 300; ++n) {
         const int x = S().X, y = S().Y;
@@ -90,7 +90,7 @@ TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
         ASSERT_EQ(S().LeftWheelX, S().X - 122) << n;
         ASSERT_EQ(S().RightWheelX, S().X + 264) << n;
         ASSERT_EQ(boss3::BossHealth, 6000);
-        if (n >= 289 && n < 295) {
+        if (n >= 289 && n < 297) {
             // Body and wheels share the body's animation (3 frames of 2); the chain links frame 0.
             const int f = BodyDrawn[n - 289];
             EXPECT_TRUE(Shows(x - SX + 100, y - SY + 100, 0, f)) << n;
