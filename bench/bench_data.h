@@ -1,7 +1,12 @@
-// The test data set the level benchmarks load, written once per run into the temporary directory.
+// The test data set the level benchmarks load, written once per run into a directory of this run's own
+// in the temporary directory, removed at exit.
 #pragma once
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +16,26 @@
 #include "game/level.h"
 #include "testdata.h"
 
+// The run's own directory: made with a name no other run has, removed with all it holds at exit.
+inline const std::filesystem::path& BenchRunDir() {
+    static const std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zarnock-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+        static std::string removed;
+        removed = pattern;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(removed, ec);
+        });
+        return std::filesystem::path(pattern);
+    }();
+    return dir;
+}
+
+// The test data set as the game's data directory "data/" in the run's directory (with the slash).
 inline const std::string& BenchDataDir() {
     static const std::string dir = [] {
-        const std::string d = (std::filesystem::temp_directory_path() / "zarnock-bench-data").string() + "/";
+        const std::string d = (BenchRunDir() / "data").string() + "/";
         WriteTestData(d);
         return d;
     }();

@@ -1,38 +1,92 @@
-// A level load on the test data set, from the data directory and from the AES-encrypted archive built
-// from the same files, with the loading bar connected as the frame loop connects it; and the opening
-// of that archive, which the game does once.
+// The game's start-up and a level load on the test data set, each from the data directory and from the
+// AES-encrypted archive built from the same files. Start-up is what the main window does before the first
+// frame: choose and open the data source, load the menu's sprites, the music and the sounds. The level
+// load runs with the loading bar connected as the frame loop connects it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "bench_data.h"
+#include "engine/audio.h"
 #include "engine/data_access.h"
+#include "frontend/game_menu.h"
 #include "platform/archive.h"
+#include "platform/dx_input.h"
 #include "support/zip_writer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The archive holds the test data set's files, in the directory's order, under the built-in password.
-const std::string& BenchArchive() {
-    static const std::string path = [] {
+// The run's directory holds "data/" and, in "arc/", the archive "zarnock.dat" with the data set's files in
+// the directory's order under the built-in password: the game started in the run's directory finds the
+// data directory, started in "arc/" the archive.
+const fs::path& ArchiveDir() {
+    static const fs::path dir = [] {
         const fs::path data = BenchDataDir();
-        const fs::path archive = data.parent_path().parent_path() / "zarnock-bench-data.dat";
+        const fs::path d = BenchRunDir() / "arc";
+        fs::create_directories(d);
         TZipEntries entries;
         for (const auto& file : fs::directory_iterator(data)) {
             std::ifstream in(file.path(), std::ios::binary);
             entries.push_back({file.path().filename().string(),
                                std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {})});
         }
-        WriteZip(archive.string(), entries, BuiltInArchivePassword());
-        return archive.string();
+        WriteZip((d / "zarnock.dat").string(), entries, BuiltInArchivePassword());
+        return d;
     }();
+    return dir;
+}
+
+const std::string& BenchArchive() {
+    static const std::string path = (ArchiveDir() / "zarnock.dat").string();
     return path;
 }
+
+// The working directory for the time of a benchmark.
+struct TWorkingDir {
+    fs::path Old = fs::current_path();
+    explicit TWorkingDir(const fs::path& Dir) { fs::current_path(Dir); }
+    ~TWorkingDir() {
+        std::error_code ec;
+        fs::current_path(Old, ec);
+    }
+};
+
+void StartUp(benchmark::State& state, const fs::path& workingDir) {
+    BenchDataDir();
+    ArchiveDir();
+    TWorkingDir here(workingDir);
+    TDXDraw dx;
+    dx.Initialize();
+    TDXInput input;
+    for (auto _ : state) {
+        ChooseDataSource();
+        ArchivePassword = BuiltInArchivePassword();
+        if (!MissingDataMessage().empty()) {
+            state.SkipWithError("no data");
+            break;
+        }
+        auto menu = std::make_unique<TGameMenu>(&dx, &input);
+        menu->LoadSprites(DataPath);
+        benchmark::DoNotOptimize(InitAudio(DataPath));
+        state.PauseTiming();
+        menu.reset();
+        FreeAudio();
+        CloseArchive();
+        state.ResumeTiming();
+    }
+    ArchiveName.clear();
+    DataPath.clear();
+}
+
+void BM_StartUpFromDirectory(benchmark::State& state) { StartUp(state, BenchRunDir()); }
+
+void BM_StartUpFromArchive(benchmark::State& state) { StartUp(state, ArchiveDir()); }
 
 void LoadLevels(benchmark::State& state, const std::string& archive, const std::string& dataPath) {
     const int levelNo = int(state.range(0));
@@ -41,7 +95,7 @@ void LoadLevels(benchmark::State& state, const std::string& archive, const std::
     DataPath = dataPath;
     TBenchLevel bench;
     TLevel& level = *bench.level;
-    // The game opens its archive once, at start (BM_OpenArchive measures that): open it before timing.
+    // The game opens its archive once, at start (the start-up benchmarks measure that): open it before timing.
     if (!archive.empty()) benchmark::DoNotOptimize(ArchiveReadable(archive.c_str(), ArchivePassword.c_str()));
     for (auto _ : state) {
         LoadProgress = [&level](int32_t bytes) { level.ShowLoadProgress(bytes); };
@@ -51,19 +105,16 @@ void LoadLevels(benchmark::State& state, const std::string& archive, const std::
         level.UnloadLevel();
         state.ResumeTiming();
     }
+    CloseArchive();
     ArchiveName.clear();
     DataPath.clear();
 }
 
-void BM_LoadLevelFromDirectory(benchmark::State& state) {
-    LoadLevels(state, "", BenchDataDir());
-}
+void BM_LoadLevelFromDirectory(benchmark::State& state) { LoadLevels(state, "", BenchDataDir()); }
 
-void BM_LoadLevelFromArchive(benchmark::State& state) {
-    LoadLevels(state, BenchArchive(), "");
-}
+void BM_LoadLevelFromArchive(benchmark::State& state) { LoadLevels(state, BenchArchive(), ""); }
 
-// What the archive costs once, at start: the walk that indexes it and decodes every entry.
+// The archive's opening alone.
 void BM_OpenArchive(benchmark::State& state) {
     const std::string& path = BenchArchive();
     for (auto _ : state) {
@@ -72,6 +123,8 @@ void BM_OpenArchive(benchmark::State& state) {
     }
 }
 
+BENCHMARK(BM_StartUpFromDirectory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpFromArchive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLevelFromDirectory)->Arg(1)->Arg(7)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLevelFromArchive)->Arg(1)->Arg(7)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenArchive)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,8 @@ std::function<void(int32_t)> LoadProgress;
 
 namespace fs = std::filesystem;
 
+static_assert(DataFileCap == TArchive::EntryCap, "both data sources read up to the same cap");
+
 namespace {
 
 bool IsKind(const fs::path& p, fs::file_type Kind) {
@@ -57,19 +59,20 @@ bool LoadFromArchive(const std::string& FileName, std::vector<uint8_t>& Buffer, 
     return false;
 }
 
+// Mend (docs/fixes.md#file-cap): a loose file is held to the archive's cap, checked from its size before
+// anything is allocated or read.
 bool LoadFromDirectory(const std::string& FileName, std::vector<uint8_t>& Buffer, int32_t Size) {
     fs::path path = FindLooseFile(FileName);
     if (path.empty()) return true;
-    std::ifstream in(path, std::ios::binary | std::ios::in);
-    if (!in) return true;
     std::error_code ec;
     const uintmax_t length = fs::file_size(path, ec);
     if (ec) return true;
-    if (Size <= 0) {
-        if (length > uintmax_t(std::numeric_limits<int32_t>::max())) return true;
-        Size = int32_t(length);
-    }
-    std::vector<uint8_t> block(size_t(std::min<uintmax_t>(uintmax_t(Size), length)));
+    const bool whole = Size <= 0 || size_t(Size) > DataFileCap;
+    if (whole && length > DataFileCap) return true;
+    std::ifstream in(path, std::ios::binary | std::ios::in);
+    if (!in) return true;
+    const uintmax_t wanted = whole ? length : std::min<uintmax_t>(uintmax_t(Size), length);
+    std::vector<uint8_t> block(size_t(std::min<uintmax_t>(wanted, DataFileCap)));
     in.read(reinterpret_cast<char*>(block.data()), std::streamsize(block.size()));
     DataFileSize = int32_t(in.gcount());
     block.resize(size_t(DataFileSize));

@@ -24,10 +24,15 @@ void ChooseDataSource();
 // text that tells the player where the game looked, for what, and how to run it on the test data set.
 std::string MissingDataMessage();
 
+// A whole read of a file larger than this is refused, from the archive and from the data directory alike
+// (far beyond the game's largest file).
+constexpr size_t DataFileCap = size_t(64) << 20;
+
 // Reads a whole file into Buffer. True on FAILURE, false on success; on failure Buffer is untouched.
 // With the archive set, the name is an archive entry and the data directory is never looked at.
 // A loose file is looked up as named and, failing that, by a case-insensitive match in its directory;
-// likewise an archive entry. Size above 0 reads that many bytes at most (in both modes).
+// likewise an archive entry. Size above 0 reads that many bytes at most (in both modes); a whole read of
+// a file above DataFileCap fails as for a missing file, before any of it is read.
 bool LoadDataFile(const std::string& FileName, std::vector<uint8_t>& Buffer, int32_t Size = 0);
 // Copies a whole file into Dest and reports it to LoadProgress. True when read. Never reads more than
 // DestSize bytes; a short file fills only what it has and leaves the rest of Dest alone.

@@ -1,5 +1,10 @@
 #include "frontend/game_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -57,26 +62,38 @@ void ClampSettings(TSettings& S) {
 }
 
 // Mend (docs/fixes.md#safe-saves): written whole beside the old file and renamed over it; a failed write
-// keeps the old file.
+// keeps the old file. A file the player made read-only, or that is no regular file, is left as it is.
 bool WriteGameFile(const std::string& Name, const void* Data, size_t Size) {
     fs::path target(Name);
+    std::error_code ec;
+    // Through a link to the file it names, so the link stays.
+    if (fs::is_symlink(target, ec)) {
+        target = fs::canonical(target, ec);
+        if (ec) return false;
+    }
+    struct stat old;
+    const bool exists = stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return false;
+    // The mode's write bits are asked as well, for a caller allowed to write anything.
+    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
+        return false;
     fs::path temp = target;
     temp += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::out | std::ios::trunc);
-        if (!out) return false;
-        out.write(static_cast<const char*>(Data), std::streamsize(Size));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
+    // A temporary file left by an earlier run goes first; anything else of that name makes the save fail.
+    unlink(temp.c_str());
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool written = !exists || fchmod(fd, old.st_mode & 07777) == 0;
+    const char* bytes = static_cast<const char*>(Data);
+    for (size_t done = 0; written && done < Size;) {
+        const ssize_t n = write(fd, bytes + done, Size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) written = false;
+        else done += size_t(n);
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    if (close(fd) != 0) written = false;
+    if (!written || rename(temp.c_str(), target.c_str()) != 0) {
+        unlink(temp.c_str());
         return false;
     }
     return true;

@@ -27,7 +27,9 @@ void DefaultHiScores(THiScores& H);
 void ClampSettings(TSettings& S);
 
 // Writes the whole record to a temporary file in the same directory and renames it over Name, so a
-// failed write keeps the old file. True when written.
+// failed write keeps the old file; the file keeps its mode. A Name that has no write bit, cannot be
+// written or is not a regular file is left as it is (false). A link is followed to its file. True when
+// written.
 bool WriteGameFile(const std::string& Name, const void* Data, size_t Size);
 // Reads up to Size bytes of Name into Data (a short file fills only what it has). -1 when the file
 // cannot be opened, else the byte count read.

@@ -69,7 +69,8 @@ TRead ReadData(archive* a, size_t Limit, bool Whole, int64_t Declared, std::vect
 // A libarchive reader going through the archive's headers in order.
 struct TArchive::TReader {
     archive* A = nullptr;
-    long Next = 0;  // ordinal of the next header
+    long Next = 0;     // ordinal of the next header
+    long LastUse = 0;  // when it was last chosen
 
     ~TReader() {
         if (A) archive_read_free(A);
@@ -95,42 +96,25 @@ struct TArchive::TReader {
 TArchive::TArchive() = default;
 TArchive::~TArchive() = default;
 
-bool TArchive::Open(const std::string& Path, const std::string& Password, size_t Budget) {
+bool TArchive::Open(const std::string& Path, const std::string& Password) {
     FPath = Path;
     FPassword = Password;
     FEntries.clear();
     FExact.clear();
     FFolded.clear();
-    FReader.reset();
-    TReader reader;
-    if (!reader.Open(Path, Password)) return false;
-    size_t kept = 0;
+    FReaders.clear();
+    FDecodes = 0;
+    auto reader = std::make_unique<TReader>();
+    if (!reader->Open(Path, Password)) return false;
     archive_entry* header = nullptr;
-    // A damaged header ends the walk; the entries before it stay readable.
-    while (reader.NextHeader(&header)) {
+    // Each next header skips the data before it undecoded. A damaged header ends the walk; the entries
+    // before it stay readable.
+    while (reader->NextHeader(&header)) {
         const char* name = archive_entry_pathname(header);
         if (!name || archive_entry_filetype(header) != AE_IFREG) continue;
-        TEntry entry{name, reader.Next - 1, archive_entry_size_is_set(header) ? archive_entry_size(header) : -1,
-                     TState::NotKept, {}};
-        const size_t room = std::min(EntryCap, Budget - kept);
-        if (entry.Declared > int64_t(EntryCap)) {
-            entry.State = TState::Oversize;
-        } else if (entry.Declared <= int64_t(room)) {
-            switch (ReadData(reader.A, room, true, entry.Declared, entry.Data)) {
-            case TRead::Done:
-                entry.State = TState::Kept;
-                kept += entry.Data.size();
-                break;
-            case TRead::TooLarge:
-                entry.State = room == EntryCap ? TState::Oversize : TState::NotKept;
-                std::vector<uint8_t>().swap(entry.Data);
-                break;
-            case TRead::Failed:
-                entry.State = TState::Unreadable;
-                std::vector<uint8_t>().swap(entry.Data);
-                break;
-            }
-        }
+        TEntry entry{name, reader->Next - 1, archive_entry_size_is_set(header) ? archive_entry_size(header) : -1,
+                     TState::Unread};
+        if (entry.Declared > int64_t(EntryCap)) entry.State = TState::Oversize;
         const int index = int(FEntries.size());
         FExact.emplace(entry.Name, index);
         FFolded.emplace(FoldAsciiCase(entry.Name), index);
@@ -145,9 +129,26 @@ int TArchive::Find(std::string_view Name) const {
     return -1;
 }
 
-const std::vector<uint8_t>* TArchive::Kept(int Index) const {
-    if (Index < 0 || Index >= Count() || FEntries[size_t(Index)].State != TState::Kept) return nullptr;
-    return &FEntries[size_t(Index)].Data;
+TArchive::TReader* TArchive::ReaderBefore(long Position) {
+    // The nearest reader behind the header, else a new one in place of the one used longest ago.
+    TReader* best = nullptr;
+    for (const auto& r : FReaders)
+        if (r->Next <= Position && (!best || r->Next > best->Next)) best = r.get();
+    if (!best) {
+        auto fresh = std::make_unique<TReader>();
+        if (!fresh->Open(FPath, FPassword)) return nullptr;
+        if (FReaders.size() < ReaderCount) {
+            FReaders.push_back(std::move(fresh));
+            best = FReaders.back().get();
+        } else {
+            auto oldest = std::min_element(FReaders.begin(), FReaders.end(),
+                                           [](const auto& a, const auto& b) { return a->LastUse < b->LastUse; });
+            *oldest = std::move(fresh);
+            best = oldest->get();
+        }
+    }
+    best->LastUse = ++FUses;
+    return best;
 }
 
 bool TArchive::Read(int Index, size_t Limit, std::vector<uint8_t>& Out) {
@@ -155,35 +156,22 @@ bool TArchive::Read(int Index, size_t Limit, std::vector<uint8_t>& Out) {
     TEntry& entry = FEntries[size_t(Index)];
     const bool whole = Limit == 0 || Limit > EntryCap;
     const size_t limit = whole ? EntryCap : Limit;
-    switch (entry.State) {
-    case TState::Unreadable:
-        return false;
-    case TState::Oversize:
-        if (whole) return false;
-        break;
-    case TState::Kept:
-        Out.assign(entry.Data.begin(), entry.Data.begin() + long(std::min(limit, entry.Data.size())));
-        return true;
-    case TState::NotKept:
-        break;
-    }
-    // Decoded again, from a reader that has not yet passed the entry's header (these archives cannot seek).
-    if (!FReader || FReader->Next > entry.Position) {
-        FReader = std::make_unique<TReader>();
-        if (!FReader->Open(FPath, FPassword)) {
-            FReader.reset();
-            return false;
-        }
-    }
+    if (entry.State == TState::Unreadable || (entry.State == TState::Oversize && whole)) return false;
+    auto drop = [this](TReader* r) {
+        FReaders.erase(std::find_if(FReaders.begin(), FReaders.end(), [r](const auto& p) { return p.get() == r; }));
+    };
+    TReader* reader = ReaderBefore(entry.Position);
+    if (!reader) return false;
     archive_entry* header = nullptr;
-    while (FReader->Next <= entry.Position) {
-        if (!FReader->NextHeader(&header)) {
-            FReader.reset();
+    while (reader->Next <= entry.Position) {
+        if (!reader->NextHeader(&header)) {
+            drop(reader);
             return false;
         }
     }
+    ++FDecodes;
     std::vector<uint8_t> data;
-    switch (ReadData(FReader->A, limit, whole, entry.Declared, data)) {
+    switch (ReadData(reader->A, limit, whole, entry.Declared, data)) {
     case TRead::Done:
         Out = std::move(data);
         return true;
@@ -191,16 +179,16 @@ bool TArchive::Read(int Index, size_t Limit, std::vector<uint8_t>& Out) {
         entry.State = TState::Oversize;
         return false;
     case TRead::Failed:
-        FReader.reset();
+        // The same password fails the same way: the entry is not decoded again.
+        entry.State = TState::Unreadable;
+        drop(reader);
         return false;
     }
     return false;
 }
 
 bool TArchive::Readable() {
-    for (const TEntry& entry : FEntries)
-        if (entry.State == TState::Kept) return true;
-    // Nothing was kept: try the first byte of the first entry that may still read.
+    // The first byte of the first entry that may still read.
     for (int i = 0; i < Count(); ++i) {
         if (FEntries[size_t(i)].State == TState::Unreadable) continue;
         std::vector<uint8_t> probe;
@@ -237,7 +225,7 @@ struct TKeptArchive {
 };
 std::unique_ptr<TKeptArchive> KeptArchive;
 
-// The buffer handed out by the last successful rar_get of an entry that was not kept.
+// The buffer handed out by the last successful rar_get, released by rar_free or the next rar_get.
 std::vector<uint8_t> HeldBuffer;
 
 TArchive* OpenKept(const char* ArchiveName, const char* Password) {
@@ -267,18 +255,13 @@ int rar_get(void** Buffer, int32_t* Size, const char* FileName, const char* Arch
     TArchive* archive = OpenKept(ArchiveName, Password);
     const int index = archive ? archive->Find(FileName) : -1;
     if (index < 0) return 0;
-    // A kept entry is handed out where it lies; any other is decoded into the held buffer.
-    const std::vector<uint8_t>* data = archive->Kept(index);
-    if (!data) {
-        std::vector<uint8_t> decoded;
-        if (!archive->Read(index, 0, decoded)) return 0;
-        HeldBuffer = std::move(decoded);
-        data = &HeldBuffer;
-    }
+    std::vector<uint8_t> decoded;
+    if (!archive->Read(index, 0, decoded)) return 0;
+    HeldBuffer = std::move(decoded);
     // A non-null pointer even for an empty entry, so callers can copy zero bytes from it.
     static uint8_t NoBytes;
-    *Buffer = data->empty() ? &NoBytes : const_cast<uint8_t*>(data->data());
-    *Size = int32_t(data->size());
+    *Buffer = HeldBuffer.empty() ? &NoBytes : HeldBuffer.data();
+    *Size = int32_t(HeldBuffer.size());
     return 1;
 }
 

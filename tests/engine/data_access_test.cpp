@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -168,6 +169,46 @@ TEST_F(DataAccessTest, LoadFileIntoNeverCopiesPastTheDestination) {
     // A short file fills only what it has.
     EXPECT_TRUE(LoadFileInto(DataPath + "short.bin", block.Dest));
     EXPECT_EQ(std::string(block.Dest, 4), "xyCD");
+}
+
+// Loose files grown (sparse) past the cap: a whole read fails as for a missing file, before anything is
+// allocated or read; a read of a given size still takes its head, as from the archive.
+TEST_F(DataAccessTest, ALooseFileOverTheCapIsRefusedBeforeItIsRead) {
+    const struct {
+        const char* Name;
+        uintmax_t Length;
+        int32_t Size;
+        bool Read;
+        size_t Got;
+    } cases[] = {
+        {"over.mo3", DataFileCap + 1, 0, false, 0},
+        {"huge.bmp", uintmax_t(INT32_MAX), 0, false, 0},
+        {"beyond.ogg", uintmax_t(INT32_MAX) + 10, 0, false, 0},
+        {"over.spr", DataFileCap + 1, 1293, true, 1293},
+        {"over.col", DataFileCap + 1, INT32_MAX, false, 0},
+        {"at.mo3", DataFileCap, 0, true, DataFileCap},
+    };
+    UseDirectory();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dir.Write(std::string("data/") + c.Name, "head");
+        std::filesystem::resize_file(Dir.File(std::string("data/") + c.Name), c.Length);
+        DataFileSize = 77;
+        std::vector<uint8_t> buffer = Bytes("keep");
+        EXPECT_EQ(LoadDataFile(DataPath + c.Name, buffer, c.Size), !c.Read);
+        if (!c.Read) {
+            EXPECT_EQ(buffer, Bytes("keep"));
+            EXPECT_EQ(DataFileSize, 77);
+            continue;
+        }
+        EXPECT_EQ(buffer.size(), c.Got);
+        EXPECT_EQ(DataFileSize, int32_t(c.Got));
+        EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 4), "head");
+    }
+    // A fixed-size caller reads the head of a file over the cap.
+    char dest[8] = {};
+    EXPECT_TRUE(LoadFileInto(DataPath + "huge.bmp", dest));
+    EXPECT_EQ(std::string(dest, 4), "head");
 }
 
 // A crafted archive: a sprite file whose entry inflates far beyond anything the game can hold, with

@@ -1,6 +1,9 @@
 #include "frontend/game_files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -280,6 +283,76 @@ TEST_F(GameFilesTest, UnwritableTargetsKeepTheDefaultsInMemory) {
     EXPECT_TRUE(fs::is_directory("zarnock.hof"));
     EXPECT_FALSE(Dir.Exists("zarnock.cnf.tmp"));
     EXPECT_FALSE(Dir.Exists("zarnock.hof.tmp"));
+}
+
+mode_t ModeOf(const char* name) {
+    struct stat st;
+    return lstat(name, &st) == 0 ? st.st_mode : 0;
+}
+
+// A save replaces a writable file with its mode kept; a file the player made read-only keeps its bytes
+// and mode, and the settings stay as they are in memory.
+TEST_F(GameFilesTest, SavesKeepTheModeAndLeaveReadOnlyFilesAlone) {
+    const struct {
+        mode_t Mode;
+        bool Written;
+    } cases[] = {{0600, true}, {0640, true}, {0666, true}, {0200, true}, {0444, false}, {0400, false}, {0, false}};
+    const mode_t oldMask = umask(022);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Mode);
+        Dir.Write("zarnock.hof", "old high scores");
+        Dir.Write("zarnock.cnf", "old settings");
+        ASSERT_EQ(chmod("zarnock.hof", c.Mode), 0);
+        ASSERT_EQ(chmod("zarnock.cnf", c.Mode), 0);
+        DefaultHiScores(HiScores);
+        Settings.MusicVolume = 77;
+        Menu.SaveHiScores();
+        Menu.SaveSettings();
+        EXPECT_EQ(ModeOf("zarnock.hof"), S_IFREG | c.Mode);
+        EXPECT_EQ(ModeOf("zarnock.cnf"), S_IFREG | c.Mode);
+        EXPECT_EQ(SettingsSaveFailed, !c.Written);
+        EXPECT_FALSE(Dir.Exists("zarnock.hof.tmp"));
+        chmod("zarnock.hof", 0600);
+        chmod("zarnock.cnf", 0600);
+        if (!c.Written) {
+            EXPECT_EQ(Dir.Read("zarnock.hof"), std::vector<uint8_t>(std::begin("old high scores"),
+                                                                    std::end("old high scores") - 1));
+            Menu.LoadSettings();
+            EXPECT_EQ(int32_t(Settings.MusicVolume), 77);
+            continue;
+        }
+        EXPECT_EQ(Dir.Read("zarnock.hof").size(), sizeof HiScores);
+        Menu.LoadSettings();
+        EXPECT_EQ(int32_t(Settings.MusicVolume), 77);
+        EXPECT_EQ(Dir.Read("zarnock.cnf").size(), sizeof Settings);
+    }
+    umask(oldMask);
+}
+
+// A FIFO and a link in place of the files: the FIFO stays a FIFO and is never opened (a reader waits on
+// it, so a write into it would show); the link stays and the file it names is written.
+TEST_F(GameFilesTest, SavesLeaveAFifoAndFollowALink) {
+    ASSERT_EQ(mkfifo("zarnock.hof", 0644), 0);
+    const int reader = open("zarnock.hof", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Dir.Write("real.cnf", "old settings");
+    fs::create_symlink("real.cnf", "zarnock.cnf");
+
+    Menu.LoadHiScores();
+    Menu.SaveHiScores();
+    Settings.MusicVolume = 33;
+    Menu.SaveSettings();
+    EXPECT_FALSE(SettingsSaveFailed);
+
+    EXPECT_TRUE(S_ISFIFO(ModeOf("zarnock.hof")));
+    char byte;
+    EXPECT_LE(read(reader, &byte, 1), 0);
+    close(reader);
+    EXPECT_EQ(HiScoreName(HiScores.Names[0]), "Rex Vantero");
+    EXPECT_TRUE(fs::is_symlink("zarnock.cnf"));
+    EXPECT_EQ(Dir.Read("real.cnf").size(), sizeof Settings);
+    EXPECT_FALSE(Dir.Exists("zarnock.cnf.tmp"));
+    EXPECT_FALSE(Dir.Exists("real.cnf.tmp"));
 }
 
 TEST_F(GameFilesTest, FailedWriteKeepsTheOldFile) {

@@ -38,29 +38,62 @@ const std::pair<const char*, const char*> Lookups[] = {
 
 TEST_F(ArchiveTest, LookUpFindsTheExactNameElseTheFirstInAnyCase) {
     WriteZip(Path, NamedEntries, "s3cret");
-    // Kept whole, and with nothing kept so that every read decodes again, the reads in a mixed order
-    // (each one before the last, then after it) find the same.
-    for (const size_t budget : {TArchive::KeepBudget, size_t(0)}) {
-        SCOPED_TRACE(budget);
-        TArchive archive;
-        ASSERT_TRUE(archive.Open(Path, "s3cret", budget));
-        for (int pass = 0; pass < 2; ++pass) {
-            for (size_t i = 0; i < std::size(Lookups); ++i) {
-                const auto [name, expected] = Lookups[pass ? i : std::size(Lookups) - 1 - i];
-                SCOPED_TRACE(name);
-                std::vector<uint8_t> data = Bytes("keep");
-                const int index = archive.Find(name);
-                if (!expected) {
-                    EXPECT_EQ(index, -1);
-                    continue;
-                }
-                ASSERT_GE(index, 0);
-                EXPECT_TRUE(archive.Read(index, 0, data));
-                EXPECT_EQ(data, Bytes(expected));
-                EXPECT_EQ(archive.Kept(index) != nullptr, budget > 0 || data.empty());
+    // The reads in a mixed order (each one before the last, then after it, so that readers are opened
+    // again and reused) find the same, each decoding its entry once.
+    TArchive archive;
+    ASSERT_TRUE(archive.Open(Path, "s3cret"));
+    long decodes = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < std::size(Lookups); ++i) {
+            const auto [name, expected] = Lookups[pass ? i : std::size(Lookups) - 1 - i];
+            SCOPED_TRACE(name);
+            std::vector<uint8_t> data = Bytes("keep");
+            const int index = archive.Find(name);
+            if (!expected) {
+                EXPECT_EQ(index, -1);
+                continue;
             }
+            ASSERT_GE(index, 0);
+            EXPECT_TRUE(archive.Read(index, 0, data));
+            EXPECT_EQ(data, Bytes(expected));
+            EXPECT_EQ(archive.Decodes(), ++decodes);
         }
     }
+}
+
+// Opening indexes the entries without decoding any; each read decodes the one entry asked for, every
+// time it is asked for; an entry that cannot be read is decoded once, one too large for the cap never.
+TEST_F(ArchiveTest, AnEntryIsDecodedOnlyWhenAskedFor) {
+    std::vector<uint8_t> over(1024, 'x');
+    WriteZip(Path, {{"a.bmp", Bytes("first")}, {"over.bin", over, TArchive::EntryCap / 1024 + 1},
+                    {"b.bmp", Bytes("second")}, {"c.ogg", Bytes("third")}},
+             "s3cret");
+    TArchive archive;
+    ASSERT_TRUE(archive.Open(Path, "s3cret"));
+    EXPECT_EQ(archive.Count(), 4);
+    EXPECT_EQ(archive.Decodes(), 0);
+    EXPECT_EQ(archive.Find("C.OGG"), 3);
+    EXPECT_EQ(archive.Decodes(), 0);
+    const std::pair<const char*, const char*> reads[] = {
+        {"c.ogg", "third"}, {"a.bmp", "first"}, {"c.ogg", "third"}, {"b.bmp", "second"}};
+    long decodes = 0;
+    for (const auto& [name, expected] : reads) {
+        std::vector<uint8_t> data;
+        ASSERT_TRUE(archive.Read(archive.Find(name), 0, data)) << name;
+        EXPECT_EQ(data, Bytes(expected));
+        EXPECT_EQ(archive.Decodes(), ++decodes) << name;
+    }
+    std::vector<uint8_t> data = Bytes("keep");
+    EXPECT_FALSE(archive.Read(archive.Find("over.bin"), 0, data));
+    EXPECT_EQ(archive.Decodes(), decodes);
+    EXPECT_EQ(data, Bytes("keep"));
+
+    TArchive wrong;
+    ASSERT_TRUE(wrong.Open(Path, "wrong"));
+    EXPECT_EQ(wrong.Decodes(), 0);
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(wrong.Read(wrong.Find("b.bmp"), 0, data));
+    EXPECT_EQ(wrong.Decodes(), 1);
+    EXPECT_EQ(data, Bytes("keep"));
 }
 
 TEST_F(ArchiveTest, ReadsStopAtTheLimitAndWholeReadsStopAtTheCap) {
