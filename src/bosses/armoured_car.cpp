@@ -8,8 +8,7 @@
 #include "game/weapons.h"
 
 namespace boss6 {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 int32_t TwinGunCount = 0;
 int32_t HeavyGunCount = 0;
 int32_t SweepIndex = 0;
@@ -50,7 +49,7 @@ constexpr TPoint WreckFires[8] = {{130, 30}, {80, -50}, {158, 12}, {260, 12},
 
 }  // namespace
 
-TBossAPC::TBossAPC(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel) {}
+TBossAPC::TBossAPC(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss6::Report) {}
 TBossAPC::~TBossAPC() { FreeSprites(); }
 
 void TBossAPC::LoadSprites(const std::string& DataPath) {
@@ -60,14 +59,13 @@ void TBossAPC::LoadSprites(const std::string& DataPath) {
 
 void TBossAPC::Reset() {
     TBossPool::Reset();
-    boss6::BossActive = false;
-    boss6::BossHealth = 1;
+    ResetReport();
 }
 
 void TBossAPC::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TBossAPCSlot* S = TakeSlot();
     if (!S) return;
-    StartBoss(boss6::BossActive);
+    StartBoss(Report);
     S->Active = true;
     S->Points = StartPoints;
     S->HitPoints = StartHitPoints;
@@ -101,7 +99,7 @@ void TBossAPC::Process(int32_t ScrollX, int32_t ScrollY) {
         DrawParts(S, ScrollX, ScrollY);
         Lock(S, Box);
         RunFlash(S, 0);
-        boss6::BossHealth = S.HitPoints;
+        Report.BossHealth = S.HitPoints;
         if (S.HitPoints <= 0) {
             // Nothing else of the frame runs for a wreck.
             Wreck(S);

@@ -17,8 +17,7 @@ class TWeapon;
 // The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
 // death), the live health copied in every frame; Reset gives false and 1.
 namespace boss6 {
-extern bool BossActive;
-extern int32_t BossHealth;
+extern TBossReport Report;
 // Frames toward the next shot of the twin gun and of the heavy gun, and the place in the sweep
 // table of both guns (for the launcher it alternates the launch height). 0 at program start,
 // never reset.

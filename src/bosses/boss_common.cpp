@@ -54,9 +54,9 @@ bool BurnWreck(TExplode* Explode, int32_t& BurnTimer, int32_t X, int32_t Y) {
     return true;
 }
 
-void StartBoss(bool& ModuleActive) {
+void StartBoss(TBossReport& Report) {
     PlayMusic(MusicBoss);
-    ModuleActive = true;
+    Report.BossActive = true;
 }
 
 std::unique_ptr<TVSprite> LoadBossSet(TDXDraw* DXDraw, const std::string& DataPath, const std::string& FileName) {

@@ -2,9 +2,10 @@
 // the frame steps, the pool of a boss kind, the hit box that goes with the hit points, the turn of the
 // bosses that walk both ways, the burning wreck a dead boss leaves and the start of a boss fight.
 //
-// Each boss module keeps its own health report for the level (a namespace with BossActive and
-// BossHealth in the boss's header): Reset gives (false, 1), the boss's Spawn sets the flag through
-// StartBoss, its death never clears it, and its Process copies the live hit points in every frame.
+// Each boss module keeps its own health report for the level (a TBossReport named Report in a
+// namespace of the boss's header), which a pool boss keeps as its Report: Reset gives (false, 1), the
+// boss's Spawn sets the flag through StartBoss, its death never clears it, and its Process copies the
+// live hit points in every frame.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -159,8 +160,14 @@ void ChainLinks(int32_t Count, int32_t X1, int32_t X2, int32_t Y1, int32_t Y2, O
     }
 }
 
-// The start of a boss fight: the boss music and the module's flag set.
-void StartBoss(bool& ModuleActive);
+// What a boss module tells the level's boss bar.
+struct TBossReport {
+    bool BossActive = false;
+    int32_t BossHealth = 1;
+};
+
+// The start of a boss fight: the boss music, and the module's report active.
+void StartBoss(TBossReport& Report);
 
 // Loads DataPath + FileName into a new sprite set (a missing file leaves the set empty).
 std::unique_ptr<TVSprite> LoadBossSet(TDXDraw* DXDraw, const std::string& DataPath, const std::string& FileName);
@@ -170,10 +177,15 @@ std::unique_ptr<TVSprite> LoadBossSet(TDXDraw* DXDraw, const std::string& DataPa
 template <class Slot, int Limit = BossLimit>
 class TBossPool : public TEnemyPool<Slot, Limit> {
 public:
-    using TEnemyPool<Slot, Limit>::TEnemyPool;
+    TBossPool(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel, TBossReport& Report)
+        : TEnemyPool<Slot, Limit>(DXDraw, Explode, Jewel), Report(Report) {}
 
 protected:
     ~TBossPool() = default;
+
+    // The boss module's report, which the level reads for the boss bar.
+    TBossReport& Report;
+    void ResetReport() { Report = TBossReport{}; }
 
     std::unique_ptr<TVSprite> LoadSet(const std::string& DataPath, const std::string& FileName) {
         return LoadBossSet(this->DXDraw, DataPath, FileName);

@@ -7,8 +7,7 @@
 #include "game/weapons.h"
 
 namespace boss2b {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 }  // namespace boss2b
 
 namespace {
@@ -32,7 +31,7 @@ constexpr int32_t TargetSize = 32;
 
 }  // namespace
 
-TBugman::TBugman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel) {}
+TBugman::TBugman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss2b::Report) {}
 TBugman::~TBugman() { FreeSprites(); }
 
 void TBugman::LoadSprites(const std::string& DataPath) {
@@ -43,14 +42,13 @@ void TBugman::LoadSprites(const std::string& DataPath) {
 
 void TBugman::Reset() {
     TBossPool::Reset();
-    boss2b::BossActive = false;
-    boss2b::BossHealth = 1;
+    ResetReport();
 }
 
 void TBugman::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TBugmanSlot* S = TakeSlot();
     if (!S) return;
-    StartBoss(boss2b::BossActive);
+    StartBoss(Report);
     S->Active = true;
     S->Points = StartPoints;
     S->Variant = S->State = S->FlashTimer = 0;
@@ -78,7 +76,7 @@ void TBugman::Process(int32_t ScrollX, int32_t ScrollY) {
         Draw(S, S.X - ScrollX, S.Y - ScrollY, S.State);
         Lock(S, Box);
         RunFlash(S, 0);
-        boss2b::BossHealth = S.HitPoints;
+        Report.BossHealth = S.HitPoints;
         if (S.HitPoints <= 0) Die(S);
 
         // The rest of the frame runs also for a record cleared by its death; a state entered by an

@@ -16,8 +16,7 @@ class TWeapon;
 // The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
 // death), the live health copied in every frame; Reset gives false and 1.
 namespace boss2b {
-extern bool BossActive;
-extern int32_t BossHealth;
+extern TBossReport Report;
 }  // namespace boss2b
 
 // States (and the image each draws, all with image 0's size and animation): 0 hover, 1 bombs,

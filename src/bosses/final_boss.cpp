@@ -7,8 +7,7 @@
 #include "game/weapons.h"
 
 namespace boss8 {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 int32_t BirdBreathTick = 0;
 }  // namespace boss8
 
@@ -54,15 +53,14 @@ void TBirdBreath::FreeSprites() {
 }
 
 void TBirdBreath::Reset() {
-    boss8::BossActive = false;
-    boss8::BossHealth = 1;
+    boss8::Report = TBossReport{};
     static_cast<TBirdBreathRecord&>(*this) = TBirdBreathRecord{};
     ShakeX = ShakeY = 0;
 }
 
 void TBirdBreath::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     if (Active) return;
-    StartBoss(boss8::BossActive);
+    StartBoss(boss8::Report);
     Active = true;
     Points = StartPoints;
     Variant = FlashTimer = CycleCounter = LifeTimer = HoldTimer = 0;

@@ -20,8 +20,7 @@ class TWeapon;
 // The boss module's health report, read by the level: the flag set by the machine's Spawn (never
 // cleared by its death), the health written by the pilot once it is out; Reset gives false and 1.
 namespace boss8 {
-extern bool BossActive;
-extern int32_t BossHealth;
+extern TBossReport Report;
 // Frames while the machine is live: 0 at program start, never reset, so the phase of its launches and
 // of its alternating hit box differs from one fight to the next.
 extern int32_t BirdBreathTick;

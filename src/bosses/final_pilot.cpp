@@ -90,7 +90,7 @@ void TFBpilot::Process(int32_t ScrollX, int32_t ScrollY) {
         DrawPattern(Sprite.get(), S.X - ScrollX, S.Y - ScrollY, S.Variant, S.State, S.Frame[S.State]);
         Lock(S, Box);
         RunFlash(S, S.FacingRight ? 2 : 0);
-        boss8::BossHealth = S.HitPoints;
+        boss8::Report.BossHealth = S.HitPoints;
         if (S.HitPoints <= 0) Die(S);
         // The frame's movement still runs on the frame it dies.
         Move(S);

@@ -9,8 +9,7 @@
 #include "game/weapons.h"
 
 namespace boss2 {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 int32_t FrameCounter = 0;
 }  // namespace boss2
 
@@ -81,8 +80,7 @@ void TBoss2::FreeSprites() {
 }
 
 void TBoss2::Reset() {
-    boss2::BossActive = false;
-    boss2::BossHealth = 1;
+    boss2::Report = TBossReport{};
     Active = false;
     MissileLock = Points = HitPoints = Damage = Variant = FlashTimer = 0;
     Engaged = false;
@@ -96,7 +94,7 @@ void TBoss2::Reset() {
 
 void TBoss2::Spawn(int32_t SX, int32_t SY, int32_t SDamage) {
     if (Active) return;
-    StartBoss(boss2::BossActive);
+    StartBoss(boss2::Report);
     Active = true;
     Points = StartPoints;
     Variant = FlashTimer = 0;
@@ -272,7 +270,7 @@ void TBoss2::Patrol(int32_t ScrollX) {
 
 // ---- the frog man ----
 
-TFrogman::TFrogman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel) {}
+TFrogman::TFrogman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss2::Report) {}
 TFrogman::~TFrogman() { FreeSprites(); }
 
 void TFrogman::LoadSprites(const std::string& DataPath) {
@@ -366,7 +364,7 @@ void TFrogman::Act(TFrogmanSlot& S, int32_t ScrollX, int32_t ScrollY) {
     DrawState(Sprite.get(), S, S.State, ScrollX, ScrollY);
     Lock(S, Box);
     RunFlash(S.FlashTimer, S.Variant, S.Reverse ? 2 : 0);
-    boss2::BossHealth = S.HitPoints;
+    Report.BossHealth = S.HitPoints;
     if (S.HitPoints <= 0) {
         Kill(S);
         const int32_t Sign = RandomSign();

@@ -20,8 +20,7 @@ class TWeapon;
 // cleared by a death); the frog man copies his live health in every frame; Reset gives false and 1.
 // While the machine lives the level reads its own hit points instead.
 namespace boss2 {
-extern bool BossActive;
-extern int32_t BossHealth;
+extern TBossReport Report;
 // Frames during which the machine has been active: it times the machine's shots and hit box.
 // 0 at program start and never cleared.
 extern int32_t FrameCounter;

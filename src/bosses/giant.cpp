@@ -10,8 +10,7 @@
 #include "game/weapons.h"
 
 namespace boss7 {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 int32_t GunCount = 0;
 int32_t SweepIndex = 0;
 }  // namespace boss7
@@ -93,7 +92,7 @@ void StepBetween(TBrutusSlot& S, int Entry, bool Forward, int32_t Low, int32_t H
 
 }  // namespace
 
-TBrutus::TBrutus(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel) {}
+TBrutus::TBrutus(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss7::Report) {}
 TBrutus::~TBrutus() { FreeSprites(); }
 
 void TBrutus::LoadSprites(const std::string& DataPath) {
@@ -109,14 +108,13 @@ void TBrutus::FreeSprites() {
 
 void TBrutus::Reset() {
     TBossPool::Reset();
-    boss7::BossActive = false;
-    boss7::BossHealth = 1;
+    ResetReport();
 }
 
 void TBrutus::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TBrutusSlot* S = TakeSlot();
     if (!S) return;
-    StartBoss(boss7::BossActive);
+    StartBoss(Report);
     *S = TBrutusSlot{};
     S->Active = true;
     S->Points = StartPoints;
@@ -200,7 +198,7 @@ void TBrutus::Process(int32_t ScrollX, int32_t ScrollY) {
         RunFlash(S, 0);
         StepHands(S);
         if (S.HitPoints > 0) StepLoop(S, Body);
-        boss7::BossHealth = S.HitPoints;
+        Report.BossHealth = S.HitPoints;
 
         S.LifeTimer += 1;
         if (S.LifeTimer > StandFrames && S.HitPoints > 0) ChooseStep(S);

@@ -18,8 +18,7 @@ class TWeapon;
 // The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
 // death), the live health copied in every frame; Reset gives false and 1.
 namespace boss7 {
-extern bool BossActive;
-extern int32_t BossHealth;
+extern TBossReport Report;
 // Frames toward the next pair of sweeping shots, and the place in the sweep table. 0 at program
 // start, never reset, so a later fight goes on where the last one left them.
 extern int32_t GunCount;

@@ -6,8 +6,7 @@
 #include "game/weapons.h"
 
 namespace boss2a {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 }  // namespace boss2a
 
 namespace {
@@ -40,7 +39,7 @@ constexpr int32_t AfterChargeFrame = 3, AfterLoweringFrame = 4;
 
 }  // namespace
 
-TMinotaur::TMinotaur(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel) {}
+TMinotaur::TMinotaur(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss2a::Report) {}
 TMinotaur::~TMinotaur() { FreeSprites(); }
 
 void TMinotaur::LoadSprites(const std::string& DataPath) {
@@ -50,14 +49,13 @@ void TMinotaur::LoadSprites(const std::string& DataPath) {
 
 void TMinotaur::Reset() {
     TBossPool::Reset();
-    boss2a::BossActive = false;
-    boss2a::BossHealth = 1;
+    ResetReport();
 }
 
 void TMinotaur::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TMinotaurSlot* S = TakeSlot();
     if (!S) return;
-    StartBoss(boss2a::BossActive);
+    StartBoss(Report);
     // Reverse is left as it was: a fresh record walks left.
     S->Active = true;
     S->Points = StartPoints;
@@ -89,7 +87,7 @@ void TMinotaur::Process(int32_t ScrollX, int32_t ScrollY) {
         DrawState(Sprite.get(), S, S.State, ScrollX, ScrollY);
         Lock(S, Box);
         RunFlash(S, RestVariant(S));
-        boss2a::BossHealth = S.HitPoints;
+        Report.BossHealth = S.HitPoints;
         if (S.HitPoints <= 0) {
             LetGo(S);
             // It dies only from walking: any other action is finished first.

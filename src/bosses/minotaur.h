@@ -16,8 +16,7 @@ class TWeapon;
 // The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
 // death), the live health copied in every frame; Reset gives false and 1.
 namespace boss2a {
-extern bool BossActive;
-extern int32_t BossHealth;
+extern TBossReport Report;
 }  // namespace boss2a
 
 // States (and the image each draws): 0 charge, 1 dying, 2 shooting, 3 rear up / lower, 4 turn, 5 walk.

@@ -6,8 +6,7 @@
 #include "game/weapons.h"
 
 namespace boss5 {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 }  // namespace boss5
 
 namespace {
@@ -45,7 +44,7 @@ constexpr int32_t MissileDamage = 10;
 
 }  // namespace
 
-TOcto::TOcto(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel) {}
+TOcto::TOcto(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss5::Report) {}
 TOcto::~TOcto() { FreeSprites(); }
 
 void TOcto::LoadSprites(const std::string& DataPath) {
@@ -61,14 +60,13 @@ void TOcto::FreeSprites() {
 
 void TOcto::Reset() {
     TBossPool::Reset();
-    boss5::BossActive = false;
-    boss5::BossHealth = 1;
+    ResetReport();
 }
 
 void TOcto::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TOctoSlot* S = TakeSlot();
     if (!S) return;
-    StartBoss(boss5::BossActive);
+    StartBoss(Report);
     // The facing is left as it was: a fresh record faces left.
     S->Active = true;
     S->Points = StartPoints;
@@ -113,7 +111,7 @@ void TOcto::Process(int32_t ScrollX, int32_t ScrollY) {
         }
         Lock(S, Box);
         RunFlash(S, RestVariant(S));
-        boss5::BossHealth = S.HitPoints;
+        Report.BossHealth = S.HitPoints;
         if (S.HitPoints <= 0) Die(S);
 
         // A state entered by an earlier block runs its own block in the same frame.

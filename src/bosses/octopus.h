@@ -18,8 +18,7 @@ class TWeapon;
 // The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
 // death), the live health copied in every frame; Reset gives false and 1.
 namespace boss5 {
-extern bool BossActive;
-extern int32_t BossHealth;
+extern TBossReport Report;
 }  // namespace boss5
 
 // States: 0 walk, 1 turn or rear up (or settle), 2 volley, 3 big attack, 4 dying.

@@ -7,8 +7,7 @@
 #include "game/weapons.h"
 
 namespace boss1a {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 }  // namespace boss1a
 
 namespace {
@@ -43,7 +42,7 @@ constexpr int32_t BombPeriod = 20, BombImage = 5, BombDamage = 10, BombLeftX = 3
 
 }  // namespace
 
-TPigface::TPigface(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel) {}
+TPigface::TPigface(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss1a::Report) {}
 TPigface::~TPigface() { FreeSprites(); }
 
 void TPigface::LoadSprites(const std::string& DataPath) {
@@ -60,14 +59,13 @@ void TPigface::FreeSprites() {
 
 void TPigface::Reset() {
     TBossPool::Reset();
-    boss1a::BossActive = false;
-    boss1a::BossHealth = 1;
+    ResetReport();
 }
 
 void TPigface::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TPigfaceSlot* S = TakeSlot();
     if (!S) return;
-    StartBoss(boss1a::BossActive);
+    StartBoss(Report);
     S->Active = true;
     S->Points = StartPoints;
     S->Variant = 0;
@@ -118,7 +116,7 @@ void TPigface::Process(int32_t ScrollX, int32_t ScrollY) {
             DrawState(AirSprite.get(), S, 0, ScrollX, ScrollY);
         Lock(S, Box);
         RunFlash(S, InAir(S.State) ? 0 : RestVariant(S));
-        boss1a::BossHealth = S.HitPoints;
+        Report.BossHealth = S.HitPoints;
         if (S.HitPoints <= 0) Die(S);
 
         // A state entered by an earlier block runs its own block in the same frame.

@@ -15,8 +15,7 @@ class TWeapon;
 // The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
 // death), the live health copied in every frame; Reset gives false and 1.
 namespace boss1a {
-extern bool BossActive;
-extern int32_t BossHealth;
+extern TBossReport Report;
 }  // namespace boss1a
 
 // States: 0 walk, 1 close attack, 2 turn, 3 dying, 4 transform, 5 rise, 7 descend, 8 land, 9 fly.

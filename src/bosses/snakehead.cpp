@@ -7,8 +7,7 @@
 #include "game/weapons.h"
 
 namespace boss1b {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 }  // namespace boss1b
 
 namespace {
@@ -37,7 +36,7 @@ constexpr int32_t WreckFloor = 370;
 
 }  // namespace
 
-TSnakehead::TSnakehead(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel) {}
+TSnakehead::TSnakehead(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss1b::Report) {}
 TSnakehead::~TSnakehead() { FreeSprites(); }
 
 void TSnakehead::LoadSprites(const std::string& DataPath) {
@@ -49,14 +48,13 @@ void TSnakehead::FreeSprites() { TBossPool::FreeSprites(); }
 
 void TSnakehead::Reset() {
     TBossPool::Reset();
-    boss1b::BossActive = false;
-    boss1b::BossHealth = 1;
+    ResetReport();
 }
 
 void TSnakehead::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
     TSnakeheadSlot* S = TakeSlot();
     if (!S) return;
-    StartBoss(boss1b::BossActive);
+    StartBoss(Report);
     S->Active = true;
     S->Points = StartPoints;
     S->Variant = 0;
@@ -119,7 +117,7 @@ void TSnakehead::Process(int32_t ScrollX, int32_t ScrollY) {
         DrawState(Sprite.get(), S, S.State, ScrollX, ScrollY);
         Lock(S, Box);
         RunFlash(S, RestVariant(S));
-        boss1b::BossHealth = S.HitPoints;
+        Report.BossHealth = S.HitPoints;
         if (S.HitPoints <= 0) Die(S);
 
         // A state entered by an earlier block runs its own block in the same frame.

@@ -15,8 +15,7 @@ class TWeapon;
 // The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
 // death), the live health copied in every frame; Reset gives false and 1.
 namespace boss1b {
-extern bool BossActive;
-extern int32_t BossHealth;
+extern TBossReport Report;
 }  // namespace boss1b
 
 // States (each drawing the image of its number): 0 crawl, 1 spit, 2 upward spray, 3 turn, 4 dying,

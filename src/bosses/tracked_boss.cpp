@@ -6,8 +6,7 @@
 #include "game/weapons.h"
 
 namespace boss4 {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 }  // namespace boss4
 
 namespace {
@@ -31,7 +30,7 @@ bool InWindow(int32_t Counter, int32_t From, int32_t To, int32_t Every) {
 
 }  // namespace
 
-TBossTracks::TBossTracks(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel) {}
+TBossTracks::TBossTracks(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss4::Report) {}
 TBossTracks::~TBossTracks() { FreeSprites(); }
 
 void TBossTracks::LoadSprites(const std::string& DataPath) {
@@ -41,14 +40,13 @@ void TBossTracks::LoadSprites(const std::string& DataPath) {
 
 void TBossTracks::Reset() {
     TBossPool::Reset();
-    boss4::BossActive = false;
-    boss4::BossHealth = 1;
+    ResetReport();
 }
 
 void TBossTracks::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TBossTracksSlot* S = TakeSlot();
     if (!S) return;
-    StartBoss(boss4::BossActive);
+    StartBoss(Report);
     S->Active = true;
     S->Points = StartPoints;
     S->Variant = S->FlashTimer = S->BurnTimer = S->CycleCounter = S->Wrecked = 0;
@@ -78,7 +76,7 @@ void TBossTracks::Process(int32_t ScrollX, int32_t ScrollY) {
 
         Lock(S, Box);
         RunFlash(S, 0);
-        boss4::BossHealth = S.HitPoints;
+        Report.BossHealth = S.HitPoints;
 
         if (S.HitPoints <= 0) {
             LetGo(S);

@@ -16,8 +16,7 @@ class TWeapon;
 // The boss module's health report, read by the level: set by the boss's Spawn (never cleared by its
 // death), the live health copied in every frame; Reset gives false and 1.
 namespace boss4 {
-extern bool BossActive;
-extern int32_t BossHealth;
+extern TBossReport Report;
 }  // namespace boss4
 
 // Per-image tables: entry 0 the upper body (frame 0 faces left, the last frame right), entry 1 the

@@ -7,8 +7,7 @@
 #include "game/weapons.h"
 
 namespace boss3 {
-bool BossActive = false;
-int32_t BossHealth = 1;
+TBossReport Report;
 int32_t MainGunCount = 0;
 int32_t SideGunCount = 0;
 int32_t MainGunIndex = 0;
@@ -39,7 +38,7 @@ constexpr int32_t MissilePeriod = 150, MissileDamage = 10, LeftMissileHeading = 
 
 }  // namespace
 
-TWCrawler::TWCrawler(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel) {}
+TWCrawler::TWCrawler(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss3::Report) {}
 TWCrawler::~TWCrawler() { FreeSprites(); }
 
 void TWCrawler::LoadSprites(const std::string& DataPath) {
@@ -50,14 +49,13 @@ void TWCrawler::LoadSprites(const std::string& DataPath) {
 
 void TWCrawler::Reset() {
     TBossPool::Reset();
-    boss3::BossActive = false;
-    boss3::BossHealth = 1;
+    ResetReport();
 }
 
 void TWCrawler::Spawn(int32_t X, int32_t Y, int32_t Damage) {
     TWCrawlerSlot* S = TakeSlot();
     if (!S) return;
-    StartBoss(boss3::BossActive);
+    StartBoss(Report);
     S->Active = true;
     S->Points = StartPoints;
     S->HitPoints = StartHitPoints;
@@ -117,7 +115,7 @@ void TWCrawler::Process(int32_t ScrollX, int32_t ScrollY) {
 
         Lock(S, Box);
         RunFlash(S, 0);
-        boss3::BossHealth = S.HitPoints;
+        Report.BossHealth = S.HitPoints;
 
         if (S.HitPoints <= SmokeBelow) {
             S.SmokeTimer += 1;

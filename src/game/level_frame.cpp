@@ -348,66 +348,33 @@ void TLevel::DrawPointer() {
 }
 
 int32_t TLevel::GetBossHealth() {
-    int32_t N = 0;
-    bool Active = false;
-    // Reads the module pair of a boss.
-    auto Module = [&](bool ModuleActive, int32_t ModuleHealth) {
-        if (!ModuleActive) return;
-        Active = true;
-        N = ModuleHealth;
+    // The report the bar reads on each level; the walking robot of level 3 keeps its own in its object.
+    static const TBossReport* const Reports[13] = {
+        nullptr,         &boss1a::Report, &boss1b::Report, nullptr,        &boss2a::Report, &boss2b::Report, &boss2::Report,
+        &boss3::Report, &boss4::Report,  &boss5::Report,  &boss6::Report, &boss7::Report,  &boss8::Report,
     };
+    if (LevelNo < 1 || LevelNo > 12) return -1;
+    TBossReport Report = LevelNo == 3 ? TBossReport{Boss1 && Boss1->Active, Boss1 ? Boss1->HitPoints : 1}
+                                      : *Reports[LevelNo];
+    if (!Report.BossActive) return -1;
+    int32_t N = Report.BossHealth;
     // The first forms of levels 6 and 12 report through their object until the second form takes over.
-    auto FirstForm = [&](bool ModuleActive, bool FormActive, int32_t& HitPoints, int32_t ModuleHealth) {
-        if (!ModuleActive) return;
-        Active = true;
-        N = FormActive && HitPoints > 0 ? HitPoints : ModuleHealth;
-        if (!FormActive && HitPoints <= 0 && HitPoints != -1000) {
+    struct TFirstForm {
+        bool Active;
+        int32_t* HitPoints;
+    };
+    const TFirstForm First = LevelNo == 6 && Boss2         ? TFirstForm{Boss2->Active, &Boss2->HitPoints}
+                             : LevelNo == 12 && BirdBreath ? TFirstForm{BirdBreath->Active, &BirdBreath->HitPoints}
+                                                           : TFirstForm{false, nullptr};
+    if ((LevelNo == 6 || LevelNo == 12) && !First.HitPoints) return -1;
+    if (First.HitPoints) {
+        int32_t& HitPoints = *First.HitPoints;
+        if (First.Active && HitPoints > 0) N = HitPoints;
+        if (!First.Active && HitPoints <= 0 && HitPoints != -1000) {
             BossMaxHealth = -1;
             HitPoints = -1000;
         }
-    };
-    switch (LevelNo) {
-        case 1:
-            Module(boss1a::BossActive, boss1a::BossHealth);
-            break;
-        case 2:
-            Module(boss1b::BossActive, boss1b::BossHealth);
-            break;
-        case 3:
-            if (Boss1) Module(Boss1->Active, Boss1->HitPoints);
-            break;
-        case 4:
-            Module(boss2a::BossActive, boss2a::BossHealth);
-            break;
-        case 5:
-            Module(boss2b::BossActive, boss2b::BossHealth);
-            break;
-        case 6:
-            if (Boss2) FirstForm(boss2::BossActive, Boss2->Active, Boss2->HitPoints, boss2::BossHealth);
-            break;
-        case 7:
-            Module(boss3::BossActive, boss3::BossHealth);
-            break;
-        case 8:
-            Module(boss4::BossActive, boss4::BossHealth);
-            break;
-        case 9:
-            Module(boss5::BossActive, boss5::BossHealth);
-            break;
-        case 10:
-            Module(boss6::BossActive, boss6::BossHealth);
-            break;
-        case 11:
-            Module(boss7::BossActive, boss7::BossHealth);
-            break;
-        case 12:
-            if (BirdBreath)
-                FirstForm(boss8::BossActive, BirdBreath->Active, BirdBreath->HitPoints, boss8::BossHealth);
-            break;
-        default:
-            break;
     }
-    if (!Active) return -1;
     if (N <= 0) N = 0;
     if (BossMaxHealth == -1 && N > 100) BossMaxHealth = N;
     return N;

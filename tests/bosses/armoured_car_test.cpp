@@ -58,7 +58,7 @@ protected:
 
 TEST_F(APCTest, SpawnStartsTheFightWithTheMountAtRest) {
     Boss->Spawn(CX, CY, 1);
-    EXPECT_TRUE(boss6::BossActive);
+    EXPECT_TRUE(boss6::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
     const TBossAPCSlot& s = S();
     EXPECT_EQ(s.Points, 30000);
@@ -79,8 +79,8 @@ TEST_F(APCTest, SpawnStartsTheFightWithTheMountAtRest) {
     EXPECT_EQ(Boss->Count, 10);
     boss6::SweepIndex = 7;
     Boss->Reset();
-    EXPECT_FALSE(boss6::BossActive);
-    EXPECT_EQ(boss6::BossHealth, 1);
+    EXPECT_FALSE(boss6::Report.BossActive);
+    EXPECT_EQ(boss6::Report.BossHealth, 1);
     EXPECT_EQ(boss6::SweepIndex, 7);
 }
 
@@ -308,7 +308,7 @@ TEST_F(APCTest, AWreckScoresOnceBurnsWithNineBurstsAndDoesNothingElse) {
     EXPECT_EQ(S().X, CX);
     EXPECT_EQ(S().CycleCounter, 600);
     EXPECT_TRUE(shots.empty());
-    EXPECT_EQ(boss6::BossHealth, 0);
+    EXPECT_EQ(boss6::Report.BossHealth, 0);
     RandomState = 31;
     RefExplode->Burst(CX + 180, CY, 2);
     RefExplode->Burst(CX + 60, CY + 20, 1);

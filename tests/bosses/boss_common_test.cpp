@@ -154,8 +154,8 @@ TEST_F(BossPiecesTest, AWreckBurnsEveryThirtyFramesWithTheBurningSound) {
 struct PigfaceBoss {
     using Boss = TPigface;
     static void Write(const BossTest& t) { t.WritePigfaceSets(); }
-    static bool& Active() { return boss1a::BossActive; }
-    static int32_t& Health() { return boss1a::BossHealth; }
+    static bool& Active() { return boss1a::Report.BossActive; }
+    static int32_t& Health() { return boss1a::Report.BossHealth; }
     static constexpr int32_t HitPoints = 4000, Points = 12000, Y = 350;
     // A point well inside the walking box, from the top-left corner.
     static constexpr int32_t InX = 88, InY = 75;
@@ -163,8 +163,8 @@ struct PigfaceBoss {
 struct SnakeheadBoss {
     using Boss = TSnakehead;
     static void Write(const BossTest& t) { t.WriteSnakeheadSet(); }
-    static bool& Active() { return boss1b::BossActive; }
-    static int32_t& Health() { return boss1b::BossHealth; }
+    static bool& Active() { return boss1b::Report.BossActive; }
+    static int32_t& Health() { return boss1b::Report.BossHealth; }
     static constexpr int32_t HitPoints = 5000, Points = 15000, Y = 360;
     static constexpr int32_t InX = 55, InY = 100;
 };

@@ -34,8 +34,8 @@ protected:
         Player.Score = 0;
     }
     void TearDown() override {
-        boss2b::BossActive = false;
-        boss2b::BossHealth = 1;
+        boss2b::Report.BossActive = false;
+        boss2b::Report.BossHealth = 1;
         BossTest::TearDown();
     }
     TBugmanSlot& S() { return Boss->Slots[0]; }
@@ -52,10 +52,10 @@ struct TModel {
 
 TEST_F(BugmanFightTest, AWholeFightFromTheScreenEdgeUntilItIsShotDown) {
     PlacePlayer(ScrollX + 10, 350, 20, 40);
-    EXPECT_FALSE(boss2b::BossActive);
-    EXPECT_EQ(boss2b::BossHealth, 1);
+    EXPECT_FALSE(boss2b::Report.BossActive);
+    EXPECT_EQ(boss2b::Report.BossHealth, 1);
     Boss->Spawn(ScrollX + 640, ScrollY + 200, 10);
-    EXPECT_TRUE(boss2b::BossActive);
+    EXPECT_TRUE(boss2b::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
 
     TModel m{ScrollX + 640, ScrollY + 200};
@@ -164,9 +164,9 @@ TEST_F(BugmanFightTest, AWholeFightFromTheScreenEdgeUntilItIsShotDown) {
         } else {
             ASSERT_EQ(ExtentOf(DXDraw.Surface, Background).Count, 640 * 480);
         }
-        ASSERT_EQ(boss2b::BossHealth, p < Kill - 10 ? 6000 : p < Kill ? 3 : -7);
+        ASSERT_EQ(boss2b::Report.BossHealth, p < Kill - 10 ? 6000 : p < Kill ? 3 : -7);
         ASSERT_EQ(Player.Score, p < Kill ? 0 : 18000);
-        EXPECT_TRUE(boss2b::BossActive);
+        EXPECT_TRUE(boss2b::Report.BossActive);
     }
     EXPECT_FALSE(S().Active);
     EXPECT_EQ(Boss->Count, 0);

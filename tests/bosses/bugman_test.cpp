@@ -49,10 +49,10 @@ protected:
 };
 
 TEST_F(BugmanTest, SpawnStartsTheFight) {
-    EXPECT_FALSE(boss2b::BossActive);
-    EXPECT_EQ(boss2b::BossHealth, 1);
+    EXPECT_FALSE(boss2b::Report.BossActive);
+    EXPECT_EQ(boss2b::Report.BossHealth, 1);
     Boss->Spawn(640, 200, 10);
-    EXPECT_TRUE(boss2b::BossActive);
+    EXPECT_TRUE(boss2b::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
     EXPECT_EQ(S().HitPoints, 6000);
     EXPECT_EQ(S().Points, 18000);
@@ -62,7 +62,7 @@ TEST_F(BugmanTest, SpawnStartsTheFight) {
     EXPECT_EQ(S().DiveStartY, 200);
     EXPECT_EQ(S().MissileLock, -1);
     Run(1);
-    EXPECT_EQ(boss2b::BossHealth, 6000);
+    EXPECT_EQ(boss2b::Report.BossHealth, 6000);
 }
 
 TEST_F(BugmanTest, HoverThenBombsMissilesAndADiveInTurn) {
@@ -224,12 +224,12 @@ TEST_F(BugmanTest, KilledItIsGoneAtOnceWithOneDebrisPieceAndThreeBursts) {
     EXPECT_FALSE(S().Active);
     EXPECT_EQ(Boss->Count, 0);
     EXPECT_EQ(Player.Score, 18000);
-    EXPECT_EQ(boss2b::BossHealth, -6);
+    EXPECT_EQ(boss2b::Report.BossHealth, -6);
     // The rest of the frame still ran: the bomb went out.
     EXPECT_EQ(Weapon->EnemyShotCount, 1);
     Run(5);
     EXPECT_EQ(Player.Score, 18000);
-    EXPECT_EQ(boss2b::BossHealth, -6);
+    EXPECT_EQ(boss2b::Report.BossHealth, -6);
 }
 
 }  // namespace

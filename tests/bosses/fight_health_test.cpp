@@ -27,11 +27,11 @@ TEST_F(FightHealthTest, TheBarFollowsTheFightsOfLevels7To9) {
     };
     const TCase Cases[] = {
         {7, 6000, [] { WCrawler->Spawn(1000 - 780, 150, 1); }, []() -> int32_t& { return WCrawler->Slots[0].HitPoints; },
-         [] { WCrawler->Process(1000, 0); }, [] { return boss3::BossHealth; }},
+         [] { WCrawler->Process(1000, 0); }, [] { return boss3::Report.BossHealth; }},
         {8, 7000, [] { BossTracks->Spawn(2640, 400, 5); }, []() -> int32_t& { return BossTracks->Slots[0].HitPoints; },
-         [] { BossTracks->Process(2000, 100); }, [] { return boss4::BossHealth; }},
+         [] { BossTracks->Process(2000, 100); }, [] { return boss4::Report.BossHealth; }},
         {9, 8000, [] { Octo->Spawn(7200, 140, 2, 1); }, []() -> int32_t& { return Octo->Slots[0].HitPoints; },
-         [] { Octo->Process(7000, 0); }, [] { return boss5::BossHealth; }},
+         [] { Octo->Process(7000, 0); }, [] { return boss5::Report.BossHealth; }},
     };
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Level);
@@ -82,7 +82,7 @@ TEST_F(FightHealthTest, OnLevel6TheBarHandsOverToTheFrogManAndEndsAtHisDeath) {
     Frogman->Slots[0].HitPoints = -3;
     Frogman->Process(12700, 600);
     EXPECT_EQ(Frogman->Count, 0);
-    EXPECT_EQ(boss2::BossHealth, -3);
+    EXPECT_EQ(boss2::Report.BossHealth, -3);
     EXPECT_EQ(Level->GetBossHealth(), 0);
     EXPECT_EQ(Level->BossMaxHealth, 2000);
     Frogman->Process(12700, 600);

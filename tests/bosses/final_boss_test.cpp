@@ -86,10 +86,10 @@ protected:
 };
 
 TEST_F(BirdBreathTest, SpawnStartsOneFightAndIgnoresASecondSpawn) {
-    EXPECT_FALSE(boss8::BossActive);
-    EXPECT_EQ(boss8::BossHealth, 1);
+    EXPECT_FALSE(boss8::Report.BossActive);
+    EXPECT_EQ(boss8::Report.BossHealth, 1);
     Spawn();
-    EXPECT_TRUE(boss8::BossActive);
+    EXPECT_TRUE(boss8::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
     EXPECT_TRUE(Boss->Active);
     EXPECT_EQ(Boss->Points, 40000);
@@ -111,12 +111,12 @@ TEST_F(BirdBreathTest, SpawnStartsOneFightAndIgnoresASecondSpawn) {
     PutShot(StartX + 312, StartY + 192, 10);
     Frames(1);
     EXPECT_EQ(Boss->HitPoints, 9990);
-    EXPECT_EQ(boss8::BossHealth, 1);
+    EXPECT_EQ(boss8::Report.BossHealth, 1);
 
     boss8::BirdBreathTick = 77;
     Boss->Reset();
-    EXPECT_FALSE(boss8::BossActive);
-    EXPECT_EQ(boss8::BossHealth, 1);
+    EXPECT_FALSE(boss8::Report.BossActive);
+    EXPECT_EQ(boss8::Report.BossHealth, 1);
     EXPECT_FALSE(Boss->Active);
     EXPECT_EQ(Boss->HitPoints, 0);
     EXPECT_EQ(Boss->Width[0], 0);
@@ -343,7 +343,7 @@ TEST_F(BirdBreathTest, ItsDeathFlingsTwelvePiecesBurstsAndReleasesThePilotFromWh
     EXPECT_FALSE(Boss->Active);
     EXPECT_EQ(Boss->HitPoints, -5);
     EXPECT_EQ(Player.Score, 50 + 40000);
-    EXPECT_EQ(boss8::BossHealth, 1);  // until the pilot's first frame
+    EXPECT_EQ(boss8::Report.BossHealth, 1);  // until the pilot's first frame
     EXPECT_EQ(beaks.size(), 1u);
     EXPECT_EQ(Boss->LifeTimer, 1);  // the rest of the frame ran
     ASSERT_EQ(Pilot->Count, 1);

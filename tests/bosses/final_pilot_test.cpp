@@ -31,11 +31,11 @@ protected:
         Pilot = std::make_unique<TFBpilot>(&DXDraw, Explode.get(), Jewel.get());
         Pilot->Weapon = Weapon.get();
         Pilot->LoadSprites(Path);
-        boss8::BossHealth = 1;
+        boss8::Report.BossHealth = 1;
     }
     void TearDown() override {
-        boss8::BossHealth = 1;
-        boss8::BossActive = false;
+        boss8::Report.BossHealth = 1;
+        boss8::Report.BossActive = false;
         LateBossTest::TearDown();
     }
 
@@ -88,13 +88,13 @@ TEST_F(FBpilotTest, SpawnFillsTheLowestFreeSlotAndKeepsItsFacing) {
     EXPECT_FALSE(Pilot->Slots[10].Active);
 
     // Its reset clears its own slots only, not the boss report.
-    boss8::BossActive = true;
-    boss8::BossHealth = 77;
+    boss8::Report.BossActive = true;
+    boss8::Report.BossHealth = 77;
     Pilot->Reset();
     EXPECT_EQ(Pilot->Count, 0);
     EXPECT_FALSE(S().FacingRight);
-    EXPECT_TRUE(boss8::BossActive);
-    EXPECT_EQ(boss8::BossHealth, 77);
+    EXPECT_TRUE(boss8::Report.BossActive);
+    EXPECT_EQ(boss8::Report.BossHealth, 77);
 }
 
 TEST_F(FBpilotTest, ItDropsOutOfReachLandsAndIsHitFromTheFrameAfterItStartsWalking) {
@@ -111,7 +111,7 @@ TEST_F(FBpilotTest, ItDropsOutOfReachLandsAndIsHitFromTheFrameAfterItStartsWalki
         PlacePlayer(S().X + 45, S().Y + 55, 10, 10);
         Frames(1);
         EXPECT_EQ(Weapon->ShotCount, 1) << frame;
-        EXPECT_EQ(boss8::BossHealth, 6000) << frame;
+        EXPECT_EQ(boss8::Report.BossHealth, 6000) << frame;
         // 151 px above the ground: not yet animating.
         if (frame == 1) { EXPECT_EQ(S().FrameTimer[Landing], 0); }
         if (frame == 32) { EXPECT_EQ(S().Y, Ground); }
@@ -132,7 +132,7 @@ TEST_F(FBpilotTest, ItDropsOutOfReachLandsAndIsHitFromTheFrameAfterItStartsWalki
     EXPECT_EQ(Weapon->ShotCount, 0);
     EXPECT_EQ(S().HitPoints, 5990);
     EXPECT_EQ(S().Variant, 1);
-    EXPECT_EQ(boss8::BossHealth, 5990);
+    EXPECT_EQ(boss8::Report.BossHealth, 5990);
 }
 
 TEST_F(FBpilotTest, APilotSpawnedBelowItsLandingHeightIsPutOnItAtOnce) {
@@ -299,7 +299,7 @@ TEST_F(FBpilotTest, ItsDeathScoresFlingsOnePieceBurstsAndTheStepStillRuns) {
     EXPECT_FALSE(S().Active);
     EXPECT_EQ(Pilot->Count, 0);
     EXPECT_EQ(Player.Score, 10 + 18000);
-    EXPECT_EQ(boss8::BossHealth, -5);
+    EXPECT_EQ(boss8::Report.BossHealth, -5);
     EXPECT_EQ(S().X, x - 3);  // its walking step of that frame
     EXPECT_EQ(Jewel->Count, 0);
 
@@ -315,7 +315,7 @@ TEST_F(FBpilotTest, ItsDeathScoresFlingsOnePieceBurstsAndTheStepStillRuns) {
     // Skipped from the next frame; nothing writes the report any more.
     Frames(5);
     EXPECT_EQ(S().X, x - 3);
-    EXPECT_EQ(boss8::BossHealth, -5);
+    EXPECT_EQ(boss8::Report.BossHealth, -5);
 }
 
 // ---- laser beaks ----

@@ -97,10 +97,10 @@ protected:
         return {[this] { Frog->Process(SX, SY); }, [this] { return F().HitPoints; },
                 [this] {
                     const TFrogmanSlot k = F();
-                    const int32_t health = boss2::BossHealth;
+                    const int32_t health = boss2::Report.BossHealth;
                     return std::function<void()>([this, k, health] {
                         F() = k;
-                        boss2::BossHealth = health;
+                        boss2::Report.BossHealth = health;
                     });
                 }};
     }
@@ -132,8 +132,8 @@ protected:
 TEST_F(FrogFightTest, TheMachinesFightFromSpawnToDeath) {
     Machine->Spawn(12960, 720, 5);
     EXPECT_EQ(Music, std::vector<int>{6});
-    EXPECT_TRUE(boss2::BossActive);
-    EXPECT_EQ(boss2::BossHealth, 1);
+    EXPECT_TRUE(boss2::Report.BossActive);
+    EXPECT_EQ(boss2::Report.BossHealth, 1);
     Player.Health = 100;
     // Its centre is at 13140; the player's 321 to the right: out of reach.
     PlacePlayer(13140 + 321 - 10, 800, 20, 40);
@@ -349,8 +349,8 @@ TEST_F(FrogFightTest, TheMachinesFightFromSpawnToDeath) {
     EXPECT_FALSE(Machine->Active);
     EXPECT_EQ(Machine->HitPoints, 0);
     EXPECT_EQ(Player.Score, 18000);
-    EXPECT_TRUE(boss2::BossActive);
-    EXPECT_EQ(boss2::BossHealth, 1);
+    EXPECT_TRUE(boss2::Report.BossActive);
+    EXPECT_EQ(boss2::Report.BossHealth, 1);
     ASSERT_EQ(Frog->Count, 1);
     EXPECT_EQ(F().X, x + 120);
     EXPECT_EQ(F().Y, 700);
@@ -373,7 +373,7 @@ TEST_F(FrogFightTest, TheFrogMansFightFromHisDropToHisDeath) {
     // As the machine at (12960, 720) releases him.
     Frog->Spawn(12960 + 120, 700, 720 - 50, 800, 3, 2);
     EXPECT_EQ(Music, std::vector<int>{}) << "no music, no flag";
-    EXPECT_FALSE(boss2::BossActive);
+    EXPECT_FALSE(boss2::Report.BossActive);
     const int X = 13080;
     Player.Health = 100;
 
@@ -391,7 +391,7 @@ TEST_F(FrogFightTest, TheFrogMansFightFromHisDropToHisDeath) {
             EXPECT_TRUE(Shows(X - SX + 5, dropY - SY + 5, 0, Fall[frames], false, FallBase)) << frames;
         }
         ++frames;
-        ASSERT_EQ(boss2::BossHealth, 1);
+        ASSERT_EQ(boss2::Report.BossHealth, 1);
     }
     EXPECT_EQ(frames, 65);
     EXPECT_EQ(Weapon->ShotCount, 8) << "no shot was used up";
@@ -424,7 +424,7 @@ TEST_F(FrogFightTest, TheFrogMansFightFromHisDropToHisDeath) {
         EXPECT_EQ(F().X, x - 3);
         EXPECT_EQ(F().Y, FloorY - (FrogH - 16));
         EXPECT_EQ(F().State, Walking);
-        EXPECT_EQ(boss2::BossHealth, 2000);
+        EXPECT_EQ(boss2::Report.BossHealth, 2000);
         if (n == 0) {
             EXPECT_EQ(BoxMismatch(FrogProbe(), Body(false)), "") << "on the ground";
         }
@@ -516,7 +516,7 @@ TEST_F(FrogFightTest, TheFrogMansFightFromHisDropToHisDeath) {
     EXPECT_FALSE(F().Active);
     EXPECT_EQ(Frog->Count, 0);
     EXPECT_EQ(Player.Score, 6000);
-    EXPECT_EQ(boss2::BossHealth, 0);
+    EXPECT_EQ(boss2::Report.BossHealth, 0);
     EXPECT_EQ(F().X, gx + 3) << "his walk still runs in the frame he dies";
 }
 

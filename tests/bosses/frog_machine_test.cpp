@@ -97,10 +97,10 @@ protected:
 };
 
 TEST_F(FrogMachineTest, SpawnStartsTheFightOnce) {
-    EXPECT_FALSE(boss2::BossActive);
-    EXPECT_EQ(boss2::BossHealth, 1);
+    EXPECT_FALSE(boss2::Report.BossActive);
+    EXPECT_EQ(boss2::Report.BossHealth, 1);
     SpawnMachine();
-    EXPECT_TRUE(boss2::BossActive);
+    EXPECT_TRUE(boss2::Report.BossActive);
     EXPECT_TRUE(Machine->Active);
     EXPECT_EQ(Machine->HitPoints, 6000);
     EXPECT_EQ(Machine->Points, 18000);
@@ -120,8 +120,8 @@ TEST_F(FrogMachineTest, SpawnStartsTheFightOnce) {
     RunMachine(3);
     EXPECT_EQ(boss2::FrameCounter, 3);
     Machine->LoadSprites(Path);
-    EXPECT_FALSE(boss2::BossActive);
-    EXPECT_EQ(boss2::BossHealth, 1);
+    EXPECT_FALSE(boss2::Report.BossActive);
+    EXPECT_EQ(boss2::Report.BossHealth, 1);
     EXPECT_FALSE(Machine->Active);
     RunMachine(3);
     EXPECT_EQ(boss2::FrameCounter, 3);
@@ -327,7 +327,7 @@ TEST_F(FrogMachineTest, DestroyedTheMachineGoesWithNineDebrisPiecesAndReleasesTh
     EXPECT_FALSE(Machine->Active);
     EXPECT_EQ(Machine->HitPoints, -5);
     EXPECT_EQ(Player.Score, 18000);
-    EXPECT_TRUE(boss2::BossActive);
+    EXPECT_TRUE(boss2::Report.BossActive);
     ASSERT_EQ(Frog->Count, 1);
     EXPECT_EQ(F().X, x + 120);
     EXPECT_EQ(F().Y, 700);
@@ -360,7 +360,7 @@ TEST_F(FrogMachineTest, TheFrogManFallsTwoAFrameUntouchedAndUnreported) {
     EXPECT_TRUE(F().Dropping);
     EXPECT_EQ(Player.Health, 100);
     EXPECT_EQ(Weapon->ShotCount, 1);
-    EXPECT_EQ(boss2::BossHealth, 1);
+    EXPECT_EQ(boss2::Report.BossHealth, 1);
     RunFrog(1);
     EXPECT_FALSE(F().Dropping);
     EXPECT_EQ(F().Frame[0], 0);
@@ -369,7 +369,7 @@ TEST_F(FrogMachineTest, TheFrogManFallsTwoAFrameUntouchedAndUnreported) {
     PlacePlayer(-5000, 800, 20, 40);
     RunFrog(1);
     EXPECT_EQ(F().Y, FloorY - (FrogH - 16));
-    EXPECT_EQ(boss2::BossHealth, 2000);
+    EXPECT_EQ(boss2::Report.BossHealth, 2000);
 }
 
 TEST_F(FrogMachineTest, TheFrogManWalksAtThePlayerTurningAsHePasses) {
@@ -453,7 +453,7 @@ TEST_F(FrogMachineTest, DestroyedTheFrogManLeavesOnePieceAndALargeBurst) {
     EXPECT_FALSE(F().Active);
     EXPECT_EQ(Frog->Count, 0);
     EXPECT_EQ(Player.Score, 6000);
-    EXPECT_EQ(boss2::BossHealth, -6);
+    EXPECT_EQ(boss2::Report.BossHealth, -6);
 }
 
 // The frog man's two boxes in both facings, tried with shots whose tested middle is one pixel: a pixel

@@ -52,10 +52,10 @@ protected:
 };
 
 TEST_F(BrutusTest, SpawnStartsTheFightWithItsHandsOnTheGround) {
-    EXPECT_FALSE(boss7::BossActive);
-    EXPECT_EQ(boss7::BossHealth, 1);
+    EXPECT_FALSE(boss7::Report.BossActive);
+    EXPECT_EQ(boss7::Report.BossHealth, 1);
     Spawn();
-    EXPECT_TRUE(boss7::BossActive);
+    EXPECT_TRUE(boss7::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
     const TBrutusSlot& s = S();
     EXPECT_TRUE(s.Active);
@@ -85,8 +85,8 @@ TEST_F(BrutusTest, SpawnStartsTheFightWithItsHandsOnTheGround) {
     boss7::GunCount = 3;
     boss7::SweepIndex = 7;
     Boss->Reset();
-    EXPECT_FALSE(boss7::BossActive);
-    EXPECT_EQ(boss7::BossHealth, 1);
+    EXPECT_FALSE(boss7::Report.BossActive);
+    EXPECT_EQ(boss7::Report.BossHealth, 1);
     EXPECT_EQ(Boss->Count, 0);
     EXPECT_EQ(boss7::GunCount, 3);
     EXPECT_EQ(boss7::SweepIndex, 7);
@@ -125,7 +125,7 @@ TEST_F(BrutusTest, EachPartsBoxIsInUseOnOneFrameInSix) {
         }
         EXPECT_EQ(hits, c.Frames);
         EXPECT_EQ(S().HitPoints, 10000 - 10 * int(c.Frames.size()));
-        EXPECT_EQ(boss7::BossHealth, S().HitPoints);
+        EXPECT_EQ(boss7::Report.BossHealth, S().HitPoints);
     }
 }
 
@@ -439,7 +439,7 @@ TEST_F(BrutusTest, ItsWreckScoresOnceShowsFrameTwoAndBurnsEveryThirtyFrames) {
     EXPECT_EQ(Player.Score, 100 + 30000);
     EXPECT_EQ(S().Points, 0);
     EXPECT_EQ(S().HitPoints, -25);
-    EXPECT_EQ(boss7::BossHealth, -25);
+    EXPECT_EQ(boss7::Report.BossHealth, -25);
     EXPECT_EQ(S().FlashTimer, 15);
     EXPECT_EQ(S().Frame[0], 2);
     EXPECT_TRUE(S().Active);
@@ -480,7 +480,7 @@ TEST_F(BrutusTest, ItsWreckScoresOnceShowsFrameTwoAndBurnsEveryThirtyFrames) {
     EXPECT_TRUE(shots.empty());
     EXPECT_TRUE(missiles.empty());
     EXPECT_EQ(SoundCount(22), 20);  // frames 60 to 630
-    EXPECT_EQ(boss7::BossHealth, -25);
+    EXPECT_EQ(boss7::Report.BossHealth, -25);
 }
 
 }  // namespace

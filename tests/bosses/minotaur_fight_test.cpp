@@ -37,8 +37,8 @@ protected:
         Player.Score = 0;
     }
     void TearDown() override {
-        boss2a::BossActive = false;
-        boss2a::BossHealth = 1;
+        boss2a::Report.BossActive = false;
+        boss2a::Report.BossHealth = 1;
         BossTest::TearDown();
     }
     TMinotaurSlot& S() { return Boss->Slots[0]; }
@@ -110,10 +110,10 @@ TEST_F(MinotaurFightTest, AWholeFightFromTheScreenEdgeToTheBurningWreck) {
              PutShot(920, 630, 10);
          }},
     };
-    EXPECT_FALSE(boss2a::BossActive);
-    EXPECT_EQ(boss2a::BossHealth, 1);
+    EXPECT_FALSE(boss2a::Report.BossActive);
+    EXPECT_EQ(boss2a::Report.BossHealth, 1);
     Boss->Spawn(ScrollX + 640, 562, 1, 10);
-    EXPECT_TRUE(boss2a::BossActive);
+    EXPECT_TRUE(boss2a::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
 
     std::vector<TShotSeen> shots;
@@ -123,8 +123,8 @@ TEST_F(MinotaurFightTest, AWholeFightFromTheScreenEdgeToTheBurningWreck) {
         [&](int p) {
             TakeShots(p, shots);
             TakeMissiles(p, missiles);
-            EXPECT_TRUE(boss2a::BossActive);
-            ASSERT_EQ(boss2a::BossHealth, p < 500 ? 5000 : p < 510 ? 3 : -7) << p;
+            EXPECT_TRUE(boss2a::Report.BossActive);
+            ASSERT_EQ(boss2a::Report.BossHealth, p < 500 ? 5000 : p < 510 ? 3 : -7) << p;
             // It scores only once it is back to walking.
             ASSERT_EQ(Player.Score, p < 517 ? 0 : 15000) << p;
         });

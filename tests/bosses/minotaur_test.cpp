@@ -66,10 +66,10 @@ protected:
 };
 
 TEST_F(MinotaurTest, SpawnStartsTheFightAndEveryFrameReportsTheHealth) {
-    EXPECT_FALSE(boss2a::BossActive);
-    EXPECT_EQ(boss2a::BossHealth, 1);
+    EXPECT_FALSE(boss2a::Report.BossActive);
+    EXPECT_EQ(boss2a::Report.BossHealth, 1);
     Boss->Spawn(1000, 400, 1, 10);
-    EXPECT_TRUE(boss2a::BossActive);
+    EXPECT_TRUE(boss2a::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
     EXPECT_EQ(S().HitPoints, 5000);
     EXPECT_EQ(S().Points, 15000);
@@ -81,11 +81,11 @@ TEST_F(MinotaurTest, SpawnStartsTheFightAndEveryFrameReportsTheHealth) {
     EXPECT_EQ(S().MissileLock, -1);
     S().HitPoints = 4321;
     Run(1);
-    EXPECT_EQ(boss2a::BossHealth, 4321);
+    EXPECT_EQ(boss2a::Report.BossHealth, 4321);
     // A new level load starts over.
     Boss->LoadSprites(Path);
-    EXPECT_FALSE(boss2a::BossActive);
-    EXPECT_EQ(boss2a::BossHealth, 1);
+    EXPECT_FALSE(boss2a::Report.BossActive);
+    EXPECT_EQ(boss2a::Report.BossHealth, 1);
     EXPECT_EQ(Boss->Count, 0);
 }
 
@@ -332,7 +332,7 @@ TEST_F(MinotaurTest, KilledWhileWalkingItScoresOnceAndBurnsAsAWreck) {
     MissileBurst(RefExplode.get(), 1100, 470);
     RefExplode->Burst(1000, 400 + 48, 2);
     ExpectSameEffects();
-    EXPECT_EQ(boss2a::BossHealth, 3 - 10 - 20);
+    EXPECT_EQ(boss2a::Report.BossHealth, 3 - 10 - 20);
     EXPECT_EQ(Player.Score, 15000);
     EXPECT_EQ(S().State, Dying);
     EXPECT_TRUE(S().Active);
@@ -349,7 +349,7 @@ TEST_F(MinotaurTest, KilledWhileWalkingItScoresOnceAndBurnsAsAWreck) {
     Run(1);
     EXPECT_GT(Explode->Count, particles);
     EXPECT_EQ(Player.Score, 15000);
-    EXPECT_EQ(boss2a::BossHealth, -27);
+    EXPECT_EQ(boss2a::Report.BossHealth, -27);
     EXPECT_EQ(S().Frame[Dying], 2);  // played once and held
 }
 

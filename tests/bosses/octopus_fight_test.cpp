@@ -48,10 +48,10 @@ protected:
         return {[this] { Boss->Process(CamX(), SY); }, [this] { return S().HitPoints; },
                 [this] {
                     const TOctoSlot k = S();
-                    const int h = boss5::BossHealth;
+                    const int h = boss5::Report.BossHealth;
                     return std::function<void()>([=, this] {
                         S() = k;
-                        boss5::BossHealth = h;
+                        boss5::Report.BossHealth = h;
                     });
                 }};
     }
@@ -129,7 +129,7 @@ protected:
 TEST_F(OctoFightTest, TheFightFromSpawnToWreck) {
     Boss->Spawn(2000, OY, 2, 1);
     EXPECT_EQ(Music, std::vector<int>{6});
-    EXPECT_TRUE(boss5::BossActive);
+    EXPECT_TRUE(boss5::Report.BossActive);
     EXPECT_FALSE(S().Reverse) << "it starts facing left";
     Player.Health = 100;
 
@@ -142,7 +142,7 @@ TEST_F(OctoFightTest, TheFightFromSpawnToWreck) {
     EXPECT_EQ(S().Frame[Firing], 1) << "the volley's first frame runs in the choice frame";
     EXPECT_EQ(S().WalkTimer, 0);
     ExpectVolley(false);
-    EXPECT_EQ(boss5::BossHealth, 8000);
+    EXPECT_EQ(boss5::Report.BossHealth, 8000);
 
     // 200 more walking frames, then the rear-up: image 1 forward to frame 4, then the big attack.
     WalkToChoice(1, false);
@@ -263,7 +263,7 @@ TEST_F(OctoFightTest, TheFightFromSpawnToWreck) {
     EXPECT_EQ(S().State, Turning);
     EXPECT_TRUE(S().TurningLeft) << "facing right it rears up as a turn to the left";
     EXPECT_EQ(S().Frame[Turning], 1);
-    EXPECT_EQ(boss5::BossHealth, -5);
+    EXPECT_EQ(boss5::Report.BossHealth, -5);
     const int xd = S().X;
     for (int n = 2; n <= 4; ++n) {
         if (n == 3) {
@@ -305,7 +305,7 @@ TEST_F(OctoFightTest, TheFightFromSpawnToWreck) {
             RefExplode->Burst(xd + 150, OY + 100, 0);
             RandomState = after;
         }
-        ASSERT_EQ(boss5::BossHealth, -5);
+        ASSERT_EQ(boss5::Report.BossHealth, -5);
     }
     ExpectSameEffects();
     EXPECT_EQ(S().Frame[Dying], Die.Frames - 1);

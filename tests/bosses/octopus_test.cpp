@@ -61,7 +61,7 @@ protected:
 
 TEST_F(OctoTest, SpawnStartsTheFightFacingLeftWithTablesFromBothSets) {
     Boss->Spawn(7200, 140, 2, 1);
-    EXPECT_TRUE(boss5::BossActive);
+    EXPECT_TRUE(boss5::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
     const TOctoSlot& s = S();
     EXPECT_EQ(s.Points, 24000);
@@ -82,8 +82,8 @@ TEST_F(OctoTest, SpawnStartsTheFightFacingLeftWithTablesFromBothSets) {
     for (int i = 0; i < 12; ++i) Boss->Spawn(7200, 140, 2, 1);
     EXPECT_EQ(Boss->Count, 10);
     Boss->Reset();
-    EXPECT_FALSE(boss5::BossActive);
-    EXPECT_EQ(boss5::BossHealth, 1);
+    EXPECT_FALSE(boss5::Report.BossActive);
+    EXPECT_EQ(boss5::Report.BossHealth, 1);
 }
 
 TEST_F(OctoTest, ItTurnsRoundOncePastThePlayerAndWalksBackMirrored) {
@@ -217,7 +217,7 @@ TEST_F(OctoTest, KilledWhileWalkingItRearsUpUnhittableThenCollapsesAndScores) {
     EXPECT_EQ(S().HitPoints, 0);
     EXPECT_EQ(S().State, 4);
     EXPECT_EQ(Player.Score, 24000);
-    EXPECT_EQ(boss5::BossHealth, 0);
+    EXPECT_EQ(boss5::Report.BossHealth, 0);
     RandomState = 77;
     RefExplode->Burst(OX + 80, OY + 20, 1);
     RefExplode->Burst(OX + 80, OY + 80, 2);

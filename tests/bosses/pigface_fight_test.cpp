@@ -26,8 +26,8 @@ protected:
         Player.Score = 0;
     }
     void TearDown() override {
-        boss1a::BossActive = false;
-        boss1a::BossHealth = 1;
+        boss1a::Report.BossActive = false;
+        boss1a::Report.BossHealth = 1;
         BossTest::TearDown();
     }
     TPigfaceSlot& S() { return Boss->Slots[0]; }
@@ -82,10 +82,10 @@ TEST_F(PigfaceFightTest, AWholeFightFromTheScreenEdgeToTheBurningWreck) {
              PutShot(890, 410, 10);
          }},
     };
-    EXPECT_FALSE(boss1a::BossActive);
-    EXPECT_EQ(boss1a::BossHealth, 1);
+    EXPECT_FALSE(boss1a::Report.BossActive);
+    EXPECT_EQ(boss1a::Report.BossHealth, 1);
     Boss->Spawn(ScrollX + 640, 350, 2, 4);
-    EXPECT_TRUE(boss1a::BossActive);
+    EXPECT_TRUE(boss1a::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
 
     std::vector<TShotSeen> shots;
@@ -94,8 +94,8 @@ TEST_F(PigfaceFightTest, AWholeFightFromTheScreenEdgeToTheBurningWreck) {
         runs, script, {860, 861, 862, 863}, ScrollX, 0, [&] { Boss->Process(ScrollX, 0); },
         [&](int p) {
             TakeShots(p, shots);
-            EXPECT_TRUE(boss1a::BossActive);
-            ASSERT_EQ(boss1a::BossHealth, p < 856 ? 4000 : p < 860 ? 3 : -7) << p;
+            EXPECT_TRUE(boss1a::Report.BossActive);
+            ASSERT_EQ(boss1a::Report.BossHealth, p < 856 ? 4000 : p < 860 ? 3 : -7) << p;
             ASSERT_EQ(Player.Score, p < 860 ? 0 : 12000) << p;
             // Contact costs 4 a frame: from the step that brings the player within the walking box through
             // the close attack.

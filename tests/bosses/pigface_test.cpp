@@ -24,8 +24,8 @@ protected:
         Player.Health = 100000;
     }
     void TearDown() override {
-        boss1a::BossActive = false;
-        boss1a::BossHealth = 1;
+        boss1a::Report.BossActive = false;
+        boss1a::Report.BossHealth = 1;
         BossTest::TearDown();
     }
     TPigfaceSlot& S() { return Boss->Slots[0]; }
@@ -353,7 +353,7 @@ TEST_F(PigfaceTest, DestroyedInTheAirItIsGoneAtOnceWithOneDebrisPiece) {
         EXPECT_FALSE(S().Active);
         EXPECT_EQ(Boss->Count, 0);
         EXPECT_EQ(Player.Score, 12000);
-        EXPECT_EQ(boss1a::BossHealth, -5);
+        EXPECT_EQ(boss1a::Report.BossHealth, -5);
         const uint32_t after = RandomState;
         RandomState = 4242;
         HitSpark(RefExplode.get(), x + 56, y + 40);
@@ -367,7 +367,7 @@ TEST_F(PigfaceTest, DestroyedInTheAirItIsGoneAtOnceWithOneDebrisPiece) {
         // Nothing is left to process or report.
         Step();
         EXPECT_EQ(Explode->Count, RefExplode->Count);
-        EXPECT_EQ(boss1a::BossHealth, -5);
+        EXPECT_EQ(boss1a::Report.BossHealth, -5);
     }
 }
 

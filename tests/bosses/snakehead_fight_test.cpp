@@ -30,8 +30,8 @@ protected:
         Player.Score = 0;
     }
     void TearDown() override {
-        boss1b::BossActive = false;
-        boss1b::BossHealth = 1;
+        boss1b::Report.BossActive = false;
+        boss1b::Report.BossHealth = 1;
         BossTest::TearDown();
     }
     TSnakeheadSlot& S() { return Boss->Slots[0]; }
@@ -84,10 +84,10 @@ TEST_F(SnakeheadFightTest, AWholeFightFromTheScreenEdgeToTheSunkenWreck) {
              PutShot(970, 420, 10);
          }},
     };
-    EXPECT_FALSE(boss1b::BossActive);
-    EXPECT_EQ(boss1b::BossHealth, 1);
+    EXPECT_FALSE(boss1b::Report.BossActive);
+    EXPECT_EQ(boss1b::Report.BossHealth, 1);
     Boss->Spawn(ScrollX + 640, 360, 2, 4);
-    EXPECT_TRUE(boss1b::BossActive);
+    EXPECT_TRUE(boss1b::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
 
     std::vector<TShotSeen> shots;
@@ -96,8 +96,8 @@ TEST_F(SnakeheadFightTest, AWholeFightFromTheScreenEdgeToTheSunkenWreck) {
         runs, script, {570, 571, 572, 573}, ScrollX, 0, [&] { Boss->Process(ScrollX, 0); },
         [&](int p) {
             TakeShots(p, shots);
-            EXPECT_TRUE(boss1b::BossActive);
-            ASSERT_EQ(boss1b::BossHealth, p < 563 ? 5000 : p < 570 ? 3 : -7) << p;
+            EXPECT_TRUE(boss1b::Report.BossActive);
+            ASSERT_EQ(boss1b::Report.BossHealth, p < 563 ? 5000 : p < 570 ? 3 : -7) << p;
             ASSERT_EQ(Player.Score, p < 570 ? 0 : 15000) << p;
             // The striking head reaches the player in every frame of the bite.
             ASSERT_EQ(health - Player.Health, p >= 489 && p <= 550 ? 4 : 0) << p;

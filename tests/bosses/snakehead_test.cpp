@@ -24,8 +24,8 @@ protected:
         Player.Health = 100000;
     }
     void TearDown() override {
-        boss1b::BossActive = false;
-        boss1b::BossHealth = 1;
+        boss1b::Report.BossActive = false;
+        boss1b::Report.BossHealth = 1;
         BossTest::TearDown();
     }
     TSnakeheadSlot& S() { return Boss->Slots[0]; }

@@ -32,10 +32,10 @@ protected:
         return {[this] { Boss->Process(CamX, SY); }, [this] { return S().HitPoints; },
                 [this] {
                     const TBossTracksSlot k = S();
-                    const int h = boss4::BossHealth;
+                    const int h = boss4::Report.BossHealth;
                     return std::function<void()>([=, this] {
                         S() = k;
-                        boss4::BossHealth = h;
+                        boss4::Report.BossHealth = h;
                     });
                 }};
     }
@@ -93,7 +93,7 @@ protected:
 TEST_F(TracksFightTest, TheFightFromSpawnToWreck) {
     Boss->Spawn(2640, 400, 5);
     EXPECT_EQ(Music, std::vector<int>{6});
-    EXPECT_TRUE(boss4::BossActive);
+    EXPECT_TRUE(boss4::Report.BossActive);
     Player.Health = 100;
     // Far left: it faces left and rolls after the player, the base playing forward.
     PlacePlayer(2640 - 400, 1000, 20, 40);
@@ -114,7 +114,7 @@ TEST_F(TracksFightTest, TheFightFromSpawnToWreck) {
         EXPECT_EQ(At(x - CamX + 5, 400 - 120 - SY - 1), Background) << n;
         EXPECT_EQ(At(x - CamX - 1, 400 - 120 - SY + 5), Background) << n;
         EXPECT_TRUE(Shows(x - CamX + 5, 400 - SY + H1 - 5, 1, f1)) << n;
-        EXPECT_EQ(boss4::BossHealth, 7000);
+        EXPECT_EQ(boss4::Report.BossHealth, 7000);
     }
     // Not chasing at 150 left of X: it stands.
     PlacePlayer(S().X - 150, 1000, 20, 40);
@@ -185,7 +185,7 @@ TEST_F(TracksFightTest, TheFightFromSpawnToWreck) {
     EXPECT_EQ(S().HitPoints, 6980);
     EXPECT_TRUE(Shows(x - CamX + 5, 400 - 120 - SY + 5, 0, f0, true)) << "drawn in the flash in the frame of the hit";
     EXPECT_EQ(S().Variant, 1);
-    EXPECT_EQ(boss4::BossHealth, 6980);
+    EXPECT_EQ(boss4::Report.BossHealth, 6980);
     PlacePlayer(Upper().X, Upper().Y, 2, 2);
     Run(*Boss, 1, nullptr, nullptr, CamX, SY);
     EXPECT_EQ(Player.Health, 95);
@@ -212,7 +212,7 @@ TEST_F(TracksFightTest, TheFightFromSpawnToWreck) {
     RandomState = after;
     EXPECT_EQ(Player.Score, 21000);
     EXPECT_EQ(S().Wrecked, 1);
-    EXPECT_EQ(boss4::BossHealth, -5);
+    EXPECT_EQ(boss4::Report.BossHealth, -5);
     EXPECT_TRUE(S().Active);
     EXPECT_EQ(Boss->Count, 1);
     const int w0 = S().Frame[0], w1 = S().Frame[1];
@@ -223,12 +223,12 @@ TEST_F(TracksFightTest, TheFightFromSpawnToWreck) {
         if (n == 10) {
             EXPECT_EQ(NoBoxAt(Probe(), {{wx + 130, wy + 60}, {wx + 120, wy - 40}, {0, 0}}), "") << "the wreck";
         }
-        boss4::BossHealth = 123;
+        boss4::Report.BossHealth = 123;
         before = RandomState;
         Clear();
         Run(*Boss, 1, &shots, &missiles, CamX, SY);
         after = RandomState;
-        ASSERT_EQ(boss4::BossHealth, -5) << n;
+        ASSERT_EQ(boss4::Report.BossHealth, -5) << n;
         EXPECT_TRUE(Shows(wx - CamX + 5, wy - 120 - SY + 5, 0, w0, n <= 4)) << n;
         if (n % 30 == 0) {
             RandomState = before;

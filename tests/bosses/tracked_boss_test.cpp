@@ -39,7 +39,7 @@ protected:
 
 TEST_F(TracksTest, SpawnStartsTheFightWithItsConstantsAndBothImagesTables) {
     Boss->Spawn(BX, BY, 5);
-    EXPECT_TRUE(boss4::BossActive);
+    EXPECT_TRUE(boss4::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
     const TBossTracksSlot& s = S();
     EXPECT_EQ(s.Points, 21000);
@@ -55,8 +55,8 @@ TEST_F(TracksTest, SpawnStartsTheFightWithItsConstantsAndBothImagesTables) {
     EXPECT_EQ(Boss->Count, 10);
     EXPECT_EQ(Music.size(), 10u);
     Boss->Reset();
-    EXPECT_FALSE(boss4::BossActive);
-    EXPECT_EQ(boss4::BossHealth, 1);
+    EXPECT_FALSE(boss4::Report.BossActive);
+    EXPECT_EQ(boss4::Report.BossHealth, 1);
 }
 
 // The upper body drawn 120 px above the base, the base over it, each in its own frame, as the upper body
@@ -234,15 +234,15 @@ TEST_F(TracksTest, AWreckScoresOnceBurnsEvery30FramesAndKeepsReportingItsHealth)
     PutShot(BX + 100, BY - 60, 10);
     RandomState = 555;
     Frames(1);
-    EXPECT_EQ(boss4::BossHealth, -7);
+    EXPECT_EQ(boss4::Report.BossHealth, -7);
     EXPECT_EQ(Player.Score, 21000);
     EXPECT_EQ(S().Wrecked, 1);
     EXPECT_TRUE(S().Active);
     EXPECT_EQ(Boss->Count, 1);
 
-    boss4::BossHealth = 50;
+    boss4::Report.BossHealth = 50;
     Frames(29);
-    EXPECT_EQ(boss4::BossHealth, -7);
+    EXPECT_EQ(boss4::Report.BossHealth, -7);
     EXPECT_EQ(Player.Score, 21000);
     EXPECT_EQ(S().Frame[0], 0);
     EXPECT_EQ(S().X, BX);

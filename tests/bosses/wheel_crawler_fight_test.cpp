@@ -44,14 +44,14 @@ protected:
                 [this] {
                     const TWCrawlerSlot k = S();
                     const int a = boss3::MainGunCount, b = boss3::SideGunCount, c = boss3::MainGunIndex,
-                              d = boss3::SideGunIndex, h = boss3::BossHealth;
+                              d = boss3::SideGunIndex, h = boss3::Report.BossHealth;
                     return std::function<void()>([=, this] {
                         S() = k;
                         boss3::MainGunCount = a;
                         boss3::SideGunCount = b;
                         boss3::MainGunIndex = c;
                         boss3::SideGunIndex = d;
-                        boss3::BossHealth = h;
+                        boss3::Report.BossHealth = h;
                     });
                 }};
     }
@@ -63,7 +63,7 @@ protected:
 TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
     Boss->Spawn(SX - 780, SY + 150, 1);
     EXPECT_EQ(Music, std::vector<int>{6});
-    EXPECT_TRUE(boss3::BossActive);
+    EXPECT_TRUE(boss3::Report.BossActive);
     PlacePlayer(SX + 300, 2000, 20, 40);
     Player.Health = 100;
 
@@ -89,7 +89,7 @@ TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
         ASSERT_EQ(S().Y, 150) << n;
         ASSERT_EQ(S().LeftWheelX, S().X - 122) << n;
         ASSERT_EQ(S().RightWheelX, S().X + 264) << n;
-        ASSERT_EQ(boss3::BossHealth, 6000);
+        ASSERT_EQ(boss3::Report.BossHealth, 6000);
         if (n >= 289 && n < 297) {
             // Body and wheels share the body's animation (3 frames of 2); the chain links frame 0.
             const int f = BodyDrawn[n - 289];
@@ -174,7 +174,7 @@ TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
         }
     }
     ExpectSameEffects();
-    EXPECT_EQ(boss3::BossHealth, 500);
+    EXPECT_EQ(boss3::Report.BossHealth, 500);
 
     // A shot flashes body, wheels and chains four frames.
     const THitArea b = Box();
@@ -249,12 +249,12 @@ TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
     EXPECT_FALSE(S().Active);
     EXPECT_EQ(Boss->Count, 0);
     EXPECT_EQ(Player.Score, 18000);
-    EXPECT_EQ(boss3::BossHealth, -5);
-    EXPECT_TRUE(boss3::BossActive);
+    EXPECT_EQ(boss3::Report.BossHealth, -5);
+    EXPECT_TRUE(boss3::Report.BossActive);
     const int particles = Explode->Count;
     Run(*Boss, 3, nullptr, nullptr, SX, SY);
     EXPECT_EQ(Explode->Count, particles) << "gone: nothing more of it runs";
-    EXPECT_EQ(boss3::BossHealth, -5);
+    EXPECT_EQ(boss3::Report.BossHealth, -5);
 }
 
 // The rush lasts the entry's first 150 frames: a boss still left of the screen's 780 in its 150th

@@ -47,10 +47,10 @@ protected:
 };
 
 TEST_F(WCrawlerTest, SpawnStartsTheFightOnceAPoolSlotIsFree) {
-    EXPECT_FALSE(boss3::BossActive);
-    EXPECT_EQ(boss3::BossHealth, 1);
+    EXPECT_FALSE(boss3::Report.BossActive);
+    EXPECT_EQ(boss3::Report.BossHealth, 1);
     SpawnAtScreen();
-    EXPECT_TRUE(boss3::BossActive);
+    EXPECT_TRUE(boss3::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
     const TWCrawlerSlot& s = S();
     EXPECT_TRUE(s.Active);
@@ -73,8 +73,8 @@ TEST_F(WCrawlerTest, SpawnStartsTheFightOnceAPoolSlotIsFree) {
     boss3::MainGunCount = 5;
     boss3::SideGunIndex = 9;
     Boss->Reset();
-    EXPECT_FALSE(boss3::BossActive);
-    EXPECT_EQ(boss3::BossHealth, 1);
+    EXPECT_FALSE(boss3::Report.BossActive);
+    EXPECT_EQ(boss3::Report.BossHealth, 1);
     EXPECT_EQ(Boss->Count, 0);
     EXPECT_EQ(boss3::MainGunCount, 5);
     EXPECT_EQ(boss3::SideGunIndex, 9);
@@ -300,7 +300,7 @@ TEST_F(WCrawlerTest, ShotsHitTheBodyInsideItsFortyPixelInset) {
         Frames(1);
         EXPECT_EQ(S().HitPoints, cases[i].Hits ? 5990 : 6000);
         EXPECT_EQ(S().Variant, cases[i].Hits ? 1 : 0);
-        EXPECT_EQ(boss3::BossHealth, S().HitPoints);
+        EXPECT_EQ(boss3::Report.BossHealth, S().HitPoints);
         Weapon->Reset();
     }
 }
@@ -322,7 +322,7 @@ TEST_F(WCrawlerTest, ItsDeathThrowsFortyLinksThenTheBodyAndWheelsWithSevenBursts
     EXPECT_FALSE(s.Active);
     EXPECT_EQ(Boss->Count, 0);
     EXPECT_EQ(Player.Score, 100 + 18000);
-    EXPECT_EQ(boss3::BossHealth, -5);
+    EXPECT_EQ(boss3::Report.BossHealth, -5);
     // The frame's movement still ran: heading 8 steps 8 px right, a third of it.
     EXPECT_EQ(s.X, x + 2);
 

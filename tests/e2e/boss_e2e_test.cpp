@@ -19,8 +19,8 @@ class BossE2E : public GameE2E {
 protected:
     void TearDown() override {
         GameE2E::TearDown();
-        boss1a::BossActive = boss1b::BossActive = false;
-        boss1a::BossHealth = boss1b::BossHealth = 1;
+        boss1a::Report.BossActive = boss1b::Report.BossActive = false;
+        boss1a::Report.BossHealth = boss1b::Report.BossHealth = 1;
     }
 
     // Into level 1 past its banner, with its boss loaded.
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(BossE2E, LevelOnesBossShotDownCompletesTheLevelAndLoadsLevelTwo) {
     StartLevelOne();
-    EXPECT_FALSE(boss1a::BossActive);
+    EXPECT_FALSE(boss1a::Report.BossActive);
     EXPECT_EQ(Level->GetBossHealth(), -1);
     // Where the spawn script starts it: the right edge of the screen, on the ground.
     Pigface->Spawn(MapScrollX + 640, 350, 2, 4);
@@ -41,9 +41,9 @@ TEST_F(BossE2E, LevelOnesBossShotDownCompletesTheLevelAndLoadsLevelTwo) {
     ASSERT_FALSE(Music.empty());
     EXPECT_EQ(Music.back(), 6);
     Frame();
-    EXPECT_TRUE(boss1a::BossActive);
+    EXPECT_TRUE(boss1a::Report.BossActive);
     EXPECT_EQ(Level->GetBossHealth(), TPigface::StartHitPoints);
-    EXPECT_EQ(boss1a::BossHealth, TPigface::StartHitPoints);
+    EXPECT_EQ(boss1a::Report.BossHealth, TPigface::StartHitPoints);
 
     // Weakened, then shot at its middle until it falls.
     Pigface->Slots[0].HitPoints = 40;
@@ -51,21 +51,21 @@ TEST_F(BossE2E, LevelOnesBossShotDownCompletesTheLevelAndLoadsLevelTwo) {
     Player.Health = 100000;
     bool flashed = false;
     Key(SDL_SCANCODE_RETURN, true);
-    for (int i = 0; i < 600 && boss1a::BossHealth > 0; ++i) {
+    for (int i = 0; i < 600 && boss1a::Report.BossHealth > 0; ++i) {
         const TPigfaceSlot& b = Pigface->Slots[0];
         MoveTo(b.X + b.Width[b.State] / 2 - MapScrollX, b.Y + b.Height[b.State] / 2 - MapScrollY);
         Frame();
         flashed = flashed || b.Variant == 1 || b.Variant == 3;
     }
     Key(SDL_SCANCODE_RETURN, false);
-    ASSERT_LE(boss1a::BossHealth, 0);
+    ASSERT_LE(boss1a::Report.BossHealth, 0);
     EXPECT_TRUE(flashed);
     EXPECT_GE(Player.Score, score + TPigface::StartPoints);
     EXPECT_EQ(Level->GetBossHealth(), 0);
     // Died walking or attacking: a wreck that stays.
     EXPECT_TRUE(Pigface->Slots[0].Active);
     EXPECT_EQ(Pigface->Slots[0].State, 3);
-    EXPECT_TRUE(boss1a::BossActive);
+    EXPECT_TRUE(boss1a::Report.BossActive);
 
     // The level-complete sign, then the next level.
     bool signMusic = false;
@@ -78,8 +78,8 @@ TEST_F(BossE2E, LevelOnesBossShotDownCompletesTheLevelAndLoadsLevelTwo) {
     EXPECT_EQ(Level->LevelNo, 2);
     EXPECT_EQ(Pigface, nullptr);
     ASSERT_NE(Snakehead, nullptr);
-    EXPECT_FALSE(boss1b::BossActive);
-    EXPECT_EQ(boss1b::BossHealth, 1);
+    EXPECT_FALSE(boss1b::Report.BossActive);
+    EXPECT_EQ(boss1b::Report.BossHealth, 1);
     EXPECT_EQ(Snakehead->Count, 0);
     Frames(30);
     EXPECT_EQ(LevelNumber, 2);

@@ -21,8 +21,8 @@ class FinalBossE2E : public GameE2E {
 protected:
     void TearDown() override {
         GameE2E::TearDown();
-        boss8::BossActive = false;
-        boss8::BossHealth = 1;
+        boss8::Report.BossActive = false;
+        boss8::Report.BossHealth = 1;
     }
 
     // Into level 12 past its banner, with the machine and its pilot loaded.
@@ -63,7 +63,7 @@ TEST_F(FinalBossE2E, TheMachineHandsOverToItsPilotAndThePilotsDeathEndsTheGame) 
     EXPECT_GE(Player.Score, score + 40000);
     // The pilot is out and already reported, the bar scaled to it, the level not done.
     ASSERT_EQ(FBpilot->Count, 1);
-    EXPECT_EQ(boss8::BossHealth, 6000);
+    EXPECT_EQ(boss8::Report.BossHealth, 6000);
     EXPECT_EQ(BirdBreath->HitPoints, -1000);
     EXPECT_EQ(Level->BossMaxHealth, 6000);
     EXPECT_FALSE(Level->LevelComplete);
@@ -84,7 +84,7 @@ TEST_F(FinalBossE2E, TheMachineHandsOverToItsPilotAndThePilotsDeathEndsTheGame) 
     }
     Key(SDL_SCANCODE_RETURN, false);
     ASSERT_FALSE(pilot.Active);
-    EXPECT_LE(boss8::BossHealth, 0);
+    EXPECT_LE(boss8::Report.BossHealth, 0);
     EXPECT_EQ(Level->GetBossHealth(), 0);
 
     // The level-complete sign, then the ending (after the name entry when the score makes the table).

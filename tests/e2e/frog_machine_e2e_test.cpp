@@ -19,8 +19,8 @@ class FrogMachineE2E : public GameE2E {
 protected:
     void TearDown() override {
         GameE2E::TearDown();
-        boss2::BossActive = false;
-        boss2::BossHealth = 1;
+        boss2::Report.BossActive = false;
+        boss2::Report.BossHealth = 1;
     }
 
     // Into level 6 past its banner, with both its bosses loaded.

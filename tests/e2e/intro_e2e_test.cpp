@@ -18,7 +18,7 @@ class IntroE2E : public GameE2E {
 protected:
     void TearDown() override {
         GameE2E::TearDown();
-        boss8::BossActive = false;
+        boss8::Report.BossActive = false;
     }
     // Runs frames while the screen state is State; the number of frames run.
     int FramesIn(int state, int limit) {
@@ -73,8 +73,8 @@ TEST_F(IntroE2E, LastLevelWonPlaysTheEndingToItsEndAndThenTheHighScores) {
 
     // The final boss beaten: the level ends into the ending.
     Frames(10);
-    boss8::BossActive = true;
-    boss8::BossHealth = 0;
+    boss8::Report.BossActive = true;
+    boss8::Report.BossHealth = 0;
     for (int i = 0; i < 400 && ScreenState != 7; ++i) Frame();
     ASSERT_EQ(ScreenState, 7);
     EXPECT_EQ(LevelNumber, 0);

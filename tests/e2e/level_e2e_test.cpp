@@ -18,7 +18,7 @@ class LevelE2E : public GameE2E {
 protected:
     void TearDown() override {
         GameE2E::TearDown();
-        boss1a::BossActive = boss8::BossActive = false;
+        boss1a::Report.BossActive = boss8::Report.BossActive = false;
     }
 };
 
@@ -50,8 +50,8 @@ TEST_F(LevelE2E, BeatenBossLoadsTheNextLevel) {
     StartLevel(1);
     Frames(10);
     Player.Score = 1234;
-    boss1a::BossActive = true;
-    boss1a::BossHealth = 0;
+    boss1a::Report.BossActive = true;
+    boss1a::Report.BossHealth = 0;
     Frames(330);
     ASSERT_EQ(LevelNumber, 2);
     EXPECT_EQ(Level->LevelNo, 2);
@@ -67,8 +67,8 @@ TEST_F(LevelE2E, LastBossBeatenRunsTheEnding) {
     StartLevel(12);
     Frames(10);
     Player.Score = 0;
-    boss8::BossActive = true;
-    boss8::BossHealth = 0;
+    boss8::Report.BossActive = true;
+    boss8::Report.BossHealth = 0;
     bool ending = false;
     for (int i = 0; i < 330 && !ending; ++i) {
         Frame();

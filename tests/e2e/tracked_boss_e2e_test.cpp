@@ -20,8 +20,8 @@ class TrackedBossE2E : public GameE2E {
 protected:
     void TearDown() override {
         GameE2E::TearDown();
-        boss4::BossActive = boss5::BossActive = false;
-        boss4::BossHealth = boss5::BossHealth = 1;
+        boss4::Report.BossActive = boss5::Report.BossActive = false;
+        boss4::Report.BossHealth = boss5::Report.BossHealth = 1;
     }
 
     // Into level 8 past its banner, with its boss loaded.
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(TrackedBossE2E, LevelEightsBossTurnsFiresAndShotDownCompletesTheLevel) {
     StartLevelEight();
-    EXPECT_FALSE(boss4::BossActive);
+    EXPECT_FALSE(boss4::Report.BossActive);
     EXPECT_EQ(Level->GetBossHealth(), -1);
     Player.Health = 100000;
     // As the spawn script starts it: at the right edge of the screen.
@@ -43,7 +43,7 @@ TEST_F(TrackedBossE2E, LevelEightsBossTurnsFiresAndShotDownCompletesTheLevel) {
     ASSERT_FALSE(Music.empty());
     EXPECT_EQ(Music.back(), 6);
     Frame();
-    EXPECT_TRUE(boss4::BossActive);
+    EXPECT_TRUE(boss4::Report.BossActive);
     EXPECT_EQ(Level->GetBossHealth(), TBossTracks::StartHitPoints);
 
     // The player is to its left: it keeps facing left, rolls in and fires level shots that way.
@@ -64,13 +64,13 @@ TEST_F(TrackedBossE2E, LevelEightsBossTurnsFiresAndShotDownCompletesTheLevel) {
     const int32_t score = Player.Score;
     bool flashed = false;
     Key(SDL_SCANCODE_RETURN, true);
-    for (int i = 0; i < 600 && boss4::BossHealth > 0; ++i) {
+    for (int i = 0; i < 600 && boss4::Report.BossHealth > 0; ++i) {
         MoveTo(b.X + b.Width[0] / 2 - MapScrollX, b.Y - 120 + b.Height[0] / 2 - MapScrollY);
         Frame();
         flashed = flashed || b.Variant == 1;
     }
     Key(SDL_SCANCODE_RETURN, false);
-    ASSERT_LE(boss4::BossHealth, 0);
+    ASSERT_LE(boss4::Report.BossHealth, 0);
     EXPECT_TRUE(flashed);
     EXPECT_GE(Player.Score, score + TBossTracks::StartPoints);
     EXPECT_EQ(Level->GetBossHealth(), 0);
@@ -82,8 +82,8 @@ TEST_F(TrackedBossE2E, LevelEightsBossTurnsFiresAndShotDownCompletesTheLevel) {
     ASSERT_EQ(Level->LevelNo, 9);
     EXPECT_EQ(BossTracks, nullptr);
     ASSERT_NE(Octo, nullptr);
-    EXPECT_FALSE(boss5::BossActive);
-    EXPECT_EQ(boss5::BossHealth, 1);
+    EXPECT_FALSE(boss5::Report.BossActive);
+    EXPECT_EQ(boss5::Report.BossHealth, 1);
 }
 
 }  // namespace

@@ -237,18 +237,18 @@ TEST_F(LevelFrameTest, FinalBossBeatenLeavesTheLevelOnTheNextFrame) {
 // Sets the live boss of the loaded level to Health.
 void SetBoss(int Level, int32_t Health) {
     switch (Level) {
-        case 1: boss1a::BossActive = true; boss1a::BossHealth = Health; break;
-        case 2: boss1b::BossActive = true; boss1b::BossHealth = Health; break;
+        case 1: boss1a::Report.BossActive = true; boss1a::Report.BossHealth = Health; break;
+        case 2: boss1b::Report.BossActive = true; boss1b::Report.BossHealth = Health; break;
         case 3: Boss1->Active = true; Boss1->HitPoints = Health; break;
-        case 4: boss2a::BossActive = true; boss2a::BossHealth = Health; break;
-        case 5: boss2b::BossActive = true; boss2b::BossHealth = Health; break;
-        case 6: boss2::BossActive = true; Boss2->Active = true; Boss2->HitPoints = Health; break;
-        case 7: boss3::BossActive = true; boss3::BossHealth = Health; break;
-        case 8: boss4::BossActive = true; boss4::BossHealth = Health; break;
-        case 9: boss5::BossActive = true; boss5::BossHealth = Health; break;
-        case 10: boss6::BossActive = true; boss6::BossHealth = Health; break;
-        case 11: boss7::BossActive = true; boss7::BossHealth = Health; break;
-        case 12: boss8::BossActive = true; BirdBreath->Active = true; BirdBreath->HitPoints = Health; break;
+        case 4: boss2a::Report.BossActive = true; boss2a::Report.BossHealth = Health; break;
+        case 5: boss2b::Report.BossActive = true; boss2b::Report.BossHealth = Health; break;
+        case 6: boss2::Report.BossActive = true; Boss2->Active = true; Boss2->HitPoints = Health; break;
+        case 7: boss3::Report.BossActive = true; boss3::Report.BossHealth = Health; break;
+        case 8: boss4::Report.BossActive = true; boss4::Report.BossHealth = Health; break;
+        case 9: boss5::Report.BossActive = true; boss5::Report.BossHealth = Health; break;
+        case 10: boss6::Report.BossActive = true; boss6::Report.BossHealth = Health; break;
+        case 11: boss7::Report.BossActive = true; boss7::Report.BossHealth = Health; break;
+        case 12: boss8::Report.BossActive = true; BirdBreath->Active = true; BirdBreath->HitPoints = Health; break;
         default: break;
     }
 }
@@ -274,17 +274,17 @@ TEST_F(LevelFrameTest, BossHealthReadsTheLoadedLevelsBoss) {
         else
             EXPECT_EQ(Level->GetBossHealth(), 0) << "below 0 reads 0";
         Level->UnloadLevel();
-        boss1a::BossActive = boss1b::BossActive = false;
+        boss1a::Report.BossActive = boss1b::Report.BossActive = false;
     }
 }
 
 TEST_F(LevelFrameTest, BossBarScaleTakesTheFirstReadingAbove100) {
     Start(1);
-    boss1a::BossActive = true;
-    boss1a::BossHealth = 80;
+    boss1a::Report.BossActive = true;
+    boss1a::Report.BossHealth = 80;
     EXPECT_EQ(Level->GetBossHealth(), 80);
     EXPECT_EQ(Level->BossMaxHealth, -1);
-    boss1a::BossHealth = 101;
+    boss1a::Report.BossHealth = 101;
     EXPECT_EQ(Level->GetBossHealth(), 101);
     EXPECT_EQ(Level->BossMaxHealth, 101);
 }
@@ -295,8 +295,8 @@ TEST_F(LevelFrameTest, SecondFormTakesOverTheBarOnce) {
         bool* ModuleActive;
         int32_t* ModuleHealth;
     };
-    for (const Case& c : {Case{6, &boss2::BossActive, &boss2::BossHealth},
-                          Case{12, &boss8::BossActive, &boss8::BossHealth}}) {
+    for (const Case& c : {Case{6, &boss2::Report.BossActive, &boss2::Report.BossHealth},
+                          Case{12, &boss8::Report.BossActive, &boss8::Report.BossHealth}}) {
         SCOPED_TRACE(c.Level);
         Start(c.Level);
         bool& active = c.Level == 6 ? Boss2->Active : BirdBreath->Active;
@@ -328,7 +328,7 @@ TEST_F(LevelFrameTest, SecondFormTakesOverTheBarOnce) {
 TEST_F(LevelFrameTest, BossBarAndHealthBarWidths) {
     Start(1);
     Level->BannerActive = false;  // its bottom bar would cover the boss bar in the first frames
-    boss1a::BossActive = true;
+    boss1a::Report.BossActive = true;
     struct Case {
         int32_t Boss;
         int BarWidth;
@@ -336,7 +336,7 @@ TEST_F(LevelFrameTest, BossBarAndHealthBarWidths) {
     // The first reading sets the bar's 100 per cent.
     for (const Case& c : {Case{4000, 400}, Case{1999, 196}, Case{40, 4}, Case{39, 0}}) {
         SCOPED_TRACE(c.Boss);
-        boss1a::BossHealth = c.Boss;
+        boss1a::Report.BossHealth = c.Boss;
         Frame();
         EXPECT_EQ(RunFrom(120, 448, BossBarColor), c.BarWidth);
         EXPECT_EQ(RunFrom(120, 463, BossBarColor), c.BarWidth);
@@ -365,14 +365,14 @@ TEST_F(LevelFrameTest, BossHealthTextAndTheBarsFirstFullReading) {
     EXPECT_NE(TextMismatches(240, 80, "BOSS HEALTH:  0", &painted), 0) << "no boss, no text";
     ASSERT_GT(painted, 100);
 
-    boss1a::BossActive = true;
+    boss1a::Report.BossActive = true;
     struct Case {
         int32_t Health;
         int BarWidth;  // the first reading above 100 is the bar's full width
     };
     for (const Case& c : {Case{100, 0}, Case{101, 400}, Case{4000, 400}, Case{50, 196}, Case{-7, 0}}) {
         SCOPED_TRACE(c.Health);
-        boss1a::BossHealth = c.Health;
+        boss1a::Report.BossHealth = c.Health;
         Frame();
         const std::string Shown = std::to_string(std::max(c.Health, 0));
         EXPECT_EQ(TextMismatches(240, 80, "BOSS HEALTH:  " + Shown), 0);
@@ -459,7 +459,7 @@ TEST_F(LevelFrameTest, BeatenBossCompletesTheLevelAfterTheSign) {
         if (n == 12) {
             // The pilot's report, after the first form.
             BirdBreath->Active = false;
-            boss8::BossHealth = 0;
+            boss8::Report.BossHealth = 0;
         }
         for (int i = 1; i <= 320; ++i) Frame();
         EXPECT_FALSE(Level->LevelComplete);

@@ -246,8 +246,8 @@ TEST_F(LevelTest, LoadingResetsTheLevelButKeepsThePlayer) {
     Level->GameOver = true;
     Level->BossMaxHealth = 4000;
     Level->HiScoreThreshold = 777;
-    boss1a::BossActive = true;
-    boss1a::BossHealth = 20;
+    boss1a::Report.BossActive = true;
+    boss1a::Report.BossHealth = 20;
     Player.Score = 5000;
     Player.Lives = 3;
     Player.Jewels[2] = 4;
@@ -262,8 +262,8 @@ TEST_F(LevelTest, LoadingResetsTheLevelButKeepsThePlayer) {
     EXPECT_EQ(Player.Jewels[2], 4);
     Level->UnloadLevel();
     Level->LoadLevel(1, Path);
-    EXPECT_FALSE(boss1a::BossActive) << "the boss's reset at load";
-    EXPECT_EQ(boss1a::BossHealth, 1);
+    EXPECT_FALSE(boss1a::Report.BossActive) << "the boss's reset at load";
+    EXPECT_EQ(boss1a::Report.BossHealth, 1);
 }
 
 TEST_F(LevelTest, LoadingReportsItsFilesToTheBar) {
