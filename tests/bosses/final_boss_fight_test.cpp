@@ -197,6 +197,7 @@ TEST_F(FinalBossFight, FromSpawnThroughItsFourStagesToThePilotsRelease) {
             }
         // Every hit shakes the drawing by Random(3) each way, drawn after the spark's two numbers.
         if (f == 2) {
+            const uint32_t After = RandomState;
             RandomState = RandomBefore;
             const int a = Random(50), b = Random(50);
             RefExplode->AddExplosion(SX + 300 - b, SY + 200 - a, 0, 0, 5, 0, nullptr, 0);
@@ -207,6 +208,7 @@ TEST_F(FinalBossFight, FromSpawnThroughItsFourStagesToThePilotsRelease) {
             EXPECT_EQ(At(SX + sx - ScrollX, SY + 64 + sy), Pix(FlashTinted(ImageColor(0, 0))));
             EXPECT_EQ(At(SX + sx - ScrollX - 1, SY + 64 + sy), Background);
             EXPECT_EQ(At(SX + sx - ScrollX, SY + 64 + sy - 1), Background);
+            RandomState = After;
         }
         if (f == 5 || f == 607) {
             EXPECT_EQ(Boss->ShakeX, 0);
