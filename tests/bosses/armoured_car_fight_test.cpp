@@ -192,7 +192,6 @@ TEST_F(ArmouredCarFight, FromSpawnThroughTwoWeaponCyclesToTheBurningWreck) {
         const TBossAPCSlot Before = S();
         Clear();
         Boss->Process(ScrollX, ScrollY);
-        ++Frame;
         for (const TShotLog& s : TakeShots()) Shots.push_back({f, s});
         for (const TMissileLog& m : TakeMissiles()) Launched.push_back({f, m});
         for (const THitCase& h : Hits)

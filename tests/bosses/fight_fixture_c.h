@@ -1,6 +1,6 @@
 // Shared set-up of the whole-fight tests of the bosses of levels 10 to 12: contact boxes read the way
 // a player meets them (a 1 x 1 player put at a box's corners and just outside them, one frame run on
-// a copy of the boss), the sweep of the sweeping guns, and the frames of a fight counted from Spawn.
+// a copy of the boss), and the sweep of the sweeping guns.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -69,9 +69,6 @@ protected:
         };
         for (const TProbe& p : Probes) EXPECT_EQ(LossAt(p.X, p.Y, Step), p.Loss) << Box << " " << p.Where;
     }
-
-    // Frames run since Spawn.
-    int Frame = 0;
 };
 
 }  // namespace fight_fixture_c
