@@ -48,11 +48,11 @@ protected:
 
     // The next frame, run on a copy of the car: what it would do to a player, nothing else kept.
     void ProbeFrame() {
-        const int32_t Saved[4] = {boss6::BossHealth, boss6::TwinGunCount, boss6::HeavyGunCount, boss6::SweepIndex};
+        const int32_t Saved[4] = {boss6::Report.BossHealth, boss6::TwinGunCount, boss6::HeavyGunCount, boss6::SweepIndex};
         Probe->Slots[0] = S();
         Probe->Count = 1;
         Probe->Process(ScrollX, ScrollY);
-        boss6::BossHealth = Saved[0];
+        boss6::Report.BossHealth = Saved[0];
         boss6::TwinGunCount = Saved[1];
         boss6::HeavyGunCount = Saved[2];
         boss6::SweepIndex = Saved[3];
@@ -94,12 +94,12 @@ struct TLaunched {
 };
 
 TEST_F(ArmouredCarFight, FromSpawnThroughTwoWeaponCyclesToTheBurningWreck) {
-    EXPECT_FALSE(boss6::BossActive);
-    EXPECT_EQ(boss6::BossHealth, 1);
+    EXPECT_FALSE(boss6::Report.BossActive);
+    EXPECT_EQ(boss6::Report.BossHealth, 1);
     Player.Score = 0;
     Boss->Spawn(CX, CY, 1);
-    EXPECT_TRUE(boss6::BossActive);
-    EXPECT_EQ(boss6::BossHealth, 1);
+    EXPECT_TRUE(boss6::Report.BossActive);
+    EXPECT_EQ(boss6::Report.BossHealth, 1);
     EXPECT_EQ(Music, std::vector<int>{6});
 
     // The box used in a frame, from the box counter b = frame - 1: the hull (X+110, Y+16, W0-130,
@@ -201,7 +201,7 @@ TEST_F(ArmouredCarFight, FromSpawnThroughTwoWeaponCyclesToTheBurningWreck) {
                 Weapon->Reset();
             }
         if (auto h = Health.find(f); h != Health.end()) {
-            EXPECT_EQ(boss6::BossHealth, h->second);
+            EXPECT_EQ(boss6::Report.BossHealth, h->second);
         }
         // The hull's top-left pixel: plain or in the flash tint.
         const uint32_t HullColor = ImageColor(0, 0);
@@ -244,7 +244,7 @@ TEST_F(ArmouredCarFight, FromSpawnThroughTwoWeaponCyclesToTheBurningWreck) {
     EXPECT_EQ(NextAfter, std::size(Afters));
     EXPECT_EQ(NextPicture, std::size(Pictures));
     EXPECT_EQ(Player.Score, 30000) << "scored once";
-    EXPECT_TRUE(boss6::BossActive) << "its death leaves the flag set";
+    EXPECT_TRUE(boss6::Report.BossActive) << "its death leaves the flag set";
     EXPECT_EQ(Boss->Count, 1) << "the wreck stays";
 
     // Every shot of the fight: the twin gun's pairs every 4 ready frames (the count carries over from

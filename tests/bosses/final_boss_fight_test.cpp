@@ -94,11 +94,11 @@ struct TLaunch {
 };
 
 TEST_F(FinalBossFight, FromSpawnThroughItsFourStagesToThePilotsRelease) {
-    EXPECT_FALSE(boss8::BossActive);
-    EXPECT_EQ(boss8::BossHealth, 1);
+    EXPECT_FALSE(boss8::Report.BossActive);
+    EXPECT_EQ(boss8::Report.BossHealth, 1);
     Player.Score = 0;
     Boss->Spawn(SX, SY, 1);
-    EXPECT_TRUE(boss8::BossActive);
+    EXPECT_TRUE(boss8::Report.BossActive);
     EXPECT_EQ(Music, std::vector<int>{6});
     Boss->Spawn(SX + 500, SY, 1);
     EXPECT_EQ(Music, std::vector<int>{6}) << "a second spawn is ignored";
@@ -169,7 +169,7 @@ TEST_F(FinalBossFight, FromSpawnThroughItsFourStagesToThePilotsRelease) {
         Clear();
         Boss->Process(ScrollX, ScrollY);
         // The machine never writes the module's health; the pilot's stays at its full 6000 here.
-        EXPECT_EQ(boss8::BossHealth, f <= KillFrame ? 1 : 6000);
+        EXPECT_EQ(boss8::Report.BossHealth, f <= KillFrame ? 1 : 6000);
         Pilot->Process(ScrollX, ScrollY);
         EXPECT_EQ(boss8::BirdBreathTick, Tick0 + std::min(f, KillFrame));
         for (const TLaserbeakSlot& b : Beaks->Slots)
@@ -247,12 +247,12 @@ TEST_F(FinalBossFight, FromSpawnThroughItsFourStagesToThePilotsRelease) {
             EXPECT_EQ(p.Speed, 3);
             EXPECT_EQ(p.Damage, 2);
             EXPECT_EQ(p.HitPoints, 6000);
-            EXPECT_EQ(boss8::BossHealth, 6000);
+            EXPECT_EQ(boss8::Report.BossHealth, 6000);
         }
     }
     EXPECT_EQ(NextStage, std::size(Stages));
     EXPECT_EQ(Player.Score, 40000) << "scored once";
-    EXPECT_TRUE(boss8::BossActive) << "its death leaves the flag set";
+    EXPECT_TRUE(boss8::Report.BossActive) << "its death leaves the flag set";
     EXPECT_EQ(Pilot->Count, 1);
 
     // Every launch of the fight. Waiting and opening (to frame 965): a beak when T mod 60 = 1, a

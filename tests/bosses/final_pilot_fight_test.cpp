@@ -49,19 +49,19 @@ protected:
         Pilot = std::make_unique<TFBpilot>(&DXDraw, Explode.get(), Jewel.get());
         Pilot->Weapon = Weapon.get();
         Pilot->LoadSprites(Path);
-        boss8::BossHealth = 1;
+        boss8::Report.BossHealth = 1;
     }
     void TearDown() override {
-        boss8::BossHealth = 1;
+        boss8::Report.BossHealth = 1;
         FightTest::TearDown();
     }
     TFBpilotSlot& S() { return Pilot->Slots[0]; }
     void ProbeFrame() {
-        const int32_t Saved = boss8::BossHealth;
+        const int32_t Saved = boss8::Report.BossHealth;
         Probe->Slots[0] = S();
         Probe->Count = 1;
         Probe->Process(ScrollX, ScrollY);
-        boss8::BossHealth = Saved;
+        boss8::Report.BossHealth = Saved;
     }
 
     std::unique_ptr<TFBpilot> Pilot, Probe;
@@ -168,7 +168,7 @@ TEST_F(PilotFight, FromTheMachineToTheEndOfTheLevel) {
                 EXPECT_EQ(S().HitPoints, h.HitPoints);
                 EXPECT_EQ(Weapon->ShotCount, 0);
             }
-        EXPECT_EQ(boss8::BossHealth, f < 100 ? 6000 : f < 240 ? 5900 : f < PilotKill ? 5800 : -20);
+        EXPECT_EQ(boss8::Report.BossHealth, f < 100 ? 6000 : f < 240 ? 5900 : f < PilotKill ? 5800 : -20);
         // Drawn at its place in the image of its state, mirrored (the strip backward) when facing right.
         if (f <= PilotKill) {
             const int n = PilotImages[Before.State].Frames, fr = Before.Frame[Before.State];

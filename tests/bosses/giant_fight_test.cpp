@@ -51,12 +51,12 @@ protected:
     // The next frame, run on a copy of the giant: what it would do to a player, nothing else kept.
     // BodyDamage 0 leaves only the flail heads' contact.
     void ProbeFrame(int BodyDamage) {
-        const int32_t Saved[3] = {boss7::BossHealth, boss7::GunCount, boss7::SweepIndex};
+        const int32_t Saved[3] = {boss7::Report.BossHealth, boss7::GunCount, boss7::SweepIndex};
         Probe->Slots[0] = S();
         Probe->Slots[0].Damage = BodyDamage;
         Probe->Count = 1;
         Probe->Process(0, 0);
-        boss7::BossHealth = Saved[0];
+        boss7::Report.BossHealth = Saved[0];
         boss7::GunCount = Saved[1];
         boss7::SweepIndex = Saved[2];
     }
@@ -127,11 +127,11 @@ struct THitCase {
 };
 
 TEST_F(GiantFight, FromSpawnThroughTwoWalksAndAnArmCycleToTheBurningWreck) {
-    EXPECT_FALSE(boss7::BossActive);
-    EXPECT_EQ(boss7::BossHealth, 1);
+    EXPECT_FALSE(boss7::Report.BossActive);
+    EXPECT_EQ(boss7::Report.BossHealth, 1);
     Boss->Spawn(SX, SY, 1);
-    EXPECT_TRUE(boss7::BossActive);
-    EXPECT_EQ(boss7::BossHealth, 1);
+    EXPECT_TRUE(boss7::Report.BossActive);
+    EXPECT_EQ(boss7::Report.BossHealth, 1);
     EXPECT_EQ(Music, std::vector<int>{6});
 
     const int LG = SY + 246;  // the hands' ground
@@ -271,7 +271,7 @@ TEST_F(GiantFight, FromSpawnThroughTwoWalksAndAnArmCycleToTheBurningWreck) {
                 Weapon->Reset();
             }
         if (auto h = Health.find(f); h != Health.end()) {
-            EXPECT_EQ(boss7::BossHealth, h->second);
+            EXPECT_EQ(boss7::Report.BossHealth, h->second);
         }
         // The body's top-left pixel, plain or in the flash tint; the whole picture now and then.
         const uint32_t BodyColor = Color(0, Before.Frame[0]);
@@ -348,7 +348,7 @@ TEST_F(GiantFight, FromSpawnThroughTwoWalksAndAnArmCycleToTheBurningWreck) {
     EXPECT_EQ(NextWalk, std::size(Walks));
     EXPECT_EQ(NextAnim, std::size(Anims));
     EXPECT_EQ(Player.Score, 30000) << "scored once";
-    EXPECT_TRUE(boss7::BossActive);
+    EXPECT_TRUE(boss7::Report.BossActive);
     EXPECT_EQ(Boss->Count, 1) << "the wreck stays";
 
     ASSERT_EQ(Shots.size(), ExpectedShots.size());
