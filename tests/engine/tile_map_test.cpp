@@ -418,7 +418,16 @@ TEST_F(TileMapTest, FailuresShowTheirMessages) {
         map.LoadMap(Path, "absent.map");
         EXPECT_EQ(Messages, (std::vector<std::pair<std::string, std::string>>{
                                 {Path + "absent.map loading failure", "Error!"},
-                                {Path + " loading failure", "Error!"}}));
+                                {Path + "absent.map: tile set \"\" loading failure", "Error!"}}));
+    }
+    Messages.clear();
+    {
+        // A map that is read but names no tile set.
+        Dir.Write("unnamed.map", WriteMap({2000, 1000, "", {}}));
+        TMaps map(&DXDraw);
+        map.LoadMap(Path, "unnamed.map");
+        EXPECT_EQ(Messages, (std::vector<std::pair<std::string, std::string>>{
+                                {Path + "unnamed.map: tile set \"\" loading failure", "Error!"}}));
     }
     Messages.clear();
     for (const std::string tileSet : {"gone.til", "../tiles.til"}) {
