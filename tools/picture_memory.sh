@@ -39,6 +39,8 @@ tap() {
     xdotool keyup "$@"
 }
 peak() { awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$game/status"; }
+# Bytes the game has read so far, in MB (a level load reads its maps, collision maps and sounds).
+reads() { awk '/^rchar/ { printf "%.1f", $2 / 1048576 }' "/proc/$game/io"; }
 # Waits until the peak has not grown for 4 seconds (a load of huge pictures takes a while).
 settle() {
     local last=-1 now same=0
@@ -65,7 +67,7 @@ if [ "$level" != 1 ]; then
 fi
 tap Escape     # logo -> intro (its pictures are loaded here)
 settle; close_boxes; settle
-echo "intro: peak $(peak) MB"
+echo "intro: peak $(peak) MB, read $(reads) MB"
 if [ "$level" != 1 ]; then
     geometry="$(xdotool getwindowgeometry "$window")"
     xdotool mousemove --window "$window" "${LEVELS_X:-190}" 9 click 1
@@ -77,9 +79,11 @@ if [ "$level" != 1 ]; then
 fi
 tap Escape     # intro -> main menu
 settle; sleep 2.5
+[ -z "${VERBOSE:-}" ] || echo "menu: peak $(peak) MB, read $(reads) MB"
 tap Return     # START -> character select
 settle; sleep 2
+[ -z "${VERBOSE:-}" ] || echo "select: peak $(peak) MB, read $(reads) MB"
 tap Return     # -> the level
 settle; close_boxes; settle
 [ -z "${SHOT:-}" ] || import -window "$window" "$SHOT"
-echo "level $level: peak $(peak) MB, resident now $(awk '/VmRSS/ { print int($2 / 1024) }' "/proc/$game/status") MB"
+echo "level $level: peak $(peak) MB, read $(reads) MB, resident now $(awk '/VmRSS/ { print int($2 / 1024) }' "/proc/$game/status") MB"
