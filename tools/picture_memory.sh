@@ -61,7 +61,8 @@ close_boxes() {
 
 sleep 1
 if [ "$level" != 1 ]; then
-    # Ctrl+Shift shows the Levels menu in the menu bar (x of "Levels" in the 19-pixel bar found by eye).
+    # Ctrl+Shift shows the Levels menu in the menu bar ("Levels" at x 190 of the 19-pixel bar, its items
+    # 17 pixels apart).
     tap ctrl+shift
     sleep 0.5
 fi
@@ -69,7 +70,6 @@ tap Escape     # logo -> intro (its pictures are loaded here)
 settle; close_boxes; settle
 echo "intro: peak $(peak) MB, read $(reads) MB"
 if [ "$level" != 1 ]; then
-    geometry="$(xdotool getwindowgeometry "$window")"
     xdotool mousemove --window "$window" "${LEVELS_X:-190}" 9 click 1
     sleep 0.5
     [ -z "${SHOT:-}" ] || import -window "$window" "${SHOT%.png}-menu.png"

@@ -25,8 +25,8 @@ void ErrorExit(j_common_ptr info) {
 
 void OutputMessage(j_common_ptr) {}
 
-// Where the decoded rows go: Begin is told the size once the header is read (false refuses the picture),
-// then Row gets each row as red, green and blue bytes.
+// Where the decoded rows go: Bytes says what a picture of a size will hold there, Begin is told the size
+// once the picture is accepted, then Row gets each row as red, green and blue bytes.
 class TJpegTarget {
 public:
     virtual ~TJpegTarget() = default;
