@@ -60,10 +60,16 @@ int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int Record
         if (SafeDataName(rec.Name) && !LoadDataFile(DataPath + rec.Name, buffer, 0)) {
             // The size from the header, before anything is decoded.
             int64_t w = 0, h = 0;
-            if (BitmapSize(buffer.data(), buffer.size(), w, h) && w > 0 && h > 0 &&
+            int bits = 0;
+            if (BitmapHeader(buffer.data(), buffer.size(), w, h, bits) && w > 0 && h > 0 &&
                 uint64_t(w) * uint64_t(h) <= MaxPicturePixels) {
-                const uint64_t cost = uint64_t(w) * uint64_t(h) * uint64_t(std::max(1, rec.Copies));
-                if (pixels + cost <= MaxSetPixels && item.Picture.LoadFromMemory(std::move(buffer)))
+                const uint64_t copies = uint64_t(std::max(1, rec.Copies));
+                const uint64_t cost = uint64_t(w) * uint64_t(h) * copies;
+                // Mend (docs/fixes.md#picture-budget): the bitmap, its copies and their surfaces must fit
+                // within the budget of all pictures held.
+                const uint64_t bytes = TPictureCollectionItem::MostBytes(w, h, bits <= 8) * copies;
+                if (pixels + cost <= MaxSetPixels && PictureBudgetAllows(bytes) &&
+                    item.Picture.LoadFromMemory(std::move(buffer)))
                     pixels += cost;
             }
             std::vector<uint8_t>().swap(buffer);
@@ -85,7 +91,9 @@ int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int Record
     return a;
 }
 
-TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, const TDIB& Picture) {
+namespace {
+
+TPictureCollectionItem& AddLike(TDXImageList& List, const TPictureCollectionItem& From) {
     TPictureCollectionItem& item = List.Add();
     item.Name = From.Name;
     item.PatternWidth = From.PatternWidth;
@@ -93,7 +101,29 @@ TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectio
     item.SystemMemory = From.SystemMemory;
     item.Transparent = From.Transparent;
     item.TransparentColor = From.TransparentColor;
-    item.Picture = Picture;
+    return item;
+}
+
+void MirrorPicture(TDIB& Picture) { Picture.Mirror(); }
+
+}  // namespace
+
+TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, TDIB Picture) {
+    TPictureCollectionItem& item = AddLike(List, From);
+    item.Picture = std::move(Picture);
+    item.Restore();
+    return item;
+}
+
+TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, void (*Change)(TDIB&)) {
+    TPictureCollectionItem& item = AddLike(List, From);
+    const TDIB& from = From.Picture;
+    // Mend (docs/fixes.md#picture-budget): a copy counts as a picture of its own.
+    if (!from.Empty() &&
+        PictureBudgetAllows(TPictureCollectionItem::MostBytes(from.Width(), from.Height(), from.HasPalette()))) {
+        item.Picture = from;
+        Change(item.Picture);
+    }
     item.Restore();
     return item;
 }
@@ -141,27 +171,12 @@ void TVSprite::LoadImages(const std::string& DataPath) {
         return TImageRecord{r.Name.Str(), r.PatternWidth, r.PatternHeight, r.SystemMemory != 0, r.Transparent != 0,
                             uint32_t(r.TransparentColor), copies};
     });
-    if (Flash) {
-        for (int i = 0; i < Lists[0].Count(); ++i) {
-            TDIB tinted = Lists[0][i].Picture;
-            FlashTint(tinted);
-            AddImageCopy(Lists[1], Lists[0][i], tinted);
-        }
-    }
-    if (Mirrored) {
-        for (int i = 0; i < Lists[0].Count(); ++i) {
-            TDIB mirrored = Lists[0][i].Picture;
-            mirrored.Mirror();
-            AddImageCopy(Lists[2], Lists[0][i], mirrored);
-        }
-    }
-    if (Flash && Mirrored) {
-        for (int i = 0; i < Lists[1].Count(); ++i) {
-            TDIB mirrored = Lists[1][i].Picture;
-            mirrored.Mirror();
-            AddImageCopy(Lists[3], Lists[1][i], mirrored);
-        }
-    }
+    if (Flash)
+        for (int i = 0; i < Lists[0].Count(); ++i) AddImageCopy(Lists[1], Lists[0][i], FlashTint);
+    if (Mirrored)
+        for (int i = 0; i < Lists[0].Count(); ++i) AddImageCopy(Lists[2], Lists[0][i], MirrorPicture);
+    if (Flash && Mirrored)
+        for (int i = 0; i < Lists[1].Count(); ++i) AddImageCopy(Lists[3], Lists[1][i], MirrorPicture);
 }
 
 void TVSprite::Place(int32_t X, int32_t Y, int32_t Variant, int32_t Image, int32_t Frame) {

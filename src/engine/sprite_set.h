@@ -53,13 +53,17 @@ constexpr uint64_t MaxSetPixels = MaxPicturePixels;
 // Loads the bitmaps named by records 0, 1, ... into List, one item per record: record 0 is always tried,
 // the loop ends before the first later record named "nil" or at the end of the table (RecordCount).
 // A bitmap that cannot be read or decoded (or whose name is not a plain file name, or that would take the
-// list past MaxSetPixels) leaves an empty item, so item i stays record i. LoadProgress(DataFileSize) after
-// each bitmap read. Returns the number of records handled.
+// list past MaxSetPixels, or the pictures held past the picture budget, its copies counted) leaves an empty
+// item, so item i stays record i. LoadProgress(DataFileSize) after each bitmap read. Returns the number of
+// records handled.
 int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int RecordCount,
                      const std::function<TImageRecord(int)>& Record);
 
 // Copies an item's properties into a new item of List with the given picture and builds its surface.
-TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, const TDIB& Picture);
+TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, TDIB Picture);
+// The same with a copy of From's picture changed by Change (tinted, mirrored), made in the new item itself.
+// A copy that the picture budget cannot hold is not made: the new item has no picture.
+TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, void (*Change)(TDIB&));
 
 // Adds the flash tint to a palette picture: entries 1 to 255 that are not magenta get red + 120, green + 30,
 // blue - 50 (each kept within 0..255). A picture without a palette is unchanged.

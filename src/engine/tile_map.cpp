@@ -104,7 +104,12 @@ void TMaps::LoadMap(const std::string& DataPath, const std::string& FileName) {
     else
         ShowMessageBox(DataPath + FileName + " loading failure", "Error!");
     const std::string tileSet = TileSetName.Str();
-    if (!LoadTileSet(DataPath, tileSet)) ShowMessageBox(DataPath + tileSet + " loading failure", "Error!");
+    if (!LoadTileSet(DataPath, tileSet)) {
+        // Mend (docs/fixes.md#empty-tile-set-name): a map that names no tile set (or could not be read) is
+        // named with the empty name, rather than a box that names only the data directory.
+        const std::string failed = tileSet.empty() ? DataPath + FileName + ": tile set \"\"" : DataPath + tileSet;
+        ShowMessageBox(failed + " loading failure", "Error!");
+    }
 }
 
 bool TMaps::LoadTileSet(const std::string& DataPath, const std::string& TileSetFileName) {
@@ -120,9 +125,7 @@ bool TMaps::LoadTileSet(const std::string& DataPath, const std::string& TileSetF
     });
     if (MirrorBackground) {
         MirrorIndex = handled;
-        TDIB mirrored = ImageList[0].Picture;
-        mirrored.Mirror();
-        AddImageCopy(ImageList, ImageList[0], mirrored);
+        AddImageCopy(ImageList, ImageList[0], [](TDIB& Picture) { Picture.Mirror(); });
     }
     return ok;
 }

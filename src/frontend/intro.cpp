@@ -57,12 +57,20 @@ void TIntro::AddPicture(const std::string& FileName, bool Jpeg, int PatternWidth
     item.Transparent = false;
     Stream.clear();
     if (!LoadDataFile(FileName, Stream)) {
-        if (Jpeg)
-            DecodeJpeg(Stream.data(), Stream.size(), item.Picture);
-        else
-            item.Picture.LoadFromMemory(std::move(Stream));
+        // Mend (docs/fixes.md#picture-budget): a picture that, with its surface, would take the pictures
+        // held past the budget is not decoded, and draws nothing as a missing one does.
+        int64_t w = 0, h = 0;
+        int bits = 24;
+        const bool sized = Jpeg ? JpegSize(Stream.data(), Stream.size(), w, h)
+                                : BitmapHeader(Stream.data(), Stream.size(), w, h, bits);
+        if (sized && PictureBudgetAllows(TPictureCollectionItem::MostBytes(w, h, bits <= 8))) {
+            if (Jpeg)
+                DecodeJpeg(Stream.data(), Stream.size(), item.Picture);
+            else
+                item.Picture.LoadFromMemory(std::move(Stream));
+        }
     }
-    Stream.clear();
+    std::vector<uint8_t>().swap(Stream);
     item.Restore();
 }
 

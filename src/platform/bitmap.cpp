@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/picture_budget.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -15,32 +17,49 @@ uint32_t Le32(const uint8_t* p) {
 
 }  // namespace
 
-bool BitmapSize(const void* Data, size_t Size, int64_t& Width, int64_t& Height) {
+bool BitmapHeader(const void* Data, size_t Size, int64_t& Width, int64_t& Height, int& BitsPerPixel) {
     // File header (14 bytes, "BM"), then the info header: its size, then the width and the height, 16-bit
     // in the old core header of 12 bytes, 32-bit and signed in the later ones (40 bytes and more; a
-    // negative height runs top-down).
+    // negative height runs top-down), then the planes and the bits per pixel, 16-bit.
     const auto* p = static_cast<const uint8_t*>(Data);
     if (!p || Size < 18 || std::memcmp(p, "BM", 2) != 0) return false;
     const uint32_t headerSize = Le32(p + 14);
     if (headerSize == 12) {
-        if (Size < 22) return false;
+        if (Size < 26) return false;
         Width = Le16(p + 18);
         Height = Le16(p + 20);
+        BitsPerPixel = Le16(p + 24);
         return true;
     }
-    if (headerSize < 40 || Size < 26) return false;
+    if (headerSize < 40 || Size < 30) return false;
     Width = int32_t(Le32(p + 18));
     Height = int32_t(Le32(p + 22));
     if (Height < 0) Height = -Height;
+    BitsPerPixel = Le16(p + 28);
     return true;
+}
+
+bool BitmapSize(const void* Data, size_t Size, int64_t& Width, int64_t& Height) {
+    int bits = 0;
+    return BitmapHeader(Data, Size, Width, Height, bits);
 }
 
 void TDIB::Clear() {
     FWidth = FHeight = 0;
     FIndexed = false;
-    FPalette.clear();
-    FIndices.clear();
-    FRgb.clear();
+    std::vector<TPaletteEntry>().swap(FPalette);
+    std::vector<uint8_t>().swap(FIndices);
+    std::vector<uint8_t>().swap(FRgb);
+}
+
+uint64_t TDIB::MostBytes(int64_t Width, int64_t Height, bool Indexed) {
+    if (Width <= 0 || Height <= 0) return 0;
+    const uint64_t pixels = uint64_t(Width) * uint64_t(Height);
+    return Indexed ? pixels + 256 * sizeof(TPaletteEntry) : pixels * 3;
+}
+
+uint64_t TDIB::HeldBytes() const {
+    return FPalette.capacity() * sizeof(TPaletteEntry) + FIndices.capacity() + FRgb.capacity();
 }
 
 void TDIB::SetSize(int Width, int Height) {
@@ -63,9 +82,14 @@ bool TDIB::Load(const void* Data, size_t Size, std::vector<uint8_t>* Owned) {
     // Mend (docs/fixes.md#picture-size): a header of a few bytes can declare billions of pixels: SDL
     // would allocate them before reading any, and the picture and its surfaces again.
     int64_t width = 0, height = 0;
-    if (!BitmapSize(Data, Size, width, height) || width <= 0 || height <= 0 ||
+    int bits = 0;
+    if (!BitmapHeader(Data, Size, width, height, bits) || width <= 0 || height <= 0 ||
         uint64_t(width) * uint64_t(height) > MaxPicturePixels)
         return false;
+    // Mend (docs/fixes.md#picture-budget): SDL's own picture (of up to 8 bits a pixel as one byte a pixel,
+    // the others in as many bytes as their bits take, rows padded to 4 bytes) and ours beside it, for a moment.
+    const uint64_t sdlPitch = (uint64_t(width) * uint64_t(bits <= 8 ? 1 : std::min(4, (bits + 7) / 8)) + 3) & ~uint64_t(3);
+    if (!PictureBudgetAllows(sdlPitch * uint64_t(height) + MostBytes(width, height, bits <= 8))) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(Data, int(Size));
     if (!rw) return false;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
@@ -109,11 +133,6 @@ bool TDIB::Load(const void* Data, size_t Size, std::vector<uint8_t>* Owned) {
 uint8_t TDIB::Index(int X, int Y) const {
     if (!FIndexed || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return 0;
     return FIndices[size_t(Y) * FWidth + X];
-}
-
-void TDIB::SetIndex(int X, int Y, uint8_t Index) {
-    if (!FIndexed || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return;
-    FIndices[size_t(Y) * FWidth + X] = Index;
 }
 
 uint32_t TDIB::Color(int X, int Y) const {

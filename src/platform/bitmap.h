@@ -13,7 +13,8 @@
 constexpr uint64_t MaxPicturePixels = 64ull << 20;
 
 // Reads the width and height a Windows bitmap's header declares (the height as a count of rows, whichever
-// way they run). False when the data does not start with a header SDL's reader takes.
+// way they run), and its bits per pixel. False when the data does not start with a header SDL's reader takes.
+bool BitmapHeader(const void* Data, size_t Size, int64_t& Width, int64_t& Height, int& BitsPerPixel);
 bool BitmapSize(const void* Data, size_t Size, int64_t& Width, int64_t& Height);
 
 struct TPaletteEntry {
@@ -22,15 +23,21 @@ struct TPaletteEntry {
 
 class TDIB {
 public:
-    // Decodes a Windows bitmap from memory. False (and an empty picture) when the data is not one, or when
-    // its header declares more than MaxPicturePixels.
+    // Decodes a Windows bitmap from memory. False (and an empty picture) when the data is not one, when
+    // its header declares more than MaxPicturePixels, or when the picture budget cannot hold the decoding.
     bool LoadFromMemory(const void* Data, size_t Size);
     // The same with the file's bytes given up: they are freed as soon as SDL has read them, so a large
     // file is not held beside both its decoded forms.
     bool LoadFromMemory(std::vector<uint8_t>&& Data);
     // An empty true-colour picture of the given size, every pixel black.
     void SetSize(int Width, int Height);
+    // Empties the picture and gives its memory back.
     void Clear();
+
+    // Bytes a decoded picture of this size keeps (a palette picture one a pixel, a true-colour one three).
+    static uint64_t MostBytes(int64_t Width, int64_t Height, bool Indexed);
+    // Bytes the picture holds now.
+    uint64_t HeldBytes() const;
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
@@ -42,7 +49,6 @@ public:
     const std::vector<TPaletteEntry>& Palette() const { return FPalette; }
     // Palette index of a pixel (0 outside, or in a true-colour picture).
     uint8_t Index(int X, int Y) const;
-    void SetIndex(int X, int Y, uint8_t Index);
     // The pixel's colour as 0x00BBGGRR (0 outside; black for an index past the palette).
     uint32_t Color(int X, int Y) const;
     // Sets a true-colour pixel (ignored in a palette picture or outside).

@@ -3,12 +3,24 @@
 #include "platform/name_case.h"
 
 void TPictureCollectionItem::Restore() {
+    FCharge.Set(0);
+    FSurface.SetSize(0, 0);
+    // Mend (docs/fixes.md#picture-budget): the surface is made only when the pictures held, with this
+    // one and its surface, stay within the budget.
+    if (!Picture.Empty() &&
+        !PictureBudgetAllows(Picture.HeldBytes() + TDirectDrawSurface::MostBytes(Picture.Width(), Picture.Height())))
+        Picture.Clear();
     Picture.ToSurface(FSurface);
     FSurface.SetTransparentColor(TransparentColor);
     FSurface.BuildRuns();
     const int w = Width(), h = Height();
     FCols = w > 0 ? Picture.Width() / w : 0;
     FRows = h > 0 ? Picture.Height() / h : 0;
+    FCharge.Set(Picture.HeldBytes() + FSurface.HeldBytes());
+}
+
+uint64_t TPictureCollectionItem::MostBytes(int64_t Width, int64_t Height, bool Indexed) {
+    return TDIB::MostBytes(Width, Height, Indexed) + TDirectDrawSurface::MostBytes(Width, Height);
 }
 
 // Mend (docs/fixes.md#draw-guards): an item without a picture is 0 by 0 and has no patterns.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/picture_budget.h"
 #include "platform/surface.h"
 
 class TPictureCollectionItem {
@@ -21,8 +22,15 @@ public:
     TDIB Picture;
 
     bool HasPicture() const { return !Picture.Empty(); }
-    // Builds the item's surface and pattern table from Picture and the fields above.
+    // Builds the item's surface and pattern table from Picture and the fields above, and holds the picture
+    // and the surface in the picture budget. A picture whose surface the budget cannot hold is dropped:
+    // the item then draws nothing.
     void Restore();
+
+    // The most an item keeps of a picture of this size (palette or true colour): the picture and its surface.
+    static uint64_t MostBytes(int64_t Width, int64_t Height, bool Indexed);
+    // Bytes of the picture budget the item holds (since its last Restore).
+    uint64_t HeldBytes() const { return FCharge.Bytes(); }
 
     // Pattern size: the pattern width and height, or the picture's where they are 0; 0 by 0 without a picture.
     int Width() const;
@@ -43,6 +51,7 @@ public:
 private:
     TDirectDrawSurface FSurface;
     int FCols = 0, FRows = 0;
+    TPictureCharge FCharge;
 };
 
 class TDXImageList {

@@ -371,9 +371,33 @@ struct TSurfaceBlits {
 
 void TDirectDrawSurface::SetSize(int width, int height) {
     DropRuns();
+    std::vector<TRun>().swap(FRuns);
+    std::vector<uint32_t>().swap(FRunIndex);
     FWidth = std::max(0, width);
     FHeight = std::max(0, height);
-    FPixels.assign(size_t(FWidth) * size_t(FHeight), 0);
+    const size_t n = size_t(FWidth) * size_t(FHeight);
+    if (FPixels.capacity() == n)
+        std::fill(FPixels.begin(), FPixels.end(), 0);
+    else
+        std::vector<uint16_t>(n, 0).swap(FPixels);
+}
+
+uint64_t TDirectDrawSurface::HeldBytes() const {
+    return FPixels.capacity() * sizeof(uint16_t) + FRuns.capacity() * sizeof(TRun) +
+           FRunIndex.capacity() * sizeof(uint32_t);
+}
+
+uint64_t TDirectDrawSurface::MostBytes(int64_t width, int64_t height) {
+    if (width <= 0 || height <= 0) return 0;
+    const uint64_t w = uint64_t(width), h = uint64_t(height);
+    uint64_t bytes = w * h * sizeof(uint16_t);
+    if (w > 0xFFFF) return bytes;
+    // Runs after the first in a row begin at least MergeGap key pixels after the one before; the run
+    // table grows by doubling, so it may hold twice its runs. The row index is allocated to size.
+    const uint64_t runsPerRow = 1 + (w - 1) / (MergeGap + 1);
+    const uint64_t blocks = (w + RunBlock - 1) / RunBlock + 1;
+    bytes += h * (2 * runsPerRow * sizeof(TRun) + blocks * sizeof(uint32_t));
+    return bytes;
 }
 
 uint16_t TDirectDrawSurface::Pixel(int x, int y) const {

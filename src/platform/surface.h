@@ -58,8 +58,12 @@ public:
     TDirectDrawSurface() = default;
     TDirectDrawSurface(int width, int height) { SetSize(width, height); }
 
-    // Resizes and clears to colour 0.
+    // Resizes and clears to colour 0; the memory of a larger picture (and of its key runs) is given back.
     void SetSize(int width, int height);
+    // Bytes the surface holds now (its pixels and its key runs).
+    uint64_t HeldBytes() const;
+    // The most a surface of this size holds with its key runs built, whatever its pixels.
+    static uint64_t MostBytes(int64_t width, int64_t height);
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
     bool Empty() const { return FWidth <= 0 || FHeight <= 0; }

@@ -9,6 +9,8 @@
 
 #include "engine/data_access.h"
 #include "engine/sprite_set.h"
+#include "platform/message_box.h"
+#include "platform/picture_budget.h"
 #include "support/bmp_writer.h"
 #include "support/spr_writer.h"
 #include "support/temp_dir.h"
@@ -23,6 +25,7 @@ protected:
         Path = Dir.Path() + "/";
         ArchiveName.clear();
         LoadProgress = nullptr;
+        PictureBudget = DefaultPictureBudget;
         DXDraw.Initialize();
         CreateScratchSurfaces(DXDraw);
         DXDraw.Surface.Fill(kBackground);
@@ -30,6 +33,7 @@ protected:
     void TearDown() override {
         FreeScratchSurfaces();
         LoadProgress = nullptr;
+        PictureBudget = DefaultPictureBudget;
     }
 
     void ExpectBackBufferUntouched() {
@@ -232,6 +236,89 @@ TEST_F(SpriteSetTest, PicturesBeyondTheSetsShareAreNotDecoded) {
         // The set is full: even the small bitmap is left out.
         EXPECT_EQ(s.ImageWidth(4), 0);
     }
+}
+
+// A palette bitmap of W x H whose pixels run through the first three entries of kPalette.
+std::vector<uint8_t> PaletteBitmap(int W, int H) {
+    std::vector<uint8_t> indices(size_t(W) * H);
+    for (size_t i = 0; i < indices.size(); ++i) indices[i] = uint8_t(i / 7 % 3);
+    return WriteBmp8(W, H, indices, kPalette);
+}
+
+TEST_F(SpriteSetTest, TheBudgetHoldsEveryVariantAndGetsItBackWhenTheSetGoes) {
+    Dir.Write("a.bmp", PaletteBitmap(64, 32));
+    Dir.Write("b.bmp", WriteBmp24(40, 20, std::vector<uint32_t>(800, RGBColor(1, 2, 3))));
+    struct Case {
+        bool Flash, Mirrored;
+        unsigned Lists;  // one bit per list built
+    };
+    for (const Case& c : {Case{false, false, 1}, Case{true, false, 3}, Case{false, true, 5}, Case{true, true, 15}}) {
+        SCOPED_TRACE(testing::Message() << "flash " << c.Flash << ", mirrored " << c.Mirrored);
+        TSprDesc desc;
+        desc.Flash = c.Flash;
+        desc.Mirrored = c.Mirrored;
+        desc.Images = {{"a.bmp"}, {"b.bmp"}};
+        Dir.Write("set.spr", WriteSpr(desc));
+        const uint64_t start = PictureBytesHeld();
+        {
+            TVSprite s(&DXDraw);
+            ASSERT_TRUE(s.LoadFromFile(Path, "set.spr"));
+            uint64_t sum = 0;
+            for (int v = 0; v < 4; ++v) {
+                ASSERT_EQ(s.Lists[v].Count(), c.Lists >> v & 1 ? 2 : 0);
+                for (int i = 0; i < s.Lists[v].Count(); ++i) {
+                    // Each copy holds its own picture and surface.
+                    EXPECT_GE(s.Lists[v][i].HeldBytes(), i == 0 ? 64u * 32 * 3 : 40u * 20 * 5) << v << "," << i;
+                    sum += s.Lists[v][i].HeldBytes();
+                }
+            }
+            EXPECT_EQ(PictureBytesHeld() - start, sum);
+            // Loading the images again empties the lists first.
+            s.LoadImages(Path);
+            EXPECT_EQ(PictureBytesHeld() - start, sum);
+        }
+        EXPECT_EQ(PictureBytesHeld(), start);
+    }
+}
+
+// With the budget nearly spent, a bitmap that, with its copies, would pass it is skipped silently as a
+// missing one is; the bitmaps after it still load, at their own record numbers.
+TEST_F(SpriteSetTest, ABitmapThatWouldPassThePictureBudgetIsSkippedAndTheSetPlaysOn) {
+    Dir.Write("small.bmp", WriteBmp8(4, 2, kStrip, kPalette));
+    Dir.Write("big.bmp", PaletteBitmap(256, 128));
+    std::vector<std::string> messages;
+    const auto old = SetMessageBoxHandler([&](const std::string& text, const std::string&) { messages.push_back(text); });
+    struct Case {
+        bool Flash, Mirrored;
+        bool BigLoaded;
+    };
+    // Room for the small bitmap's copies and two and a half copies of the big one.
+    for (const Case& c : {Case{true, true, false}, Case{true, false, true}, Case{false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "flash " << c.Flash << ", mirrored " << c.Mirrored);
+        TSprDesc desc;
+        desc.Flash = c.Flash;
+        desc.Mirrored = c.Mirrored;
+        desc.Images = {{"small.bmp", 2, 2}, {"big.bmp"}, {"small.bmp", 2, 2}};
+        Dir.Write("set.spr", WriteSpr(desc));
+        PictureBudget = PictureBytesHeld() + 8 * TPictureCollectionItem::MostBytes(4, 2, true) +
+                        TPictureCollectionItem::MostBytes(256, 128, true) * 5 / 2;
+        TVSprite s(&DXDraw);
+        ASSERT_TRUE(s.LoadFromFile(Path, "set.spr"));
+        EXPECT_LE(PictureBytesHeld(), PictureBudget);
+        const int last = c.Flash && c.Mirrored ? 3 : c.Flash ? 1 : 0;
+        for (int v = 0; v <= last; ++v) {
+            ASSERT_EQ(s.Lists[v].Count(), 3);
+            EXPECT_EQ(s.ImageWidth(1, v), c.BigLoaded ? 256 : 0) << "variant " << v;
+            EXPECT_EQ(s.ImageWidth(2, v), 2) << "variant " << v;
+        }
+        DXDraw.Surface.Fill(kBackground);
+        s.Place(10, 10, last, 2, 1);
+        s.Draw();
+        EXPECT_NE(DXDraw.Surface.Pixel(10, 10), kBackground);
+        PictureBudget = DefaultPictureBudget;
+    }
+    SetMessageBoxHandler(old);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(SpriteSetTest, ShortFileFillsOnlyItsLeadingRecords) {

@@ -8,6 +8,7 @@
 #include "engine/data_access.h"
 #include "engine/tile_map.h"
 #include "platform/message_box.h"
+#include "platform/picture_budget.h"
 #include "support/bmp_writer.h"
 #include "support/map_writer.h"
 #include "support/temp_dir.h"
@@ -27,10 +28,12 @@ protected:
         for (TTileSetRecord& r : TileSetBuffer) r = TTileSetRecord{};
         OldHandler = SetMessageBoxHandler(
             [this](const std::string& text, const std::string& caption) { Messages.push_back({text, caption}); });
+        PictureBudget = DefaultPictureBudget;
         DXDraw.Initialize();
         DXDraw.Surface.Fill(kBackground);
     }
     void TearDown() override {
+        PictureBudget = DefaultPictureBudget;
         SetMessageBoxHandler(OldHandler);
         LoadProgress = nullptr;
         ScrollLockX = 0;
@@ -332,6 +335,33 @@ TEST_F(TileMapTest, TinyMapGivesItsPicture) {
     EXPECT_EQ(wrong, 0);
 }
 
+// The background is kept twice with its mirrored copy: with room for one copy only, it is skipped silently
+// when the map mirrors it, and the tiles after it load; the map gives back what it held when it goes.
+TEST_F(TileMapTest, ABackgroundThatWouldPassThePictureBudgetWithItsMirrorIsSkipped) {
+    WriteTinyMap(Dir, {{100, 105, 0, 1, 1, 1}});
+    for (bool mirror : {true, false}) {
+        SCOPED_TRACE(mirror ? "mirrored" : "not mirrored");
+        const uint64_t start = PictureBytesHeld();
+        PictureBudget = start + TPictureCollectionItem::MostBytes(kBgW, kBgH, false) * 3 / 2 +
+                        2 * TPictureCollectionItem::MostBytes(16, 8, true);
+        {
+            TMaps map(&DXDraw);
+            map.MirrorBackground = mirror;
+            map.LoadMap(Path, "tiny.map");
+            EXPECT_TRUE(Messages.empty());
+            EXPECT_LE(PictureBytesHeld(), PictureBudget);
+            EXPECT_EQ(map.ImageList[0].Width(), mirror ? 0 : kBgW);
+            EXPECT_EQ(map.ImageList[1].Width(), 8);
+            DXDraw.Surface.Fill(kBackground);
+            map.Draw();
+            EXPECT_EQ(DXDraw.Surface.Pixel(0, 0), mirror ? kBackground : ColorToPixel(BgColor(0)));
+            EXPECT_EQ(DXDraw.Surface.Pixel(100, 105), ColorToPixel(kTilePalette[1]));
+        }
+        EXPECT_EQ(PictureBytesHeld(), start);
+        PictureBudget = DefaultPictureBudget;
+    }
+}
+
 // Widths, heights, positions and pattern widths from the files may be anything a 32-bit field holds; the
 // scroll and draw sums are made in 64 bits and held to 32.
 TEST_F(TileMapTest, ScrollingAtThe32BitEndsHoldsToTheRange) {
@@ -418,7 +448,16 @@ TEST_F(TileMapTest, FailuresShowTheirMessages) {
         map.LoadMap(Path, "absent.map");
         EXPECT_EQ(Messages, (std::vector<std::pair<std::string, std::string>>{
                                 {Path + "absent.map loading failure", "Error!"},
-                                {Path + " loading failure", "Error!"}}));
+                                {Path + "absent.map: tile set \"\" loading failure", "Error!"}}));
+    }
+    Messages.clear();
+    {
+        // A map that is read but names no tile set.
+        Dir.Write("unnamed.map", WriteMap({2000, 1000, "", {}}));
+        TMaps map(&DXDraw);
+        map.LoadMap(Path, "unnamed.map");
+        EXPECT_EQ(Messages, (std::vector<std::pair<std::string, std::string>>{
+                                {Path + "unnamed.map: tile set \"\" loading failure", "Error!"}}));
     }
     Messages.clear();
     for (const std::string tileSet : {"gone.til", "../tiles.til"}) {

@@ -18,6 +18,7 @@
 #include "game/explode.h"
 #include "platform/dx_draw.h"
 #include "platform/message_box.h"
+#include "platform/picture_budget.h"
 #include "support/bmp_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/map_writer.h"
@@ -87,6 +88,7 @@ protected:
         MapFrameCounter = 0;
         ScreenWidth = 640;
         ScreenHeight = 480;
+        PictureBudget = DefaultPictureBudget;
         OldHandler = SetMessageBoxHandler([this](const std::string& text, const std::string&) {
             Messages.push_back(text);
         });
@@ -101,6 +103,7 @@ protected:
         RandomState = 0;
         ScrollLockX = 0;
         ScrollLocked = false;
+        PictureBudget = DefaultPictureBudget;
     }
 
     // A 640-wide JPEG of Count solid patterns of 640 x PatternHeight, in the colours of picture N.
@@ -620,6 +623,41 @@ TEST_F(IntroTest, UnloadEmptiesEverythingAndEitherSequenceLoadsAgain) {
     EXPECT_EQ(intro.PilotY, -160);
     intro.RunIntro();
     EXPECT_EQ(PatternShown(At(320, 240), 0, 3), 0);
+}
+
+// With the budget nearly spent, a picture that with its surface would pass it is refused before it is
+// decoded and draws nothing, as a missing one does: no box, the smaller pictures after it load, and the
+// intro runs to its end. Unloading gives everything back, so the intro loads the same again.
+TEST_F(IntroTest, APicturePastThePictureBudgetIsRefusedAndTheIntroPlaysOn) {
+    WriteIntroFiles();
+    const uint64_t start = PictureBytesHeld();
+    TIntro intro(&DXDraw);
+    intro.LoadIntro(Path);
+    uint64_t firstThree = 0;
+    for (int i = 0; i < 3; ++i) firstThree += intro.Pictures[i].HeldBytes();
+    intro.Unload();
+    ASSERT_EQ(PictureBytesHeld(), start);
+    // Room for the first three pictures and a little less than meeting2.jpg (640 x 960) needs.
+    PictureBudget = start + firstThree + TPictureCollectionItem::MostBytes(640, 960, false) - 1;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "load " << round + 1);
+        intro.LoadIntro(Path);
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_LE(PictureBytesHeld(), PictureBudget);
+        ASSERT_EQ(intro.Pictures.Count(), 7);
+        EXPECT_EQ(intro.Pictures[0].PatternCount(), 3);
+        EXPECT_EQ(intro.Pictures[2].PatternCount(), 3);
+        EXPECT_EQ(intro.Pictures[3].PatternCount(), 0);
+        EXPECT_EQ(intro.Pictures[4].PatternCount(), 2) << "meeting3.jpg, 640 x 480, fits in what is left";
+        RunIntroTo(intro, 5400);
+        EXPECT_EQ(intro.Phase, 4);
+        RunIntroTo(intro, 5700);
+        EXPECT_TRUE(Near(At(320, 240), PicColor(4, 0)) || Near(At(320, 240), PicColor(4, 1)));
+        RunIntroTo(intro, 6899);
+        EXPECT_TRUE(intro.RunIntro());
+        intro.Unload();
+        EXPECT_EQ(PictureBytesHeld(), start);
+    }
 }
 
 TEST_F(IntroTest, WithoutADisplayNothingReachesTheBackBuffer) {

@@ -26,6 +26,7 @@
 #include "game/characters.h"
 #include "game/panel.h"
 #include "game/scenery.h"
+#include "platform/picture_budget.h"
 #include "support/level_fixture.h"
 
 using level_fixture::LevelTest;
@@ -296,6 +297,33 @@ TEST_F(LevelTest, LevelNumbersOutsideTheTableLoadNothing) {
         EXPECT_TRUE(Level->ExitLevel);
         Level->ExitLevel = false;
     }
+}
+
+// Every level of the test data set holds a small share of the picture budget, gives its pictures back
+// when it is unloaded, and loads the same pictures again and again within a budget only a little above
+// what it held.
+TEST_F(LevelTest, ALevelUnloadedAndLoadedAgainHoldsTheSamePictures) {
+    uint64_t most = 0;
+    for (int level = 1; level <= 12; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        PictureBudget = DefaultPictureBudget;
+        Start(level);
+        const uint64_t held = PictureBytesHeld();
+        most = std::max(most, held);
+        Level->UnloadLevel();
+        const uint64_t unloaded = PictureBytesHeld();
+        EXPECT_LT(unloaded, held);
+        PictureBudget = held + held / 8;
+        for (int round = 0; round < 2; ++round) {
+            Start(level);
+            EXPECT_EQ(PictureBytesHeld(), held);
+            Level->UnloadLevel();
+            EXPECT_EQ(PictureBytesHeld(), unloaded);
+        }
+    }
+    PictureBudget = DefaultPictureBudget;
+    EXPECT_LT(most, DefaultPictureBudget / 8) << "the largest level of the test data set";
+    RecordProperty("MostPictureBytes", std::to_string(most));
 }
 
 TEST_F(LevelTest, DestroyingTheLevelFreesALoadedLevel) {

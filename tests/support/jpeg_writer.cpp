@@ -5,7 +5,8 @@
 
 #include <jpeglib.h>
 
-std::vector<uint8_t> WriteJpeg(int Width, int Height, const std::vector<uint32_t>& Colors, int Quality, bool Grey) {
+std::vector<uint8_t> WriteJpeg(int Width, int Height, const std::vector<uint32_t>& Colors, int Quality, bool Grey,
+                               bool Progressive) {
     jpeg_compress_struct info;
     jpeg_error_mgr err;
     info.err = jpeg_std_error(&err);
@@ -19,6 +20,7 @@ std::vector<uint8_t> WriteJpeg(int Width, int Height, const std::vector<uint32_t
     info.in_color_space = Grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, Quality, TRUE);
+    if (Progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<uint8_t> row(size_t(Width) * 3);
     while (info.next_scanline < info.image_height) {
