@@ -278,6 +278,8 @@ int WidestVectors() { return 8; }
 
 int BlitVectorPixels = 32;
 
+int BlitWidestVectors() { return WidestVectors(); }
+
 // The row loops of the unscaled draws, once for each vector width.
 struct TSurfaceBlits {
     // Op.Solid(Row, X, Count) for the stretches of box C's rows that hold no key pixel and
@@ -351,21 +353,46 @@ struct TSurfaceBlits {
         Translucent<V32>(src, c, p, keyed, alpha);
     }
 #endif
+    // Pixel by pixel, without runs or vectors.
+    static void KeyedPlain(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p) {
+        const uint16_t key = src.FKey;
+        for (int row = 0; row < c.H; ++row) {
+            uint16_t* d = p.Dst(row, c.SX);
+            const uint16_t* s = p.Src(row, c.SX);
+            for (int i = 0; i < c.W; ++i)
+                if (s[i] != key) d[i] = s[i];
+        }
+    }
+    static void TranslucentPlain(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p,
+                                 bool keyed, int alpha) {
+        const uint16_t key = src.FKey;
+        for (int row = 0; row < c.H; ++row) {
+            uint16_t* d = p.Dst(row, c.SX);
+            const uint16_t* s = p.Src(row, c.SX);
+            for (int i = 0; i < c.W; ++i)
+                if (!keyed || s[i] != key) d[i] = BlendPixel(s[i], d[i], alpha);
+        }
+    }
+
     static int Vectors() { return std::min(WidestVectors(), BlitVectorPixels); }
     static void KeyedRows(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p) {
+        const int vectors = Vectors();
 #ifdef BLIT_X86
-        if (Vectors() >= 32) return KeyedV32(src, c, p);
-        if (Vectors() >= 16) return KeyedV16(src, c, p);
+        if (vectors >= 32) return KeyedV32(src, c, p);
+        if (vectors >= 16) return KeyedV16(src, c, p);
 #endif
-        KeyedV8(src, c, p);
+        if (vectors >= 8) return KeyedV8(src, c, p);
+        KeyedPlain(src, c, p);
     }
     static void TranslucentRows(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p, bool keyed,
                                 int alpha) {
+        const int vectors = Vectors();
 #ifdef BLIT_X86
-        if (Vectors() >= 32) return TranslucentV32(src, c, p, keyed, alpha);
-        if (Vectors() >= 16) return TranslucentV16(src, c, p, keyed, alpha);
+        if (vectors >= 32) return TranslucentV32(src, c, p, keyed, alpha);
+        if (vectors >= 16) return TranslucentV16(src, c, p, keyed, alpha);
 #endif
-        TranslucentV8(src, c, p, keyed, alpha);
+        if (vectors >= 8) return TranslucentV8(src, c, p, keyed, alpha);
+        TranslucentPlain(src, c, p, keyed, alpha);
     }
 };
 
