@@ -231,9 +231,15 @@ bool SameSize(const TRect& a, const TRect& b) {
            int64_t(a.Bottom) - a.Top == int64_t(b.Bottom) - b.Top;
 }
 
-// With 8- and 16-pixel vectors, rows up to this wide are drawn whole, testing every pixel: the same few
-// vectors on every row beat looking up runs whose number and lengths change from row to row.
+// Keyed copies up to this wide are drawn row by row whole, testing every pixel: the same few vectors on
+// every row beat looking up runs whose number and lengths change from row to row (with 8-pixel vectors
+// too, where the runs' short copies cost more than the tests they save).
 constexpr int NarrowBlit = 128;
+// Keyed translucent draws cost more per pixel: with 8- and 16-pixel vectors skipping the key runs pays
+// in narrow pictures too. With 32-pixel vectors the short stretches between the runs fall to narrower
+// vectors, so narrow pictures are drawn whole there.
+template <class V>
+constexpr int NarrowBlend = Lanes<V> >= 32 ? NarrowBlit : 0;
 
 // Key gaps shorter than this inside a row are drawn over (testing each pixel) rather than skipped:
 // starting a new run costs more than testing that many pixels.
@@ -321,7 +327,7 @@ struct TSurfaceBlits {
                                         bool keyed, int alpha) {
         const TBlendStep<V, false> blend(alpha, src.FKey);
         if (keyed) {
-            ForRuns<NarrowBlit>(src, c, TKeyedBlend<V>{p, blend, TBlendStep<V, true>(alpha, src.FKey)});
+            ForRuns<NarrowBlend<V>>(src, c, TKeyedBlend<V>{p, blend, TBlendStep<V, true>(alpha, src.FKey)});
         } else {
             for (int row = 0; row < c.H; ++row) StepRun<V>(p.Dst(row, c.SX), p.Src(row, c.SX), c.W, blend);
         }
