@@ -1,7 +1,8 @@
-// The game's keyed and translucent blits against SDL's on the same RGB565 pictures, in the same run:
-// SDL_BlitSurface with the colour key and RLE acceleration, and with the key, RLE and an alpha mod.
-// Counters: ratio = the game's time / SDL's (goal: 1 or less), vs_loop = the game's time / a plain
-// per-pixel loop's, transparent = the share of keyed pixels in the picture.
+// The game's keyed and translucent blits against SDL's on the same RGB565 pictures: SDL_BlitSurface with
+// the colour key and RLE acceleration, and with the key, RLE and an alpha mod. BM_BlitSdl times SDL's
+// blits, BM_Blit the game's; each times only its own. BM_Blit's counters: ratio = the game's time /
+// SDL's (goal: 1 or less; SDL's time is BM_BlitSdl's, or, when that did not run, measured once beside),
+// transparent = the share of keyed pixels in the picture. The vectors:1 rows are the plain per-pixel loops.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -9,6 +10,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/image_list.h"
@@ -18,6 +21,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const uint32_t Key = RGBColor(255, 0, 255);
+// Each row runs this long at least, a fifth of the library's default, so that the 60 rows take well under
+// a minute; every row still runs a few hundred iterations or more.
+constexpr double MinSeconds = 0.2;
 
 // Sprite-like: a sheet of 64 x 64 blobs (a disc with a hole off its centre), about 40 % of it key, in
 // long runs. Noisy: every pixel keyed with a chance of 40 %, so runs are a few pixels long.
@@ -57,98 +63,122 @@ SDL_Surface* SdlCopy(const TDirectDrawSurface& s) {
     return out;
 }
 
-// The straightforward loops the blits must beat.
-void PlainKeyed(TDirectDrawSurface& d, int x, int y, const TDirectDrawSurface& s) {
-    const uint16_t key = s.TransparentPixel();
-    for (int row = 0; row < s.Height(); ++row) {
-        const uint16_t* sp = s.Bits() + size_t(row) * s.Width();
-        uint16_t* dp = d.Bits() + size_t(y + row) * d.Width() + x;
-        for (int i = 0; i < s.Width(); ++i)
-            if (sp[i] != key) dp[i] = sp[i];
-    }
-}
-
-void PlainAlpha(TDirectDrawSurface& d, int x, int y, const TDirectDrawSurface& s, int alpha) {
-    const uint16_t key = s.TransparentPixel();
-    for (int row = 0; row < s.Height(); ++row) {
-        const uint16_t* sp = s.Bits() + size_t(row) * s.Width();
-        uint16_t* dp = d.Bits() + size_t(y + row) * d.Width() + x;
-        for (int i = 0; i < s.Width(); ++i)
-            if (sp[i] != key) dp[i] = BlendPixel(sp[i], dp[i], alpha);
-    }
-}
-
-// Args: picture (0: 64 x 64, 1: 640 x 480), noisy, alpha (255: the keyed blit, else translucent),
-// vectors (pixels per vector at most: the processor's widest up to that).
-void BM_Blit(benchmark::State& state) {
-    const bool large = state.range(0) != 0;
-    const bool noisy = state.range(1) != 0;
-    const int alpha = int(state.range(2));
-    BlitVectorPixels = int(state.range(3));
-    const int w = large ? 640 : 64, h = large ? 480 : 64;
-
-    TPictureCollectionItem item;
-    MakePicture(item, w, h, noisy);
-    const TDirectDrawSurface& src = item.Surface();
-    TDirectDrawSurface dst(640, 480), loopDst(640, 480);
-    dst.Fill(RGBToPixel(20, 40, 60));
-    loopDst.Fill(RGBToPixel(20, 40, 60));
-
-    SDL_Surface* sdlSrc = SdlCopy(src);
-    SDL_Surface* sdlDst = SdlCopy(dst);
-    SDL_SetColorKey(sdlSrc, SDL_TRUE, src.TransparentPixel());
-    if (alpha != 255) {
-        SDL_SetSurfaceBlendMode(sdlSrc, SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceAlphaMod(sdlSrc, uint8_t(alpha));
-    }
-    SDL_SetSurfaceRLE(sdlSrc, 1);
-
+// One benchmark's set-up, from its first three args: picture (0: 64 x 64, 1: 640 x 480), noisy, alpha
+// (255: the keyed blit, else translucent).
+struct TBlitCase {
+    bool Large, Noisy;
+    int Alpha, W, H;
+    TPictureCollectionItem Item;
+    TDirectDrawSurface Dst{640, 480};
     // Places on the screen, at odd and even columns, every blit inside it.
-    std::vector<SDL_Rect> places;
-    const int n = large ? 1 : 64;
-    for (int i = 0; i < n; ++i)
-        places.push_back(SDL_Rect{large ? 0 : (i * 97 + 13) % (640 - w), large ? 0 : (i * 61 + 7) % (480 - h), w, h});
+    std::vector<SDL_Rect> Places;
 
-    double game = 0, sdl = 0, loop = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        for (const SDL_Rect& p : places) {
-            if (alpha == 255)
-                item.Draw(dst, p.x, p.y, 0);
-            else
-                item.DrawAlpha(dst, Bounds(p.x, p.y, w, h), 0, alpha);
-        }
-        benchmark::ClobberMemory();
-        const auto t1 = Clock::now();
-        for (SDL_Rect p : places) SDL_BlitSurface(sdlSrc, nullptr, sdlDst, &p);
-        benchmark::ClobberMemory();
-        const auto t2 = Clock::now();
-        for (const SDL_Rect& p : places) {
-            if (alpha == 255)
-                PlainKeyed(loopDst, p.x, p.y, src);
-            else
-                PlainAlpha(loopDst, p.x, p.y, src, alpha);
-        }
-        benchmark::ClobberMemory();
-        const auto t3 = Clock::now();
-        const double g = std::chrono::duration<double>(t1 - t0).count();
-        game += g;
-        sdl += std::chrono::duration<double>(t2 - t1).count();
-        loop += std::chrono::duration<double>(t3 - t2).count();
-        state.SetIterationTime(g);
+    explicit TBlitCase(const benchmark::State& state)
+        : Large(state.range(0) != 0),
+          Noisy(state.range(1) != 0),
+          Alpha(int(state.range(2))),
+          W(Large ? 640 : 64),
+          H(Large ? 480 : 64) {
+        MakePicture(Item, W, H, Noisy);
+        Dst.Fill(RGBToPixel(20, 40, 60));
+        const int n = Large ? 1 : 64;
+        for (int i = 0; i < n; ++i)
+            Places.push_back(
+                SDL_Rect{Large ? 0 : (i * 97 + 13) % (640 - W), Large ? 0 : (i * 61 + 7) % (480 - H), W, H});
     }
-    state.counters["ratio"] = sdl > 0 ? game / sdl : 0;
-    state.counters["vs_loop"] = loop > 0 ? game / loop : 0;
-    state.counters["transparent"] = TransparentShare(src);
-    state.SetItemsProcessed(state.iterations() * int64_t(places.size()));
-    SDL_FreeSurface(sdlSrc);
-    SDL_FreeSurface(sdlDst);
-    BlitVectorPixels = 32;
+    std::tuple<bool, bool, int> Id() const { return {Large, Noisy, Alpha}; }
+};
+
+// SDL's copies of a case's pictures, keyed (and translucent) with RLE, the RLE copy built by a first blit.
+struct TSdlBlit {
+    SDL_Surface* Src;
+    SDL_Surface* Dst;
+    const std::vector<SDL_Rect>& Places;
+
+    explicit TSdlBlit(const TBlitCase& c)
+        : Src(SdlCopy(c.Item.Surface())), Dst(SdlCopy(c.Dst)), Places(c.Places) {
+        SDL_SetColorKey(Src, SDL_TRUE, c.Item.Surface().TransparentPixel());
+        if (c.Alpha != 255) {
+            SDL_SetSurfaceBlendMode(Src, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceAlphaMod(Src, uint8_t(c.Alpha));
+        }
+        SDL_SetSurfaceRLE(Src, 1);
+        Run();
+    }
+    ~TSdlBlit() {
+        SDL_FreeSurface(Src);
+        SDL_FreeSurface(Dst);
+    }
+    void Run() {
+        for (SDL_Rect p : Places) SDL_BlitSurface(Src, nullptr, Dst, &p);
+        benchmark::ClobberMemory();
+    }
+};
+
+// SDL's seconds per iteration of each case, from the last run of its BM_BlitSdl.
+std::map<std::tuple<bool, bool, int>, double>& SdlSeconds() {
+    static std::map<std::tuple<bool, bool, int>, double> seconds;
+    return seconds;
 }
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Args: picture, noisy, alpha (see TBlitCase).
+void BM_BlitSdl(benchmark::State& state) {
+    const TBlitCase c(state);
+    TSdlBlit sdl(c);
+    const auto start = Clock::now();
+    for (auto _ : state) sdl.Run();
+    SdlSeconds()[c.Id()] = Since(start) / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * int64_t(c.Places.size()));
+}
+
+// SDL's time for a case whose BM_BlitSdl did not run: a quarter of a second of its blits.
+double MeasureSdl(const TBlitCase& c) {
+    TSdlBlit sdl(c);
+    int64_t n = 0;
+    const auto start = Clock::now();
+    do {
+        sdl.Run();
+        ++n;
+    } while (Since(start) < 0.25);
+    return Since(start) / double(n);
+}
+
+// Args: picture, noisy, alpha (see TBlitCase), vectors (pixels per vector at most: the processor's widest
+// up to that; 1: the plain per-pixel loops).
+void BM_Blit(benchmark::State& state) {
+    TBlitCase c(state);
+    BlitVectorPixels = int(state.range(3));
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        for (const SDL_Rect& p : c.Places) {
+            if (c.Alpha == 255)
+                c.Item.Draw(c.Dst, p.x, p.y, 0);
+            else
+                c.Item.DrawAlpha(c.Dst, Bounds(p.x, p.y, c.W, c.H), 0, c.Alpha);
+        }
+        benchmark::ClobberMemory();
+    }
+    const double game = Since(start) / double(state.iterations());
+    BlitVectorPixels = 32;
+    auto sdl = SdlSeconds().find(c.Id());
+    if (sdl == SdlSeconds().end()) sdl = SdlSeconds().emplace(c.Id(), MeasureSdl(c)).first;
+    state.counters["ratio"] = game / sdl->second;
+    state.counters["transparent"] = TransparentShare(c.Item.Surface());
+    state.SetItemsProcessed(state.iterations() * int64_t(c.Places.size()));
+}
+BENCHMARK(BM_BlitSdl)
+    ->ArgNames({"large", "noisy", "alpha"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {255, 128, 200}})
+    ->MinTime(MinSeconds)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Blit)
     ->ArgNames({"large", "noisy", "alpha", "vectors"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {255, 128, 200}, {32, 16, 8}})
-    ->UseManualTime()
+    ->ArgsProduct({{0, 1}, {0, 1}, {255, 128, 200}, {32, 16, 8, 1}})
+    ->MinTime(MinSeconds)
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

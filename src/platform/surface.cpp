@@ -231,9 +231,15 @@ bool SameSize(const TRect& a, const TRect& b) {
            int64_t(a.Bottom) - a.Top == int64_t(b.Bottom) - b.Top;
 }
 
-// With 8- and 16-pixel vectors, rows up to this wide are drawn whole, testing every pixel: the same few
-// vectors on every row beat looking up runs whose number and lengths change from row to row.
+// Keyed copies up to this wide are drawn row by row whole, testing every pixel: the same few vectors on
+// every row beat looking up runs whose number and lengths change from row to row (with 8-pixel vectors
+// too, where the runs' short copies cost more than the tests they save).
 constexpr int NarrowBlit = 128;
+// Keyed translucent draws cost more per pixel: with 8- and 16-pixel vectors skipping the key runs pays
+// in narrow pictures too. With 32-pixel vectors the short stretches between the runs fall to narrower
+// vectors, so narrow pictures are drawn whole there.
+template <class V>
+constexpr int NarrowBlend = Lanes<V> >= 32 ? NarrowBlit : 0;
 
 // Key gaps shorter than this inside a row are drawn over (testing each pixel) rather than skipped:
 // starting a new run costs more than testing that many pixels.
@@ -278,6 +284,8 @@ int WidestVectors() { return 8; }
 
 int BlitVectorPixels = 32;
 
+int BlitWidestVectors() { return WidestVectors(); }
+
 // The row loops of the unscaled draws, once for each vector width.
 struct TSurfaceBlits {
     // Op.Solid(Row, X, Count) for the stretches of box C's rows that hold no key pixel and
@@ -319,7 +327,7 @@ struct TSurfaceBlits {
                                         bool keyed, int alpha) {
         const TBlendStep<V, false> blend(alpha, src.FKey);
         if (keyed) {
-            ForRuns<NarrowBlit>(src, c, TKeyedBlend<V>{p, blend, TBlendStep<V, true>(alpha, src.FKey)});
+            ForRuns<NarrowBlend<V>>(src, c, TKeyedBlend<V>{p, blend, TBlendStep<V, true>(alpha, src.FKey)});
         } else {
             for (int row = 0; row < c.H; ++row) StepRun<V>(p.Dst(row, c.SX), p.Src(row, c.SX), c.W, blend);
         }
@@ -351,21 +359,46 @@ struct TSurfaceBlits {
         Translucent<V32>(src, c, p, keyed, alpha);
     }
 #endif
+    // Pixel by pixel, without runs or vectors.
+    static void KeyedPlain(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p) {
+        const uint16_t key = src.FKey;
+        for (int row = 0; row < c.H; ++row) {
+            uint16_t* d = p.Dst(row, c.SX);
+            const uint16_t* s = p.Src(row, c.SX);
+            for (int i = 0; i < c.W; ++i)
+                if (s[i] != key) d[i] = s[i];
+        }
+    }
+    static void TranslucentPlain(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p,
+                                 bool keyed, int alpha) {
+        const uint16_t key = src.FKey;
+        for (int row = 0; row < c.H; ++row) {
+            uint16_t* d = p.Dst(row, c.SX);
+            const uint16_t* s = p.Src(row, c.SX);
+            for (int i = 0; i < c.W; ++i)
+                if (!keyed || s[i] != key) d[i] = BlendPixel(s[i], d[i], alpha);
+        }
+    }
+
     static int Vectors() { return std::min(WidestVectors(), BlitVectorPixels); }
     static void KeyedRows(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p) {
+        const int vectors = Vectors();
 #ifdef BLIT_X86
-        if (Vectors() >= 32) return KeyedV32(src, c, p);
-        if (Vectors() >= 16) return KeyedV16(src, c, p);
+        if (vectors >= 32) return KeyedV32(src, c, p);
+        if (vectors >= 16) return KeyedV16(src, c, p);
 #endif
-        KeyedV8(src, c, p);
+        if (vectors >= 8) return KeyedV8(src, c, p);
+        KeyedPlain(src, c, p);
     }
     static void TranslucentRows(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p, bool keyed,
                                 int alpha) {
+        const int vectors = Vectors();
 #ifdef BLIT_X86
-        if (Vectors() >= 32) return TranslucentV32(src, c, p, keyed, alpha);
-        if (Vectors() >= 16) return TranslucentV16(src, c, p, keyed, alpha);
+        if (vectors >= 32) return TranslucentV32(src, c, p, keyed, alpha);
+        if (vectors >= 16) return TranslucentV16(src, c, p, keyed, alpha);
 #endif
-        TranslucentV8(src, c, p, keyed, alpha);
+        if (vectors >= 8) return TranslucentV8(src, c, p, keyed, alpha);
+        TranslucentPlain(src, c, p, keyed, alpha);
     }
 };
 

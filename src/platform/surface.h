@@ -50,8 +50,11 @@ inline uint16_t BlendPixel(uint16_t src, uint16_t dst, int alpha) {
 constexpr uint16_t MagentaPixel = RGBToPixel(255, 0, 255);
 
 // The draws use the widest vectors the processor has (32 pixels with AVX-512, 16 with AVX2, else 8),
-// up to this many pixels; tests lower it to run the narrower code too.
+// up to this many pixels; below 8 (1, say) they use plain per-pixel loops. Tests and benchmarks lower it
+// to run the narrower code too.
 extern int BlitVectorPixels;
+// The widest vectors this processor has, in pixels: 32, 16 or 8.
+int BlitWidestVectors();
 
 class TDirectDrawSurface {
 public:

@@ -195,13 +195,22 @@ std::vector<TBlitCase> BlitCases() {
     return cases;
 }
 
-// Every case runs on vectors of up to 32, 16 and 8 pixels (as far as the processor has them).
+// Every case runs on each row loop this processor has: vectors of 32, 16 and 8 pixels, and the plain
+// per-pixel loops (1).
+std::vector<int> BlitPaths() {
+    std::vector<int> paths;
+    for (int vectors : {32, 16, 8})
+        if (vectors <= BlitWidestVectors()) paths.push_back(vectors);
+    paths.push_back(1);
+    return paths;
+}
+
 class SurfaceBlit : public testing::TestWithParam<int> {
 protected:
     void SetUp() override { BlitVectorPixels = GetParam(); }
     void TearDown() override { BlitVectorPixels = 32; }
 };
-INSTANTIATE_TEST_SUITE_P(Vectors, SurfaceBlit, testing::Values(32, 16, 8),
+INSTANTIATE_TEST_SUITE_P(Vectors, SurfaceBlit, testing::ValuesIn(BlitPaths()),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 TEST_P(SurfaceBlit, KeyedAndPlainDrawsMatchThePixelLoop) {
