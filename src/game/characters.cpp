@@ -124,6 +124,11 @@ void JumpStep(C& c, F AtTop) {
     c.JumpTicks += 1;
 }
 
+// TestCollision's results: the feet in no box, in a solid box, on a platform's top, under the surface
+// of a slope (falling or rising to the right), in a slope box above its surface.
+constexpr int32_t InNoBox = 0, InSolid = 1, OnPlatformTop = 2, InFallingSlope = 3, InRisingSlope = 4,
+                  AboveSlopeSurface = 5;
+
 // The diagonal of a slope box: kind 3 falls to the right, every other kind rises to the right.
 struct TSlopeLine {
     int64_t AX, AY, BX, BY;
@@ -161,8 +166,8 @@ void SolidContact(C& c, const TCollisionBox& B, int32_t FX, int32_t FY) {
         Land(c, B);
 }
 
-// Feet below a slope's surface (result 3 or 4): on the ground they climb onto it; in the air the
-// slope's high end is caught without landing (the next frame lands).
+// Feet below a slope's surface (InFallingSlope or InRisingSlope): on the ground they climb onto it;
+// in the air the slope's high end is caught without landing (the next frame lands).
 template <class C>
 void BelowSlope(C& c, const TCollisionBox& B, int32_t FX, int32_t FY) {
     const TSlopeLine line(B);
@@ -180,8 +185,8 @@ void BelowSlope(C& c, const TCollisionBox& B, int32_t FX, int32_t FY) {
     }
 }
 
-// Feet in a slope box above its surface (result 5): when the surface is at most 16 px below, land
-// and put the feet just under it. True when it landed.
+// Feet in a slope box above its surface (AboveSlopeSurface): when the surface is at most 16 px below,
+// land and put the feet just under it. True when it landed.
 template <class C>
 bool AboveSlope(C& c, const TCollisionBox& B, int32_t FX, int32_t FY) {
     const TSlopeLine line(B);
@@ -350,8 +355,9 @@ void AirPose(C& c, const TAirPoses& P, THeld k, int32_t ScrollX, int32_t ScrollY
 struct TFeet {
     int32_t W;       // image 0's width
     int32_t FX, FY;  // the feet on the map
-    int32_t R;
+    int32_t R;       // what TestCollision found there (below)
     TCollisionBox B;
+    bool BelowSlope() const { return R == InFallingSlope || R == InRisingSlope; }
 };
 
 template <class C>
@@ -364,7 +370,7 @@ TFeet TestFeet(C& c, int32_t ScrollX, int32_t ScrollY) {
     f.FY = c.Y + c.JumpOffset;
     f.R = TestCollision(f.FX, f.FY);
     f.B = DecidingBox();
-    if (f.R == 0 && c.OnGround) WalkedOffEdge(c);
+    if (f.R == InNoBox && c.OnGround) WalkedOffEdge(c);
     return f;
 }
 
@@ -372,9 +378,9 @@ TFeet TestFeet(C& c, int32_t ScrollX, int32_t ScrollY) {
 // undersides of slopes. True when it landed on a slope from above.
 template <class C>
 bool Touchdown(C& c, const TFeet& f, bool Hovering) {
-    if (f.R == 2 && !Hovering) Land(c, f.B);
-    if ((f.R == 3 || f.R == 4) && !Hovering) BelowSlope(c, f.B, f.FX, f.FY);
-    return f.R == 5 && AboveSlope(c, f.B, f.FX, f.FY);
+    if (f.R == OnPlatformTop && !Hovering) Land(c, f.B);
+    if (f.BelowSlope() && !Hovering) BelowSlope(c, f.B, f.FX, f.FY);
+    return f.R == AboveSlopeSurface && AboveSlope(c, f.B, f.FX, f.FY);
 }
 
 // The end of every frame: the body drawn where it was placed, the walk and the hit box.
@@ -496,7 +502,7 @@ void TChip::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int32_
     }
 
     const TFeet feet = TestFeet(*this, ScrollX, ScrollY);
-    if (feet.R == 1) SolidContact(*this, feet.B, feet.FX, feet.FY);
+    if (feet.R == InSolid) SolidContact(*this, feet.B, feet.FX, feet.FY);
     if (Falling) Touchdown(*this, feet, false);
 
     DrawWalkPublish(*this, !Dead && !Dying, feet.W, RightLimit, ChipHitBox);
@@ -638,7 +644,7 @@ void TMainKid::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int
 
     // A solid box ends the hover; with SlopeLanding a hovering kid lands on a slope just below.
     const TFeet feet = TestFeet(*this, ScrollX, ScrollY);
-    if (feet.R == 1) {
+    if (feet.R == InSolid) {
         SolidContact(*this, feet.B, feet.FX, feet.FY);
         EndHover();
     }
