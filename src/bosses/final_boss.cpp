@@ -2,6 +2,7 @@
 
 #include "bosses/final_pilot.h"
 #include "enemies/enemy_missile.h"
+#include "engine/tile_map.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -17,7 +18,7 @@ enum : int32_t { Waiting = 0, Opening = 1, Rising = 2, Patrolling = 3 };
 enum : int { BodyImage = 0, EngineImage = 2 };
 
 constexpr int32_t OpenAt = 600, HoldSteps = 180, RiseTop = -20;
-constexpr int32_t PatrolStep = 2, PatrolMargin = 250, ScreenSpan = 640;
+constexpr int32_t PatrolStep = 2, PatrolMargin = 250;
 constexpr int32_t LaunchFrames = 120, CycleLast = 420;
 constexpr int32_t WaitBeakPeriod = 60, PatrolBeakPeriod = 30, MissilePeriod = 40, VolleyPeriod = 20;
 constexpr int32_t BeakDamage = 1, MissileDamage = 10;
@@ -169,7 +170,7 @@ void TBirdBreath::Patrol(int32_t ScrollX, int32_t T) {
         if (X < ScrollX - PatrolMargin) MovingLeft = false;
     } else {
         X += PatrolStep;
-        if (X + Width[BodyImage] > ScrollX + ScreenSpan + PatrolMargin) MovingLeft = true;
+        if (X + Width[BodyImage] > ScrollX + ScreenWidth + PatrolMargin) MovingLeft = true;
     }
     CycleCounter += 1;
     if (CycleCounter <= LaunchFrames) {

@@ -4,6 +4,7 @@
 
 #include "engine/collision_map.h"
 #include "engine/sprite_set.h"
+#include "engine/tile_map.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -35,7 +36,6 @@ enum : int { TopPart = 0, BottomPart = 1, DrivePart = 2 };
 constexpr int32_t EngageRange = 320, PatrolTop = 60;
 constexpr int32_t PatrolStep = 3, PatrolLength = 1200, LeftTurn = -60, RightTurn = 700;
 constexpr int32_t AcrossStep = 4, AcrossEnd = -60, ReturnX = 150, ReturnAbove = 60, LeaveAbove = 32;
-constexpr int32_t ScreenSpan = 640;
 
 // One frame of part animation i: forward, looping or holding the last frame.
 void StepPart(int32_t* Frame, int32_t* Timer, const int32_t* Count, const int32_t* Delay, int i, bool Hold) {
@@ -180,7 +180,7 @@ void TBoss2::Process(int32_t ScrollX, int32_t ScrollY) {
         Y -= 1;
         if (Y + Height < ScrollY - LeaveAbove) {
             State = FlyingAcross;
-            X = ScrollX + ScreenSpan;
+            X = ScrollX + ScreenWidth;
             Y = Player.PlayerY - 64 - Random(64);
         }
     }

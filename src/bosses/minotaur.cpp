@@ -1,6 +1,7 @@
 #include "bosses/minotaur.h"
 
 #include "enemies/enemy_missile.h"
+#include "engine/tile_map.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -33,7 +34,6 @@ constexpr int32_t ShotLeftX = 10, ShotRightX = 90, ShotY = 73;
 // The charge: 5 pixels a frame for at most 100 frames, a dust puff behind the feet every 4.
 constexpr int32_t ChargeSpeed = 5, ChargeLength = 99, DustPeriod = 4, DustAnim = 6;
 constexpr int32_t DustLeftX = 8, DustRightX = 80, DustY = 140;
-constexpr int32_t ScreenSpan = 640;
 // Walk frames it goes on from after a charge and after lowering itself.
 constexpr int32_t AfterChargeFrame = 3, AfterLoweringFrame = 4;
 
@@ -207,6 +207,6 @@ void TMinotaur::Charge(TMinotaurSlot& S, int32_t ScrollX) {
     }
     // It stops at the screen edge it is heading for, or after 100 frames.
     const int32_t W = S.Width[S.State];
-    if (S.ChargeTimer > ChargeLength || (S.Reverse && S.X + W >= ScrollX + ScreenSpan) || (!S.Reverse && S.X <= ScrollX))
+    if (S.ChargeTimer > ChargeLength || (S.Reverse && S.X + W >= ScrollX + ScreenWidth) || (!S.Reverse && S.X <= ScrollX))
         S.ChargeEnding = true;
 }

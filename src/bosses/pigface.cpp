@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/tile_map.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -36,7 +37,6 @@ constexpr int32_t TurnDistance = 64;
 constexpr int32_t WalkBeforeFlight = 239, TransformFrame = 5;
 constexpr int32_t AttackLength = 120;
 constexpr int32_t FlightTop = 60, ClimbStep = 4, FlyStep = 4, FlightLength = 299;
-constexpr int32_t ScreenSpan = 640;
 // The bombs: two every 20 frames of flight, falling 6 pixels a frame.
 constexpr int32_t BombPeriod = 20, BombImage = 5, BombDamage = 10, BombLeftX = 34, BombRightX = 114, BombY = 114;
 
@@ -218,7 +218,7 @@ void TPigface::Fly(TPigfaceSlot& S, int32_t ScrollX) {
         Weapon->AddEnemyShot(S.X + BombRightX, S.Y + BombY, 0, 6, BombImage, BombDamage, 4, 4, 8, 8);
     }
     if (S.X <= ScrollX) S.FlyRight = true;
-    if (S.X >= ScrollX + ScreenSpan - S.Width[Flying]) S.FlyRight = false;
+    if (S.X >= ScrollX + ScreenWidth - S.Width[Flying]) S.FlyRight = false;
     if (S.FlyTimer > FlightLength) {
         S.FlashTimer = 0;
         S.Variant = 0;

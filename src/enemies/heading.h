@@ -73,15 +73,6 @@ void SteerAsMissile(Slot& S) {
     StepHeading(S, 2, 2);
 }
 
-// Fills a slot being spawned: every field 0 but these: live, no missile held, the points, hit points,
-// position and damage given, size and animation from image 0 of Sprite.
-template <class Slot>
-void FillHeadingSlot(Slot& S, const TVSprite* Sprite, int32_t X, int32_t Y, int32_t Damage, int32_t Points,
-                     int32_t HitPoints) {
-    S = Slot{};
-    FillSlot(S, Sprite, X, Y, 0, Damage, Points, HitPoints);
-}
-
 // The first steps of a flier's frame, for the kinds that never leave the screen: contact (a kind that
 // dies on contact loses its hit points), hits by shots and missiles with the hit shake, the picture
 // (image Image, frame Frame), the missile lock and the flash. When the hit points are gone the slot is

@@ -47,6 +47,8 @@ void ResetMainWindowGlobals() {
 }
 
 constexpr int FireAction = 5;
+// Frames the logo rests before the intro; frames of the main menu before the intro plays again.
+constexpr int32_t LogoRestFrames = 200, MenuIdleLimit = 600;
 
 TZarnockForm::TFactories TZarnockForm::DefaultFactories() {
     TFactories f;
@@ -135,7 +137,7 @@ void TZarnockForm::FormCreate() {
     FCreated = true;
     GameMenu->LoadSettings();
     GameMenu->LoadHiScores();
-    Host.SetClientSize(640, 480);
+    Host.SetClientSize(TDXDraw::SurfaceWidth, TDXDraw::SurfaceHeight);
     ChooseDataSource();
     ArchivePassword = BuiltInArchivePassword();
     // Mend (docs/fixes.md#no-game-data): without data the game would run black and silent: say so once
@@ -272,7 +274,7 @@ void TZarnockForm::DXTimer1Timer() {
     DXDraw1.Flip();
 }
 
-void TZarnockForm::ClearThree() {
+void TZarnockForm::ClearClickFireEsc() {
     Clicked = false;
     InputJustPressed[FireAction] = 0;
     EscPressed = false;
@@ -289,13 +291,13 @@ void TZarnockForm::Handle_Scroller() {
         MouseSteerEnabled = false;
         SelectedCharacter = SelectChar->Process();
         GameMenu->DrawCursor(CursorX, CursorY);
-        if (Clicked && PointInRect(CursorX, CursorY, Rect(0, 48, 640, 240))) {
+        if (Clicked && PointInRect(CursorX, CursorY, SelectScreen::ChoiceBox)) {
             SelectChar->ToggleChoice();
             Clicked = false;
             PlaySound(SoundBrowse, 0);
         }
         const bool start = (InputJustPressed[FireAction] && SelectedCharacter != -1) ||
-                           (Clicked && PointInRect(CursorX, CursorY, Rect(270, 255, 370, 295)) &&
+                           (Clicked && PointInRect(CursorX, CursorY, SelectScreen::StartButtonBox) &&
                             SelectedCharacter != -1);
         if (start) {
             PlaySound(SoundSelect, 0);
@@ -315,14 +317,14 @@ void TZarnockForm::Handle_Scroller() {
         EscPressed = false;
     }
 
-    if (LevelNumber >= 1 && LevelNumber <= 12) {
+    if (ValidLevel(LevelNumber)) {
         if (Level->LevelComplete && !Level->GameFinished) {
             Level->UnloadLevel();
             LoadProgress = [](int32_t bytes) { Level->ShowLoadProgress(bytes); };
             LevelNumber = LevelNumber + 1;
             Level->LoadLevel(LevelNumber, DataPath);
             LoadProgress = nullptr;
-            ClearThree();
+            ClearClickFireEsc();
         }
         Level->MouseX = CursorX;
         Level->MouseY = CursorY;
@@ -347,7 +349,7 @@ void TZarnockForm::Handle_Scroller() {
                 Level->GameFinished = false;
                 HoldScreen(DXDraw1);
                 ScreenState = StateEnding;
-                ClearThree();
+                ClearClickFireEsc();
                 Intro->LoadEnding(DataPath);
                 PlayMusic(MusicEnding);
             }
@@ -367,11 +369,11 @@ void TZarnockForm::Handle_Menus() {
     }
     if (ScreenState == StateLogo) {
         ShowDefaultPointer();
-        const bool logoDone = GameMenu->Handle_Logo() == 200;
+        const bool logoDone = GameMenu->Handle_Logo() == LogoRestFrames;
         if (logoDone || Clicked || EscPressed || InputJustPressed[FireAction]) {
             HoldScreen(DXDraw1);
             ScreenState = StateIntro;
-            ClearThree();
+            ClearClickFireEsc();
             Intro->LoadIntro(DataPath);
             PlayMusic(MusicIntro);
         }
@@ -382,7 +384,7 @@ void TZarnockForm::Handle_Menus() {
         if (introDone || Clicked || EscPressed || InputJustPressed[FireAction]) {
             HoldScreen(DXDraw1);
             ScreenState = StateMainMenu;
-            ClearThree();
+            ClearClickFireEsc();
             Intro->Unload();
             MenuIdleFrames = 0;
             PlayMusic(MusicMenu);
@@ -394,7 +396,7 @@ void TZarnockForm::Handle_Menus() {
         if (endingDone || EscPressed) {
             HoldScreen(DXDraw1);
             ScreenState = StateMainMenu;
-            ClearThree();
+            ClearClickFireEsc();
             Intro->Unload();
             MenuIdleFrames = 0;
             ShowScoresNext = true;
@@ -405,12 +407,12 @@ void TZarnockForm::Handle_Menus() {
         Host.SetPointer(TPointerShape::crNone);
         ScreenState = GameMenu->Handle_MainMenu();
         MenuIdleFrames = MenuIdleFrames + 1;
-        if (MenuIdleFrames >= 600) {
+        if (MenuIdleFrames >= MenuIdleLimit) {
             MenuIdleFrames = 0;
             ShowDefaultPointer();
             HoldScreen(DXDraw1);
             ScreenState = StateIntro;
-            ClearThree();
+            ClearClickFireEsc();
             Intro->LoadIntro(DataPath);
             PlayMusic(MusicIntro);
         }

@@ -83,7 +83,7 @@ public:
     void Exit1Click() { Host.Close(); }
     void ConfigureInput1Click();
     void About1Click();
-    void Restore1Click() { Host.SetClientSize(640, 480); }
+    void Restore1Click() { Host.SetClientSize(TDXDraw::SurfaceWidth, TDXDraw::SurfaceHeight); }
     void LevelClick(int index);  // N11Click .. N121Click
 
     void FormKeyDown(int Key, bool Shift, bool Ctrl, bool Alt);
@@ -106,5 +106,6 @@ private:
     bool FCreated = false;
     void BuildMenu();
     void ShowDefaultPointer();
-    void ClearThree();
+    // Clicked, fire and Esc: what skips a screen, cleared when a screen is left.
+    void ClearClickFireEsc();
 };

@@ -97,7 +97,7 @@ int TSelectChar::Process() {
             DrawImage(b, StripOffset + 192 * k, PanelsY);
         }
         if (PanelsY > 40) {
-            DrawImage(10, 270, 255);
+            DrawImage(10, StartButtonBox.Left, StartButtonBox.Top);
             Ready = true;
         } else {
             PanelsY = PanelsY + 8;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/surface.h"
+
 class TDXDraw;
 class TVSprite;
 class TBitmapFont;
@@ -20,6 +22,11 @@ extern int32_t Choice;       // 0: highlighted character, 0 or 1
 extern bool Ready;           // the screen is in place and the choice can be confirmed
 // Cut from the set's "menufont.bmp"; the screen draws no text with it.
 extern std::unique_ptr<TBitmapFont> SelectFont;
+
+// The click boxes (edges inclusive): a click on the upper part of the screen highlights the other
+// character; one on the start button (image 10, drawn at the box's top left) starts the game.
+constexpr TRect ChoiceBox{0, 48, 640, 240};
+constexpr TRect StartButtonBox{270, 255, 370, 295};
 }  // namespace SelectScreen
 
 class TSelectChar {

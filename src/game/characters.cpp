@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/audio.h"
 #include "engine/collision_map.h"
@@ -51,12 +52,33 @@ bool AdvancePose(C& c, bool Loop) {
     return true;
 }
 
-// Places the body with its image's bottom edge 8 px below the feet at FeetY (map pixels).
+// Offsets of the drawn picture while the hurt shake runs.
+struct TShake {
+    int32_t X = 0, Y = 0;
+};
+
+// Every hit shakes for 8 frames: two draws a frame, x then y.
 template <class C>
-void PlaceBody(C& c, int32_t ScrollX, int32_t ScrollY, int32_t FeetY, int32_t ox, int32_t oy) {
+TShake ShakeOffsets(C& c, bool CanShake) {
+    TShake s;
+    if (c.Shake > 0 && CanShake) {
+        s.X = Random(5);
+        s.Y = Random(5);
+        c.Shake -= 1;
+    }
+    return s;
+}
+
+// Places image Image of the set with its bottom edge 8 px below the feet at FeetY (map pixels).
+template <class C>
+void PlaceImage(C& c, int32_t ScrollX, int32_t ScrollY, int32_t FeetY, TShake s, int32_t Image, int32_t Frame) {
     if (!c.Sprite) return;
-    c.Sprite->Place(c.X - ScrollX + ox, FeetY - Image0Height(c) - ScrollY + 8 + oy, c.Facing ? 2 : 0, c.Anim,
-                    c.Frame);
+    c.Sprite->Place(c.X - ScrollX + s.X, FeetY - Image0Height(c) - ScrollY + 8 + s.Y, c.Facing ? 2 : 0, Image, Frame);
+}
+
+template <class C>
+void PlaceBody(C& c, int32_t ScrollX, int32_t ScrollY, int32_t FeetY, TShake s) {
+    PlaceImage(c, ScrollX, ScrollY, FeetY, s, c.Anim, c.Frame);
 }
 
 template <class C>
@@ -64,18 +86,48 @@ void DrawBody(C& c) {
     if (c.Sprite) c.Sprite->Draw();
 }
 
-// The fall of a jump or off an edge: 1 px a frame faster every 4 frames, up to 8.
+// The jump: it starts at JumpSpeed px a frame upward, slows by 1 every 4 frames down to 1 and has
+// passed its top once the feet are more than 129 px up; the fall (of a jump or off an edge) speeds
+// up by 1 every 4 frames up to MaxFallSpeed.
+constexpr int32_t JumpSpeed = 8, MaxFallSpeed = 8, SpeedStepTicks = 4, JumpTop = -129;
+
+// The jump starts only in the frame jump goes down, on the ground; the press is used up.
 template <class C>
-void FallStep(C& c) {
-    if (c.JumpTicks % 4 == 1) c.VSpeed = std::min(c.VSpeed + 1, 8);
-    c.JumpOffset += c.VSpeed;
+void StartJump(C& c, bool CanJump) {
+    if (!(InputJustPressed[Jump] && c.OnGround && CanJump)) return;
+    c.OnGround = false;
+    c.Falling = false;
+    c.VSpeed = JumpSpeed;
+    c.JumpTicks = 0;
+    InputJustPressed[Jump] = 0;
 }
 
 template <class C>
-void RiseSpeed(C& c) {
-    if (c.JumpTicks % 4 == 1) c.VSpeed = std::max(c.VSpeed - 1, 1);
-    c.JumpOffset -= c.VSpeed;
+void StartFall(C& c) {
+    c.Falling = true;
+    c.JumpTicks = 0;
 }
+
+// One frame of the rise or the fall. AtTop runs in the frame the rise passes the top; when it starts
+// the fall, the fall's first step runs in the same frame.
+template <class C, class F>
+void JumpStep(C& c, F AtTop) {
+    if (!c.Falling) {
+        if (c.JumpTicks % SpeedStepTicks == 1) c.VSpeed = std::max(c.VSpeed - 1, 1);
+        c.JumpOffset -= c.VSpeed;
+        if (c.JumpOffset < JumpTop) AtTop();
+    }
+    if (c.Falling) {
+        if (c.JumpTicks % SpeedStepTicks == 1) c.VSpeed = std::min(c.VSpeed + 1, MaxFallSpeed);
+        c.JumpOffset += c.VSpeed;
+    }
+    c.JumpTicks += 1;
+}
+
+// TestCollision's results: the feet in no box, in a solid box, on a platform's top, under the surface
+// of a slope (falling or rising to the right), in a slope box above its surface.
+constexpr int32_t InNoBox = 0, InSolid = 1, OnPlatformTop = 2, InFallingSlope = 3, InRisingSlope = 4,
+                  AboveSlopeSurface = 5;
 
 // The diagonal of a slope box: kind 3 falls to the right, every other kind rises to the right.
 struct TSlopeLine {
@@ -114,8 +166,8 @@ void SolidContact(C& c, const TCollisionBox& B, int32_t FX, int32_t FY) {
         Land(c, B);
 }
 
-// Feet below a slope's surface (result 3 or 4): on the ground they climb onto it; in the air the
-// slope's high end is caught without landing (the next frame lands).
+// Feet below a slope's surface (InFallingSlope or InRisingSlope): on the ground they climb onto it;
+// in the air the slope's high end is caught without landing (the next frame lands).
 template <class C>
 void BelowSlope(C& c, const TCollisionBox& B, int32_t FX, int32_t FY) {
     const TSlopeLine line(B);
@@ -133,8 +185,8 @@ void BelowSlope(C& c, const TCollisionBox& B, int32_t FX, int32_t FY) {
     }
 }
 
-// Feet in a slope box above its surface (result 5): when the surface is at most 16 px below, land
-// and put the feet just under it. True when it landed.
+// Feet in a slope box above its surface (AboveSlopeSurface): when the surface is at most 16 px below,
+// land and put the feet just under it. True when it landed.
 template <class C>
 bool AboveSlope(C& c, const TCollisionBox& B, int32_t FX, int32_t FY) {
     const TSlopeLine line(B);
@@ -181,14 +233,22 @@ void WalkAndBound(C& c, bool CanWalk, int32_t W, int32_t RightLimit) {
     if (centre >= int64_t(RightLimit) - 32) c.X -= 2;
 }
 
+// Where the hit box published into Player sits in the image-0 box.
+struct THitBox {
+    int32_t InsetRight, InsetLeft;  // from X, facing right and facing left
+    int32_t Narrow;                 // the box is this much narrower than the image
+};
+
 template <class C>
-void PublishHitBox(const C& c, int32_t InsetRight, int32_t InsetLeft, int32_t Narrow) {
+void PublishHitBox(const C& c, const THitBox& Box) {
     const int32_t pw = Image0Width(c), ph = Image0Height(c);
-    Player.PlayerW = pw - Narrow;
+    Player.PlayerW = pw - Box.Narrow;
     Player.PlayerH = ph - 32;
-    Player.PlayerX = c.X + (c.Facing ? InsetLeft : InsetRight);
+    Player.PlayerX = c.X + (c.Facing ? Box.InsetLeft : Box.InsetRight);
     Player.PlayerY = c.Y + c.JumpOffset - ph + 24;
 }
+
+constexpr THitBox ChipHitBox{32, 48, 80}, KidHitBox{58, 62, 120};
 
 template <class C>
 void ResetCommon(C& c) {
@@ -200,10 +260,143 @@ void ResetCommon(C& c) {
     c.Dying = false;
 }
 
+// The keys held this frame.
+struct THeld {
+    bool Up, Down, Left, Right, Fire;
+};
+
+THeld HeldKeys() {
+    return {InputPressed[Up] != 0, InputPressed[Down] != 0, InputPressed[Left] != 0, InputPressed[Right] != 0,
+            InputPressed[Fire] != 0};
+}
+
+constexpr int32_t NoPose = -1;
+
+// A character's poses on the ground. Right wins over left; down crouches where there is a crouch.
+struct TGroundPoses {
+    int32_t Stand, StandFire, StandFireUp;
+    int32_t Walk, WalkFire, WalkFireUp;
+    int32_t Crouch, CrouchFire;  // NoPose: down does nothing on the ground
+};
+
+constexpr TGroundPoses ChipGround{ChipPose::Stand, ChipPose::StandFire, ChipPose::StandFireUp, ChipPose::Walk,
+                                  ChipPose::WalkFire, ChipPose::WalkFireUp, ChipPose::Crouch, ChipPose::CrouchFire};
+constexpr TGroundPoses KidGround{KidPose::Stand, KidPose::StandFire, KidPose::StandFireUp, KidPose::Walk,
+                                 KidPose::WalkFire, KidPose::WalkFireUp, NoPose, NoPose};
+
+template <class C>
+void ChooseGroundPose(C& c, const TGroundPoses& P, THeld k) {
+    const int32_t walk = k.Fire ? (k.Up ? P.WalkFireUp : P.WalkFire) : P.Walk;
+    if (k.Right)
+        c.SetAnim(walk, 0);
+    else if (k.Left)
+        c.SetAnim(walk, 1);
+    else if (k.Down && P.Crouch != NoPose)
+        c.SetAnim(k.Fire ? P.CrouchFire : P.Crouch, c.Facing);
+    else
+        c.SetAnim(k.Fire ? (k.Up ? P.StandFireUp : P.StandFire) : P.Stand, c.Facing);
+}
+
+// The ground poses loop; the others shown on the ground (hurt, death) play once.
+template <class C>
+void AdvanceGroundPose(C& c, const TGroundPoses& P) {
+    const int32_t poses[] = {P.Stand,    P.StandFire,  P.StandFireUp, P.Walk,
+                             P.WalkFire, P.WalkFireUp, P.Crouch,      P.CrouchFire};
+    if (c.Anim != NoPose && std::find(std::begin(poses), std::end(poses), c.Anim) != std::end(poses))
+        AdvancePose(c, true);
+}
+
+// A character's poses in the air.
+struct TAirPoses {
+    int32_t Jump;                              // no fire
+    int32_t Fire, FireUp, FireDown;            // forward (or no direction), straight up, straight down
+    int32_t FireDiagonalUp, FireDiagonalDown;  // up or down with left or right
+    bool JumpLoops;                            // else Jump plays once and holds its last frame
+};
+
+constexpr TAirPoses ChipAir{ChipPose::Jump, ChipPose::JumpFire, ChipPose::JumpFireUp, ChipPose::JumpFireDown,
+                            ChipPose::JumpFireDiagonalUp, ChipPose::JumpFireDiagonalDown, false};
+constexpr TAirPoses KidAir{KidPose::Jump, KidPose::JumpFire, KidPose::JumpFireUp, KidPose::JumpFireDown,
+                           KidPose::JumpFireUp, KidPose::JumpFireDown, true};
+
+// The air pose, first rule that fits; turning without fire sets the facing alone, so the pose keeps
+// running.
+template <class C>
+void ChooseAirPose(C& c, const TAirPoses& P, THeld k) {
+    int32_t pose;
+    int32_t facing = c.Facing;
+    if (k.Fire && k.Up && k.Right) pose = P.FireDiagonalUp, facing = 0;
+    else if (k.Fire && k.Up && k.Left) pose = P.FireDiagonalUp, facing = 1;
+    else if (k.Fire && k.Down && k.Right) pose = P.FireDiagonalDown, facing = 0;
+    else if (k.Fire && k.Down && k.Left) pose = P.FireDiagonalDown, facing = 1;
+    else if (k.Fire && k.Right) pose = P.Fire, facing = 0;
+    else if (k.Fire && k.Left) pose = P.Fire, facing = 1;
+    else if (k.Fire && k.Up) pose = P.FireUp;
+    else if (k.Fire && k.Down) pose = P.FireDown;
+    else {
+        if (k.Left) c.Facing = 1;
+        if (k.Right) c.Facing = 0;
+        facing = c.Facing;
+        pose = k.Fire ? P.Fire : P.Jump;
+    }
+    c.SetAnim(pose, facing);
+}
+
+// The air pose chosen, placed where the feet are and advanced.
+template <class C>
+void AirPose(C& c, const TAirPoses& P, THeld k, int32_t ScrollX, int32_t ScrollY, TShake s) {
+    ChooseAirPose(c, P, k);
+    PlaceBody(c, ScrollX, ScrollY, c.Y + c.JumpOffset, s);
+    AdvancePose(c, P.JumpLoops || c.Anim != P.Jump);
+}
+
+// The feet against the collision map: the result of the test and the box that decided it. Sets the
+// screen position of the centre and the feet. Walking off an edge starts a fall from rest.
+struct TFeet {
+    int32_t W;       // image 0's width
+    int32_t FX, FY;  // the feet on the map
+    int32_t R;       // what TestCollision found there (below)
+    TCollisionBox B;
+    bool BelowSlope() const { return R == InFallingSlope || R == InRisingSlope; }
+};
+
+template <class C>
+TFeet TestFeet(C& c, int32_t ScrollX, int32_t ScrollY) {
+    TFeet f;
+    f.W = Image0Width(c);
+    c.ScreenX = c.X + f.W / 2 - ScrollX;
+    c.ScreenY = c.Y + c.JumpOffset - ScrollY;
+    f.FX = c.X + f.W / 2;
+    f.FY = c.Y + c.JumpOffset;
+    f.R = TestCollision(f.FX, f.FY);
+    f.B = DecidingBox();
+    if (f.R == InNoBox && c.OnGround) WalkedOffEdge(c);
+    return f;
+}
+
+// Landing on a platform's top or a slope while falling; a hovering kid passes by platforms and the
+// undersides of slopes. True when it landed on a slope from above.
+template <class C>
+bool Touchdown(C& c, const TFeet& f, bool Hovering) {
+    if (f.R == OnPlatformTop && !Hovering) Land(c, f.B);
+    if (f.BelowSlope() && !Hovering) BelowSlope(c, f.B, f.FX, f.FY);
+    return f.R == AboveSlopeSurface && AboveSlope(c, f.B, f.FX, f.FY);
+}
+
+// The end of every frame: the body drawn where it was placed, the walk and the hit box.
+template <class C>
+void DrawWalkPublish(C& c, bool CanWalk, int32_t W, int32_t RightLimit, const THitBox& Box) {
+    DrawBody(c);
+    WalkAndBound(c, CanWalk, W, RightLimit);
+    PublishHitBox(c, Box);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Chip
+
+constexpr int32_t HurtCooldownFrames = 60;
 
 TChip::TChip(TDXDraw* DXDraw) : DXDraw(DXDraw) {}
 
@@ -215,7 +408,7 @@ void TChip::LoadSprites(const std::string& DataPath) {
     ResetCommon(*this);
     Hurting = false;
     Dead = false;
-    SetAnim(0, 0);
+    SetAnim(ChipPose::Stand, 0);
     JumpTicks = 0;
     FrameTimer = 0;
     Shake = 0;
@@ -230,44 +423,28 @@ void TChip::FreeSprites() { Sprite.reset(); }
 int32_t TChip::ImageWidth() const { return Image0Width(*this); }
 int32_t TChip::ImageHeight() const { return Image0Height(*this); }
 
-void TChip::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int32_t /*MapHeight*/) {
-    const bool up = InputPressed[Up], down = InputPressed[Down], left = InputPressed[Left],
-               right = InputPressed[Right], fire = InputPressed[Fire];
-
-    // Jump start.
-    if (InputJustPressed[Jump] && OnGround && !Dead && !Dying) {
-        OnGround = false;
-        Falling = false;
-        VSpeed = 8;
-        JumpTicks = 0;
-        InputJustPressed[Jump] = 0;
-    }
-
-    // Every hit shakes; the hurt sound and pose come at most once in 60 frames, on the ground.
+// Every hit shakes; the hurt sound and pose come at most once in 60 frames, on the ground. The
+// cooldown runs down every frame.
+void TChip::ReactToHit() {
     if (Player.Hurt && !Dead && !Dying) {
         Player.Hurt = false;
         Shake = 8;
-        if (HurtCooldown <= 0) HurtCooldown = 60;
-        if (OnGround && HurtCooldown == 60) {
+        if (HurtCooldown <= 0) HurtCooldown = HurtCooldownFrames;
+        if (OnGround && HurtCooldown == HurtCooldownFrames) {
             PlaySound(SoundOuch, 0);
             Hurting = true;
-            SetAnim(12, Facing);
+            SetAnim(ChipPose::Hurt, Facing);
         }
     }
     HurtCooldown -= 1;
+}
 
-    int32_t ox = 0, oy = 0;
-    if (Shake > 0 && !Dead && !Dying) {
-        ox = Random(5);
-        oy = Random(5);
-        Shake -= 1;
-    }
-
-    // Health out: the death starts once the character is on the ground.
+// Health out: the death starts once the character is on the ground. Health back (a continue): alive.
+void TChip::StartOrEndDeath() {
     if (Player.Health <= 0 && OnGround) {
         if (!Dying) {
             Dying = true;
-            SetAnim(12, Facing);
+            SetAnim(ChipPose::Hurt, Facing);
         }
         Hurting = false;
         Player.Hurt = false;
@@ -277,99 +454,65 @@ void TChip::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int32_
         Dead = false;
         Dying = false;
     }
+}
 
-    const int32_t back = Facing ? -1 : 1;
+// The hurt pose drifts 1 px a frame away from the facing and plays once.
+void TChip::PlayHurt() {
+    X -= Facing ? -1 : 1;
+    if (AdvancePose(*this, false)) Hurting = false;
+}
+
+// The death drifts as the hurt pose until it is over: the hurt pose, then the lying pose with the
+// death sound, held.
+void TChip::PlayDeath() {
+    if (!Dead) X -= Facing ? -1 : 1;
+    if (!AdvancePose(*this, false)) return;
+    if (Anim == ChipPose::Hurt) {
+        Anim = ChipPose::Lying;
+        Frame = 0;
+        if (DeathSoundArmed) {
+            PlaySound(SoundDie, 0);
+            DeathSoundArmed = false;
+        }
+    } else if (Anim == ChipPose::Lying) {
+        Dead = true;
+        Hurting = false;
+    }
+}
+
+void TChip::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int32_t /*MapHeight*/) {
+    const THeld keys = HeldKeys();
+    StartJump(*this, !Dead && !Dying);
+    ReactToHit();
+    const TShake shake = ShakeOffsets(*this, !Dead && !Dying);
+    StartOrEndDeath();
+
     if (OnGround) {
-        if (Hurting) {
-            X -= back;
-            if (AdvancePose(*this, false)) Hurting = false;
-        } else if (Dying) {
-            if (!Dead) X -= back;
-            if (AdvancePose(*this, false)) {
-                if (Anim == 12) {
-                    Anim = 13;
-                    Frame = 0;
-                    if (DeathSoundArmed) {
-                        PlaySound(SoundDie, 0);
-                        DeathSoundArmed = false;
-                    }
-                } else if (Anim == 13) {
-                    Dead = true;
-                    Hurting = false;
-                }
-            }
-        } else if (right) {
-            SetAnim(fire ? (up ? 10 : 11) : 9, 0);
-        } else if (left) {
-            SetAnim(fire ? (up ? 10 : 11) : 9, 1);
-        } else if (down) {
-            SetAnim(fire ? 15 : 14, Facing);
-        } else {
-            SetAnim(fire ? (up ? 2 : 1) : 0, Facing);
-        }
-        PlaceBody(*this, ScrollX, ScrollY, Y, ox, oy);
-        switch (Anim) {
-            case 0: case 1: case 2: case 9: case 10: case 11: case 14: case 15:
-                AdvancePose(*this, true);
-                break;
-            default:
-                break;
-        }
+        if (Hurting)
+            PlayHurt();
+        else if (Dying)
+            PlayDeath();
+        else
+            ChooseGroundPose(*this, ChipGround, keys);
+        PlaceBody(*this, ScrollX, ScrollY, Y, shake);
+        AdvanceGroundPose(*this, ChipGround);
     } else {
-        int32_t pose;
-        int32_t facing = Facing;
-        if (fire && up && right) pose = 7, facing = 0;
-        else if (fire && up && left) pose = 7, facing = 1;
-        else if (fire && down && right) pose = 8, facing = 0;
-        else if (fire && down && left) pose = 8, facing = 1;
-        else if (fire && right) pose = 5, facing = 0;
-        else if (fire && left) pose = 5, facing = 1;
-        else if (fire && up) pose = 4;
-        else if (fire && down) pose = 6;
-        else {
-            // Turning without fire keeps the pose running.
-            if (left) Facing = 1;
-            if (right) Facing = 0;
-            facing = Facing;
-            pose = fire ? 5 : 3;
-        }
-        SetAnim(pose, facing);
-        PlaceBody(*this, ScrollX, ScrollY, Y + JumpOffset, ox, oy);
-        AdvancePose(*this, Anim != 3);
-
-        if (!Falling) {
-            RiseSpeed(*this);
-            if (JumpOffset < -129) {
-                Falling = true;
-                JumpTicks = 0;
-            }
-        }
-        if (Falling) FallStep(*this);
-        JumpTicks += 1;
+        AirPose(*this, ChipAir, keys, ScrollX, ScrollY, shake);
+        JumpStep(*this, [this] { StartFall(*this); });
     }
 
-    // Feet against the collision map.
-    const int32_t W = Image0Width(*this);
-    ScreenX = X + W / 2 - ScrollX;
-    ScreenY = Y + JumpOffset - ScrollY;
-    const int32_t FX = X + W / 2, FY = Y + JumpOffset;
-    const int32_t R = TestCollision(FX, FY);
-    const TCollisionBox B = DecidingBox();
-    if (R == 0 && OnGround) WalkedOffEdge(*this);
-    if (R == 1) SolidContact(*this, B, FX, FY);
-    if (Falling) {
-        if (R == 2) Land(*this, B);
-        if (R == 3 || R == 4) BelowSlope(*this, B, FX, FY);
-        if (R == 5) AboveSlope(*this, B, FX, FY);
-    }
+    const TFeet feet = TestFeet(*this, ScrollX, ScrollY);
+    if (feet.R == InSolid) SolidContact(*this, feet.B, feet.FX, feet.FY);
+    if (Falling) Touchdown(*this, feet, false);
 
-    DrawBody(*this);
-    WalkAndBound(*this, !Dead && !Dying, W, RightLimit);
-    PublishHitBox(*this, 32, 48, 80);
+    DrawWalkPublish(*this, !Dead && !Dying, feet.W, RightLimit, ChipHitBox);
 }
 
 // ---------------------------------------------------------------------------------------------
 // MainKid
+
+// The hover holds the kid just above the jump's top for up to HoverFrames frames.
+constexpr int32_t HoverOffset = JumpTop - 1, HoverFrames = 240;
 
 TMainKid::TMainKid(TDXDraw* DXDraw) : DXDraw(DXDraw) {}
 
@@ -381,7 +524,7 @@ void TMainKid::LoadSprites(const std::string& DataPath) {
     ResetCommon(*this);
     Hover = false;
     HoverTicks = 0;
-    SetAnim(8, 0);
+    SetAnim(KidPose::Stand, 0);
     JumpTicks = 0;
     FrameTimer = 0;
     Shake = 0;
@@ -396,33 +539,17 @@ void TMainKid::FreeSprites() { Sprite.reset(); }
 int32_t TMainKid::ImageWidth() const { return Image0Width(*this); }
 int32_t TMainKid::ImageHeight() const { return Image0Height(*this); }
 
-void TMainKid::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int32_t /*MapHeight*/) {
-    const bool up = InputPressed[Up], down = InputPressed[Down], left = InputPressed[Left],
-               right = InputPressed[Right], fire = InputPressed[Fire];
-
-    if (InputJustPressed[Jump] && OnGround && !Dying) {
-        OnGround = false;
-        Falling = false;
-        VSpeed = 8;
-        JumpTicks = 0;
-        InputJustPressed[Jump] = 0;
-    }
-
-    // Hits only shake the kid.
+// Hits only shake the kid.
+void TMainKid::ReactToHit() {
     if (Player.Hurt && !Dying) {
         Player.Hurt = false;
         Shake = 8;
     }
+}
 
-    int32_t ox = 0, oy = 0;
-    if (Shake > 0 && !Dying) {
-        ox = Random(5);
-        oy = Random(5);
-        Shake -= 1;
-    }
-
-    // Health out: dying in the air too; on the ground a medium burst, then a small burning one
-    // every 24 frames, around where the kid stood last frame.
+// Health out: dying in the air too; on the ground a medium burst, then a small burning one every 24
+// frames, around where the kid stood last frame. Health back (a continue): alive.
+void TMainKid::StartOrEndDeath(int32_t ScrollX, int32_t ScrollY) {
     if (Player.Health <= 0) {
         Dying = true;
         Hover = false;
@@ -430,7 +557,7 @@ void TMainKid::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int
         Player.Hurt = false;
         Shake = 0;
         if (OnGround) {
-            SetAnim(8, Facing);
+            SetAnim(KidPose::Stand, Facing);
             if (DeathTicks == 0 && Explode) Explode->Burst(ScrollX + ScreenX - 55, ScrollY + ScreenY - 110, 1);
             DeathTicks += 1;
             if (DeathTicks % 24 == 1) {
@@ -448,113 +575,83 @@ void TMainKid::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int
         DeathTicks = 0;
         Dying = false;
     }
+}
 
-    // Jump pressed again during the rise toggles the hover.
-    if (InputJustPressed[Jump] && !OnGround && !Falling) {
-        if (Hover) {
-            Hover = false;
-            HoverTicks = 0;
-        } else {
-            Hover = true;
-        }
-        InputJustPressed[Jump] = 0;
-    }
+// Jump pressed again during the rise toggles the hover; a press in the fall does nothing.
+void TMainKid::ToggleHover() {
+    if (!(InputJustPressed[Jump] && !OnGround && !Falling)) return;
+    if (Hover)
+        EndHover();
+    else
+        Hover = true;
+    InputJustPressed[Jump] = 0;
+}
 
-    // The hover flame, drawn behind the body.
-    if (Hover) {
-        if (Sprite) {
-            Sprite->Place(X - ScrollX + ox, Y + JumpOffset - ImageHeight() - ScrollY + 8 + oy, Facing ? 2 : 0, 10,
-                          HoverFrame);
-            Sprite->Draw();
-        }
-        const TImageInfo hover = ImageInfo(Sprite.get(), 10);
-        HoverTimer += 1;
-        if (HoverTimer >= hover.FrameDelay) {
-            HoverTimer = 0;
-            HoverFrame += 1;
-            if (HoverFrame >= hover.NumFrames) HoverFrame = 0;
-        }
-    } else {
+// The hover flame, drawn at once so that the body covers it; it stops and rewinds without the hover.
+void TMainKid::DrawHoverFlame(int32_t ScrollX, int32_t ScrollY, int32_t ox, int32_t oy) {
+    if (!Hover) {
         HoverFrame = 0;
         HoverTimer = 0;
+        return;
     }
+    if (Sprite) {
+        PlaceImage(*this, ScrollX, ScrollY, Y + JumpOffset, TShake{ox, oy}, KidPose::HoverFlame, HoverFrame);
+        Sprite->Draw();
+    }
+    const TImageInfo flame = ImageInfo(Sprite.get(), KidPose::HoverFlame);
+    HoverTimer += 1;
+    if (HoverTimer >= flame.FrameDelay) {
+        HoverTimer = 0;
+        HoverFrame += 1;
+        if (HoverFrame >= flame.NumFrames) HoverFrame = 0;
+    }
+}
+
+// At the top of the rise while hovering: held there, until the hover runs out.
+void TMainKid::HoldHover() {
+    JumpOffset = HoverOffset;
+    HoverTicks += 1;
+    if (HoverTicks >= HoverFrames) EndHover();
+}
+
+void TMainKid::EndHover() {
+    Hover = false;
+    HoverTicks = 0;
+}
+
+void TMainKid::Process(int32_t ScrollX, int32_t ScrollY, int32_t RightLimit, int32_t /*MapHeight*/) {
+    const THeld keys = HeldKeys();
+    StartJump(*this, !Dying);
+    ReactToHit();
+    const TShake shake = ShakeOffsets(*this, !Dying);
+    StartOrEndDeath(ScrollX, ScrollY);
+    ToggleHover();
+    DrawHoverFlame(ScrollX, ScrollY, shake.X, shake.Y);
 
     if (OnGround) {
-        if (!Dying) {
-            if (right)
-                SetAnim(fire ? (up ? 4 : 3) : 2, 0);
-            else if (left)
-                SetAnim(fire ? (up ? 4 : 3) : 2, 1);
-            else
-                SetAnim(fire ? (up ? 1 : 0) : 8, Facing);
-        }
-        PlaceBody(*this, ScrollX, ScrollY, Y, ox, oy);
-        if ((Anim >= 0 && Anim <= 4) || Anim == 8) AdvancePose(*this, true);
+        if (!Dying) ChooseGroundPose(*this, KidGround, keys);
+        PlaceBody(*this, ScrollX, ScrollY, Y, shake);
+        AdvanceGroundPose(*this, KidGround);
     } else {
-        int32_t pose;
-        int32_t facing = Facing;
-        if (fire && up && right) pose = 6, facing = 0;
-        else if (fire && up && left) pose = 6, facing = 1;
-        else if (fire && down && right) pose = 7, facing = 0;
-        else if (fire && down && left) pose = 7, facing = 1;
-        else if (fire && right) pose = 5, facing = 0;
-        else if (fire && left) pose = 5, facing = 1;
-        else if (fire && up) pose = 6;
-        else if (fire && down) pose = 7;
-        else {
-            if (left) Facing = 1;
-            if (right) Facing = 0;
-            facing = Facing;
-            pose = fire ? 5 : 9;
-        }
-        SetAnim(pose, facing);
-        PlaceBody(*this, ScrollX, ScrollY, Y + JumpOffset, ox, oy);
-        AdvancePose(*this, true);
-
-        if (!Falling) {
-            RiseSpeed(*this);
-            if (JumpOffset < -129) {
-                if (Hover) {
-                    // Held at the top for up to 240 frames.
-                    JumpOffset = -130;
-                    HoverTicks += 1;
-                    if (HoverTicks >= 240) {
-                        Hover = false;
-                        HoverTicks = 0;
-                    }
-                } else {
-                    Falling = true;
-                    JumpTicks = 0;
-                }
-            }
-        }
-        if (Falling) FallStep(*this);
-        JumpTicks += 1;
+        AirPose(*this, KidAir, keys, ScrollX, ScrollY, shake);
+        JumpStep(*this, [this] {
+            if (Hover)
+                HoldHover();
+            else
+                StartFall(*this);
+        });
     }
 
-    const int32_t W = Image0Width(*this);
-    ScreenX = X + W / 2 - ScrollX;
-    ScreenY = Y + JumpOffset - ScrollY;
-    const int32_t FX = X + W / 2, FY = Y + JumpOffset;
-    const int32_t R = TestCollision(FX, FY);
-    const TCollisionBox B = DecidingBox();
-    if (R == 0 && OnGround) WalkedOffEdge(*this);
-    if (R == 1) {
-        SolidContact(*this, B, FX, FY);
-        Hover = false;
-        HoverTicks = 0;
+    // A solid box ends the hover; with SlopeLanding a hovering kid lands on a slope just below.
+    const TFeet feet = TestFeet(*this, ScrollX, ScrollY);
+    if (feet.R == InSolid) {
+        SolidContact(*this, feet.B, feet.FX, feet.FY);
+        EndHover();
     }
-    if (Falling || (Hover && SlopeLanding)) {
-        if (R == 2 && !Hover) Land(*this, B);
-        if ((R == 3 || R == 4) && !Hover) BelowSlope(*this, B, FX, FY);
-        if (R == 5 && AboveSlope(*this, B, FX, FY) && Hover) {
-            Hover = false;
-            HoverTicks = 0;
-            Falling = true;
-        }
+    if ((Falling || (Hover && SlopeLanding)) && Touchdown(*this, feet, Hover) && Hover) {
+        EndHover();
+        Falling = true;
     }
 
-    DrawBody(*this);
-    WalkAndBound(*this, !Dying, W, RightLimit);
-    PublishHitBox(*this, 58, 62, 120);
+    DrawWalkPublish(*this, !Dying, feet.W, RightLimit, KidHitBox);
 }

@@ -15,6 +15,20 @@ namespace CharacterInput {
 constexpr int Up = 0, Down = 1, Left = 2, Right = 3, Jump = 4, Fire = 5;
 }
 
+// Chip's poses: image indexes of "chip.spr". The death plays Hurt, then holds Lying.
+namespace ChipPose {
+constexpr int32_t Stand = 0, StandFire = 1, StandFireUp = 2, Jump = 3, JumpFireUp = 4, JumpFire = 5, JumpFireDown = 6,
+                  JumpFireDiagonalUp = 7, JumpFireDiagonalDown = 8, Walk = 9, WalkFireUp = 10, WalkFire = 11,
+                  Hurt = 12, Lying = 13, Crouch = 14, CrouchFire = 15;
+}
+
+// The MainKid's poses: image indexes of "mk3000.spr". He dies standing; the hover flame is drawn
+// behind the body.
+namespace KidPose {
+constexpr int32_t StandFire = 0, StandFireUp = 1, Walk = 2, WalkFire = 3, WalkFireUp = 4, JumpFire = 5,
+                  JumpFireUp = 6, JumpFireDown = 7, Stand = 8, Jump = 9, HoverFlame = 10;
+}
+
 class TChip {
 public:
     explicit TChip(TDXDraw* DXDraw);
@@ -51,6 +65,12 @@ public:
     // Pattern size of image 0 (0 by 0 without sprites): the body box the level aims from.
     int32_t ImageWidth() const;
     int32_t ImageHeight() const;
+
+private:
+    void ReactToHit();
+    void StartOrEndDeath();
+    void PlayHurt();
+    void PlayDeath();
 };
 
 class TMainKid {
@@ -90,4 +110,12 @@ public:
 
     int32_t ImageWidth() const;
     int32_t ImageHeight() const;
+
+private:
+    void ReactToHit();
+    void StartOrEndDeath(int32_t ScrollX, int32_t ScrollY);
+    void ToggleHover();
+    void DrawHoverFlame(int32_t ScrollX, int32_t ScrollY, int32_t ox, int32_t oy);
+    void HoldHover();
+    void EndHover();
 };

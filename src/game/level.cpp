@@ -52,7 +52,7 @@
 #include "game/weapons.h"
 #include "platform/jpeg.h"
 
-int32_t StartHealthChip = 3000, StartHealthKid = 3500, StartLives = 12;
+int32_t StartHealthChip = DefaultStartHealthChip, StartHealthKid = DefaultStartHealthKid, StartLives = DefaultStartLives;
 int32_t CompleteX = 640, CompleteHold = 200;
 int32_t CrosshairBlink = 0;
 const int32_t LevelOrder[13] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
@@ -185,9 +185,9 @@ const TLevelDef LevelTable[12] = {
      450, false, false},
 };
 
-bool ValidLevel(int Level) { return Level >= 1 && Level <= 12; }
-
 }  // namespace
+
+bool ValidLevel(int Level) { return Level >= 1 && Level <= 12; }
 
 void SetLevelTrace(std::function<void(const std::string&)> Trace) { LevelTrace = std::move(Trace); }
 
@@ -292,9 +292,9 @@ void TLevel::ResetLevelState() {
     LevelNo = -1;
     LevelComplete = false;
     GameFinished = false;
-    StartHealthChip = 3000;
-    StartHealthKid = 3500;
-    StartLives = 12;
+    StartHealthChip = DefaultStartHealthChip;
+    StartHealthKid = DefaultStartHealthKid;
+    StartLives = DefaultStartLives;
     LoadedBytes = 0;
     LoadTotal = 0;
     WavePeriod = BuildWave(640, 20, WaveTable, 0.04, 800);

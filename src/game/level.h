@@ -225,7 +225,9 @@ private:
     void DrawMenuPointer();
 };
 
-// Start values of the player, written by every ResetLevelState.
+// Start values of the player, written by every ResetLevelState with the Default values. The health
+// bar is full at Chip's start health, for both characters.
+constexpr int32_t DefaultStartHealthChip = 3000, DefaultStartHealthKid = 3500, DefaultStartLives = 12;
 extern int32_t StartHealthChip, StartHealthKid, StartLives;
 // The level-complete sign's position and hold (reset when the sign finishes, not at level load).
 extern int32_t CompleteX, CompleteHold;
@@ -242,6 +244,8 @@ extern int32_t GameOverPhase;
 extern const char GameOverText[];
 // The level for each requested level number (the identity).
 extern const int32_t LevelOrder[13];
+// The twelve levels: the level numbers a game runs at.
+bool ValidLevel(int Level);
 
 // Test hook: sees the level's steps ("create Worm", "load Worm", "process Worm", "free Worm" ...).
 void SetLevelTrace(std::function<void(const std::string&)> Trace);

@@ -323,8 +323,8 @@ void TLevel::DrawBossBar(int32_t Health) {
 }
 
 void TLevel::DrawHealthBar() {
-    const int64_t Health = std::min(Player.Health, 3000);
-    const int64_t Width = (Health * 100 / 3000) * 200 / 100;
+    const int64_t Health = std::min(Player.Health, DefaultStartHealthChip);
+    const int64_t Width = (Health * 100 / DefaultStartHealthChip) * 200 / 100;
     if (Width > 0) DrawCut(DXDraw, PanelSprite(), 11, 12, 64, int(Width), 8);
 }
 

@@ -52,7 +52,6 @@ public:
     void Restore();
 
     void SetOutput(TDisplayOutput* output) { FOutput = output; }
-    TDisplayOutput* Output() const { return FOutput; }
     long FlipCount() const { return FFlipCount; }
 
 private:

@@ -74,15 +74,26 @@ TEST_F(SelectTest, FireWithACharacterStartsTheCheckedLevelAndRunsItsFirstFrame) 
     EXPECT_FALSE(LoadProgress);
 }
 
-TEST_F(SelectTest, AClickOnTheStartBoxStartsAGame) {
-    StartSelect();
-    Select->Choice = 0;
-    CursorX = 370;
-    CursorY = 295;
-    Clicked = true;
-    Form->Handle_Scroller();
-    EXPECT_EQ(LevelNumber, 1);
-    EXPECT_TRUE(Log.Has("LoadLevel 1"));
+TEST_F(SelectTest, AClickOnTheStartBoxStartsAGameWithInclusiveBounds) {
+    struct Case {
+        int x, y;
+        bool starts;
+    };
+    const Case cases[] = {{270, 255, true}, {370, 295, true}, {269, 270, false}, {371, 270, false},
+                          {300, 254, false}, {300, 296, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        StartSelect();
+        Select->Choice = 0;
+        CursorX = c.x;
+        CursorY = c.y;
+        Clicked = true;
+        Form->Handle_Scroller();
+        EXPECT_EQ(LevelNumber, c.starts ? 1 : 255);
+        EXPECT_EQ(Log.Has("LoadLevel 1"), c.starts);
+        EXPECT_FALSE(Clicked);
+        Form->FormDestroy();
+    }
 }
 
 TEST_F(SelectTest, TheLastCheckedLevelWins) {

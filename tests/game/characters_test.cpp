@@ -180,6 +180,37 @@ TYPED_TEST(CharacterTest, JumpRisesThirtyNineFramesAndLandsInFrameSixtySix) {
     EXPECT_EQ(this->Body.JumpOffset, 0);
 }
 
+TYPED_TEST(CharacterTest, ADyingCharacterCannotJump) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    this->StandAt(300, Floor);
+    Player.Health = 0;
+    this->Step();
+    ASSERT_TRUE(this->Body.Dying);
+    this->PressJump();
+    this->Step(5);
+    EXPECT_TRUE(this->Body.OnGround);
+    EXPECT_EQ(this->Body.JumpOffset, 0);
+    EXPECT_EQ(InputJustPressed[Jump], 1) << "the press is not used";
+}
+
+// Standing and walking loop their 4 frames of 2 (from landing, or from the first step of the walk).
+TYPED_TEST(CharacterTest, GroundPosesLoop) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    for (const bool walk : {false, true}) {
+        SCOPED_TRACE(walk ? "walking" : "standing");
+        this->Body.LoadSprites(this->Dir.Path() + "/");
+        this->StandAt(1000, Floor);
+        this->Hold(Right, walk);
+        std::vector<int32_t> frames;
+        for (int i = 0; i < 16; ++i) {
+            this->Step();
+            frames.push_back(this->Body.Frame);
+        }
+        EXPECT_EQ(frames, (std::vector<int32_t>{0, 1, 1, 2, 2, 3, 3, 0, 0, 1, 1, 2, 2, 3, 3, 0}));
+    }
+    this->Hold(Right, false);
+}
+
 TYPED_TEST(CharacterTest, WalkingOffAPlatformEdgeFallsFromRest) {
     // A platform ending at x 400 over a floor at 700.
     SetCollisionMap({{0, Floor, 400, 20, 2}, {0, 700, 2000, 100, 1}});
@@ -579,6 +610,22 @@ TEST_F(ChipTest, HurtPoseAndSoundComeOnceInSixtyFramesOnTheGround) {
     Step();
     EXPECT_EQ(Count(Sounds, 10), 2);
     EXPECT_EQ(Body.Anim, 12);
+}
+
+// The cooldown ends on the 60th frame after the hit that hurt.
+TEST_F(ChipTest, TheNextHurtComesSixtyFramesAfterTheLast) {
+    SetCollisionMap({{0, Floor, 5000, 100, 1}});
+    for (const int apart : {59, 60}) {
+        SCOPED_TRACE(apart);
+        Body.LoadSprites(Dir.Path() + "/");
+        StandAt(300, Floor);
+        Sounds.clear();
+        Player.Hurt = true;
+        Step(apart);
+        Player.Hurt = true;
+        Step();
+        EXPECT_EQ(Count(Sounds, 10), apart == 60 ? 2 : 1);
+    }
 }
 
 TEST_F(ChipTest, TheHurtAndDeathDriftIsAwayFromTheFacing) {

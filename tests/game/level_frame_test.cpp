@@ -46,7 +46,8 @@ protected:
             uint32_t Color;
         } blocks[] = {{9, "tcomplete.bmp", 128, 64, LevelCompleteColor},
                       {10, "tbossbar.bmp", 400, 16, BossBarColor},
-                      {11, "thealth.bmp", 200, 8, HealthBarColor},
+                      // Wider than the bar's 200 px, so that only the full-health clamp holds it there.
+                      {11, "thealth.bmp", 240, 8, HealthBarColor},
                       {12, "tcross.bmp", 32, 32, CrosshairColor}};
         std::vector<uint8_t> bytes = Data->Read("panel.spr");
         bytes.resize(SpriteFileSize);
