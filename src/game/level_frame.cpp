@@ -353,7 +353,7 @@ int32_t TLevel::GetBossHealth() {
         nullptr,         &boss1a::Report, &boss1b::Report, nullptr,        &boss2a::Report, &boss2b::Report, &boss2::Report,
         &boss3::Report, &boss4::Report,  &boss5::Report,  &boss6::Report, &boss7::Report,  &boss8::Report,
     };
-    if (LevelNo < 1 || LevelNo > 12) return -1;
+    if (!ValidLevel(LevelNo)) return -1;
     TBossReport Report = LevelNo == 3 ? TBossReport{Boss1 && Boss1->Active, Boss1 ? Boss1->HitPoints : 1}
                                       : *Reports[LevelNo];
     if (!Report.BossActive) return -1;

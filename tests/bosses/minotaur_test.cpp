@@ -246,14 +246,17 @@ TEST_F(MinotaurTest, TheChargeRunsFiveAFrameWithDustAndStopsAfter100Frames) {
     EXPECT_EQ(S().WalkTimer, 0);
 }
 
-TEST_F(MinotaurTest, AChargeStartedAtTheScreenEdgeItFacesEndsAtOnce) {
+TEST_F(MinotaurTest, AChargeReachingTheScreenEdgeItFacesEndsThere) {
     struct TCase {
         bool Reverse;
         int32_t X;
+        bool Ends;
     };
-    // Left edge at scroll 2000; the right edge for a 200-wide charge image is 2440.
-    for (const TCase c : {TCase{false, 2004}, TCase{true, 2436}}) {
-        SCOPED_TRACE(c.Reverse);
+    // Left edge at scroll 2000; the right edge for a 200-wide charge image is 2440. One step of 5 short
+    // of the edge, the charge goes on.
+    for (const TCase c : {TCase{false, 2004, true}, TCase{false, 2006, false}, TCase{true, 2436, true},
+                          TCase{true, 2434, false}}) {
+        SCOPED_TRACE(testing::Message() << c.Reverse << " " << c.X);
         Boss->Reset();
         Boss->Spawn(c.X, 400, 1, 10);
         S().Reverse = c.Reverse;
@@ -263,7 +266,8 @@ TEST_F(MinotaurTest, AChargeStartedAtTheScreenEdgeItFacesEndsAtOnce) {
         S().Speed = 5;
         PlacePlayer(c.Reverse ? 3000 : 1000, 500, 20, 40);
         Run(1, 2000);
-        EXPECT_TRUE(S().ChargeEnding);
+        EXPECT_EQ(S().ChargeEnding, c.Ends);
+        if (!c.Ends) continue;
         Run(1, 2000);
         EXPECT_EQ(S().State, Walking);
     }
