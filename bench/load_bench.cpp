@@ -5,11 +5,13 @@
 // one repeated with the game started once.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "bench_data.h"
 #include "engine/audio.h"
@@ -138,9 +140,11 @@ void BM_LoadLevelFromDirectory(benchmark::State& state) { LoadLevels(state, Benc
 void BM_LoadLevelFromArchive(benchmark::State& state) { LoadLevels(state, ArchiveDir()); }
 
 // The game's first level load: the game started (the archive opened, the menu and the audio loaded),
-// then the level loaded at once, while whatever start-up set going in the background may still run.
+// then the level loaded after the second argument's milliseconds in the menu: at once, while whatever
+// start-up set going in the background may still run, or after as long as a quick player stays there.
 void FirstLoad(benchmark::State& state, const fs::path& workingDir) {
     const int levelNo = int(state.range(0));
+    const auto inMenu = std::chrono::milliseconds(state.range(1));
     BenchDataDir();
     ArchiveDir();
     TWorkingDir here(workingDir);
@@ -155,6 +159,7 @@ void FirstLoad(benchmark::State& state, const fs::path& workingDir) {
             state.SkipWithError("no data");
             break;
         }
+        std::this_thread::sleep_for(inMenu);
         FinishStartUp(menu);
         state.ResumeTiming();
         LoadLevel(level, levelNo);
@@ -184,8 +189,13 @@ BENCHMARK(BM_StartUpFromDirectory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpFromArchive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLevelFromDirectory)->Arg(1)->Arg(7)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLevelFromArchive)->Arg(1)->Arg(7)->Arg(12)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstLoadLevelFromDirectory)->Arg(1)->Arg(7)->Arg(12)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstLoadLevelFromArchive)->Arg(1)->Arg(7)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstLoadLevelFromDirectory)->Args({1, 0})->Args({7, 0})->Args({12, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstLoadLevelFromArchive)
+    ->Args({1, 0})
+    ->Args({7, 0})
+    ->Args({12, 0})
+    ->Args({7, 300})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenArchive)->Unit(benchmark::kMillisecond);
 
 }  // namespace
