@@ -165,6 +165,24 @@ TEST_F(ArchiveTest, DecodingAheadDecodesEachEntryOnceWithinTheStoreBound) {
     }
 }
 
+// A full store lets go of the entry read longest ago: with room for two, a, b, a again, then c leaves
+// a and c held, and b decoded again when asked for.
+TEST_F(ArchiveTest, AFullStoreLetsGoOfTheEntryReadLongestAgo) {
+    const std::vector<uint8_t> block(1000, 'x');
+    WriteZip(Path, {{"a.bin", block}, {"b.bin", block}, {"c.bin", block}}, "s3cret");
+    TArchive archive(2000, 0);
+    ASSERT_TRUE(archive.Open(Path, "s3cret"));
+    const std::pair<const char*, long> reads[] = {{"a.bin", 1}, {"b.bin", 2}, {"a.bin", 2}, {"c.bin", 3},
+                                                  {"a.bin", 3}, {"c.bin", 3}, {"b.bin", 4}};
+    for (const auto& [name, decodes] : reads) {
+        std::vector<uint8_t> data;
+        ASSERT_TRUE(archive.Read(archive.Find(name), 0, data)) << name;
+        EXPECT_EQ(data, block) << name;
+        EXPECT_EQ(archive.Decodes(), decodes) << name;
+        EXPECT_LE(archive.HeldBytes(), 2000u);
+    }
+}
+
 // Opening again, or letting go of the archive, while the workers are busy stops them: no data of the
 // first archive reaches the second, and the second's entries are each decoded once.
 TEST_F(ArchiveTest, OpeningAgainStopsTheWorkersOfTheLastOpening) {
