@@ -30,18 +30,22 @@ void SetTimeZoneOnce() {
     (void)Done;
 }
 
-enum class TRead { Done, TooLarge, Failed };
+// Lost: the reader could not get to the entry, or the read was stopped; the entry itself may be sound.
+enum class TRead { Done, TooLarge, Failed, Lost };
 
 // Reads the data of the current entry into Out, at most Limit bytes. Whole: the entry must end within
 // Limit, otherwise it is TooLarge. Declared (the header's size, -1 when none) only sizes the first
 // allocation, so a header that lies can cost no more than Limit.
+// Stop, when given, ends the read early (Lost) once it is set.
 // Mend (docs/fixes.md#archive-entries): an entry is read no further than the caller can hold.
-TRead ReadData(archive* a, size_t Limit, bool Whole, int64_t Declared, std::vector<uint8_t>& Out) {
+TRead ReadData(archive* a, size_t Limit, bool Whole, int64_t Declared, std::vector<uint8_t>& Out,
+               const std::atomic<bool>* Stop = nullptr) {
     Out.clear();
     if (Declared > 0) Out.resize(size_t(std::min<uint64_t>(uint64_t(Declared), Limit)));
     size_t got = 0;
     uint8_t chunk[16 * 1024];
     for (;;) {
+        if (Stop && Stop->load(std::memory_order_relaxed)) return TRead::Lost;
         if (got < Out.size()) {
             const la_ssize_t n = archive_read_data(a, Out.data() + got, Out.size() - got);
             if (n < 0) return TRead::Failed;
@@ -93,10 +97,28 @@ struct TArchive::TReader {
     }
 };
 
-TArchive::TArchive() = default;
-TArchive::~TArchive() = default;
+int TArchive::DefaultWorkers() {
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 4);
+}
+
+TArchive::TArchive(size_t StoreBound, int Workers) : FStoreBound(StoreBound), FWorkerCount(std::max(Workers, 0)) {}
+
+TArchive::~TArchive() { StopWorkers(); }
+
+void TArchive::StopWorkers() {
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        FStop = true;
+    }
+    FChanged.notify_all();
+    for (std::thread& t : FWorkers) t.join();
+    FWorkers.clear();
+    FStop = false;
+}
 
 bool TArchive::Open(const std::string& Path, const std::string& Password) {
+    StopWorkers();
     FPath = Path;
     FPassword = Password;
     FEntries.clear();
@@ -104,6 +126,8 @@ bool TArchive::Open(const std::string& Path, const std::string& Password) {
     FFolded.clear();
     FReaders.clear();
     FDecodes = 0;
+    FNext = FHeld = FReserved = FPeak = 0;
+    FBusy = 0;
     auto reader = std::make_unique<TReader>();
     if (!reader->Open(Path, Password)) return false;
     archive_entry* header = nullptr;
@@ -113,12 +137,16 @@ bool TArchive::Open(const std::string& Path, const std::string& Password) {
         const char* name = archive_entry_pathname(header);
         if (!name || archive_entry_filetype(header) != AE_IFREG) continue;
         TEntry entry{name, reader->Next - 1, archive_entry_size_is_set(header) ? archive_entry_size(header) : -1,
-                     TState::Unread};
+                     TState::Unread, {}, 0};
         if (entry.Declared > int64_t(EntryCap)) entry.State = TState::Oversize;
         const int index = int(FEntries.size());
         FExact.emplace(entry.Name, index);
         FFolded.emplace(FoldAsciiCase(entry.Name), index);
         FEntries.push_back(std::move(entry));
+    }
+    if (!FEntries.empty() && FStoreBound > 0) {
+        FBusy = FWorkerCount;
+        for (int i = 0; i < FWorkerCount; ++i) FWorkers.emplace_back([this] { Work(); });
     }
     return true;
 }
@@ -151,50 +179,213 @@ TArchive::TReader* TArchive::ReaderBefore(long Position) {
     return best;
 }
 
+int TArchive::DecodeHere(int Index, size_t Limit, bool Whole, std::vector<uint8_t>& Out) {
+    const TEntry& entry = FEntries[size_t(Index)];
+    auto drop = [this](TReader* r) {
+        FReaders.erase(std::find_if(FReaders.begin(), FReaders.end(), [r](const auto& p) { return p.get() == r; }));
+    };
+    TReader* reader = ReaderBefore(entry.Position);
+    if (!reader) return int(TRead::Lost);
+    archive_entry* header = nullptr;
+    while (reader->Next <= entry.Position) {
+        if (!reader->NextHeader(&header)) {
+            drop(reader);
+            return int(TRead::Lost);
+        }
+    }
+    ++FDecodes;
+    const TRead result = ReadData(reader->A, Limit, Whole, entry.Declared, Out);
+    if (result == TRead::Failed) drop(reader);
+    return int(result);
+}
+
+bool TArchive::Keep(int Index, std::vector<uint8_t>& Data, bool Evict) {
+    // A worker's entry also leaves room for what the other workers are decoding; the caller's may take
+    // that room, the held bytes staying within the bound.
+    const size_t size = Data.size();
+    if (FStoreBound == 0 || size > FStoreBound) return false;
+    if (!Evict && FHeld + FReserved + size > FStoreBound) return false;
+    while (FHeld + size > FStoreBound) {
+        TEntry* oldest = nullptr;
+        for (TEntry& e : FEntries)
+            if (e.State == TState::Held && (!oldest || e.LastUse < oldest->LastUse)) oldest = &e;
+        if (!oldest) return false;
+        FHeld -= oldest->Data.size();
+        std::vector<uint8_t>().swap(oldest->Data);
+        oldest->State = TState::Unread;
+    }
+    TEntry& entry = FEntries[size_t(Index)];
+    entry.Data = std::move(Data);
+    entry.State = TState::Held;
+    entry.LastUse = ++FTick;
+    FHeld += size;
+    FPeak = std::max(FPeak, FHeld);
+    return true;
+}
+
+void TArchive::Work() {
+    auto reader = std::make_unique<TReader>();
+    bool usable = reader->Open(FPath, FPassword);
+    std::unique_lock<std::mutex> lock(FLock);
+    while (usable && !FStop) {
+        // The next entry in archive order that nobody has taken and that the store can hold.
+        while (FNext < FEntries.size() &&
+               (FEntries[FNext].State != TState::Unread || FEntries[FNext].Declared > int64_t(FStoreBound)))
+            ++FNext;
+        if (FNext == FEntries.size()) break;
+        const size_t index = FNext;
+        TEntry& entry = FEntries[index];
+        const size_t need = size_t(std::max<int64_t>(entry.Declared, 0));
+        if (FHeld + FReserved + need > FStoreBound) {
+            // The store is full: wait until the caller makes room, takes this entry, or stops the work.
+            --FBusy;
+            FChanged.notify_all();
+            FChanged.wait(lock, [&] {
+                return FStop || FNext != index || entry.State != TState::Unread ||
+                       FHeld + FReserved + need <= FStoreBound;
+            });
+            ++FBusy;
+            continue;
+        }
+        ++FNext;
+        entry.State = TState::Decoding;
+        FReserved += need;
+        lock.unlock();
+
+        TRead result = TRead::Lost;
+        std::vector<uint8_t> data;
+        archive_entry* header = nullptr;
+        bool there = true;
+        while (there && reader->Next <= entry.Position) there = reader->NextHeader(&header);
+        if (there) {
+            ++FDecodes;
+            result = ReadData(reader->A, EntryCap, true, entry.Declared, data, &FStop);
+        }
+
+        lock.lock();
+        FReserved -= need;
+        switch (result) {
+        case TRead::Done:
+            // An entry larger than its header said may find no room; the caller decodes it when asked.
+            if (!Keep(int(index), data, false)) entry.State = TState::Unread;
+            break;
+        case TRead::TooLarge:
+            entry.State = TState::Oversize;
+            break;
+        case TRead::Failed:
+            // The same password fails the same way: the entry is not decoded again. The reader is not
+            // used after a failure.
+            entry.State = TState::Unreadable;
+            lock.unlock();
+            reader = std::make_unique<TReader>();
+            usable = reader->Open(FPath, FPassword);
+            lock.lock();
+            break;
+        case TRead::Lost:
+            entry.State = TState::Unread;
+            usable = false;
+            break;
+        }
+        FChanged.notify_all();
+    }
+    --FBusy;
+    FChanged.notify_all();
+}
+
 bool TArchive::Read(int Index, size_t Limit, std::vector<uint8_t>& Out) {
     if (Index < 0 || Index >= Count()) return false;
     TEntry& entry = FEntries[size_t(Index)];
     const bool whole = Limit == 0 || Limit > EntryCap;
     const size_t limit = whole ? EntryCap : Limit;
+    std::unique_lock<std::mutex> lock(FLock);
+    FChanged.wait(lock, [&] { return entry.State != TState::Decoding; });
     if (entry.State == TState::Unreadable || (entry.State == TState::Oversize && whole)) return false;
-    auto drop = [this](TReader* r) {
-        FReaders.erase(std::find_if(FReaders.begin(), FReaders.end(), [r](const auto& p) { return p.get() == r; }));
-    };
-    TReader* reader = ReaderBefore(entry.Position);
-    if (!reader) return false;
-    archive_entry* header = nullptr;
-    while (reader->Next <= entry.Position) {
-        if (!reader->NextHeader(&header)) {
-            drop(reader);
-            return false;
-        }
-    }
-    ++FDecodes;
-    std::vector<uint8_t> data;
-    switch (ReadData(reader->A, limit, whole, entry.Declared, data)) {
-    case TRead::Done:
-        Out = std::move(data);
+
+    if (entry.State == TState::Held) {
+        entry.LastUse = ++FTick;
+        lock.unlock();
+        // Only this thread lets go of held entries, so the data stays while it is copied.
+        Out.assign(entry.Data.begin(), entry.Data.begin() + long(std::min(limit, entry.Data.size())));
         return true;
+    }
+    // Decoded here: whole and kept when the store can hold it, else only what is asked for.
+    const bool keep = entry.State == TState::Unread && FStoreBound > 0 && entry.Declared <= int64_t(FStoreBound);
+    const TState before = entry.State;
+    entry.State = TState::Decoding;
+    lock.unlock();
+    std::vector<uint8_t> data;
+    TRead result = TRead(DecodeHere(Index, keep ? EntryCap : limit, keep || whole, data));
+    if (keep && result == TRead::TooLarge && !whole) {
+        // Too large to keep, yet the part asked for can be read.
+        {
+            std::lock_guard<std::mutex> relock(FLock);
+            entry.State = TState::Oversize;
+            FChanged.notify_all();
+        }
+        return Read(Index, Limit, Out);
+    }
+    lock.lock();
+    switch (result) {
+    case TRead::Done:
+        if (keep) {
+            Out.assign(data.begin(), data.begin() + long(std::min(limit, data.size())));
+            if (!Keep(Index, data, true)) entry.State = before;
+        } else {
+            Out = std::move(data);
+            entry.State = before;
+        }
+        break;
     case TRead::TooLarge:
         entry.State = TState::Oversize;
-        return false;
+        break;
     case TRead::Failed:
         // The same password fails the same way: the entry is not decoded again.
         entry.State = TState::Unreadable;
-        drop(reader);
-        return false;
+        break;
+    case TRead::Lost:
+        entry.State = before;
+        break;
+    }
+    FChanged.notify_all();
+    return result == TRead::Done;
+}
+
+bool TArchive::Readable() {
+    // Something already decoded, else the first byte of the first entry that may still read.
+    std::unique_lock<std::mutex> lock(FLock);
+    for (const TEntry& entry : FEntries)
+        if (entry.State == TState::Held) return true;
+    for (int i = 0; i < Count(); ++i) {
+        TEntry& entry = FEntries[size_t(i)];
+        FChanged.wait(lock, [&] { return entry.State != TState::Decoding; });
+        if (entry.State == TState::Unreadable) continue;
+        if (entry.State == TState::Held) return true;
+        const TState before = entry.State;
+        entry.State = TState::Decoding;
+        lock.unlock();
+        std::vector<uint8_t> probe;
+        const TRead result = TRead(DecodeHere(i, 1, false, probe));
+        lock.lock();
+        entry.State = result == TRead::Failed ? TState::Unreadable : before;
+        FChanged.notify_all();
+        return result == TRead::Done;
     }
     return false;
 }
 
-bool TArchive::Readable() {
-    // The first byte of the first entry that may still read.
-    for (int i = 0; i < Count(); ++i) {
-        if (FEntries[size_t(i)].State == TState::Unreadable) continue;
-        std::vector<uint8_t> probe;
-        return Read(i, 1, probe);
-    }
-    return false;
+void TArchive::WaitForWorkers() {
+    std::unique_lock<std::mutex> lock(FLock);
+    FChanged.wait(lock, [&] { return FBusy == 0; });
+}
+
+size_t TArchive::HeldBytes() {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FHeld;
+}
+
+size_t TArchive::PeakHeldBytes() {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FPeak;
 }
 
 namespace {

@@ -1,14 +1,21 @@
 // The archive reader behind rar_get / rar_free: the game's data archive (a zip, 7z, tar... that
 // libarchive reads; encrypted zip entries with the password). Opening walks its headers only, indexing
-// the file entries by name; an entry is decoded when it is asked for, and its data belongs to the caller.
-// These archives are read front to back, so a few readers are kept where the last reads left them and an
-// entry is decoded from the nearest one that has not yet passed it.
+// the file entries by name, and sets a few workers decoding the entries ahead, in archive order, into a
+// store of bounded size; an entry asked for is copied from the store, waited for when a worker is on it,
+// and otherwise decoded at once by the caller and kept. The store lets go of the entry used longest ago
+// when it needs room. The caller's own decodes come from a few readers kept where the last reads left
+// them (these archives are read front to back), from the nearest one that has not yet passed the entry.
+// All calls come from one thread.
 #pragma once
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -16,48 +23,83 @@ class TArchive {
 public:
     // An entry larger than this is refused when it is read whole (far beyond the game's largest file).
     static constexpr size_t EntryCap = size_t(64) << 20;
-    // Readers kept positioned in the archive.
+    // Decoded bytes the store holds at most. The game's whole data decodes to about 27 MB, so all of it
+    // stays decoded with room to spare, while a larger or crafted archive costs no more than this.
+    static constexpr size_t StoreCap = size_t(64) << 20;
+    // Readers the caller keeps positioned in the archive.
     static constexpr size_t ReaderCount = 8;
+    // Workers decoding ahead: one fewer than the machine's cores, 1 to 4.
+    static int DefaultWorkers();
 
-    TArchive();
+    // StoreBound: the decoded bytes kept at most (0 keeps nothing); Workers: the threads decoding ahead
+    // (0 decodes only what is asked for).
+    explicit TArchive(size_t StoreBound = StoreCap, int Workers = DefaultWorkers());
     ~TArchive();
     TArchive(const TArchive&) = delete;
     TArchive& operator=(const TArchive&) = delete;
 
-    // Walks the headers of the archive at Path, indexing its file entries; no entry is decoded. False
+    // Walks the headers of the archive at Path, indexing its file entries, and starts the workers. False
     // when it is no archive libarchive can read.
     bool Open(const std::string& Path, const std::string& Password);
     // The entry named Name as it stands and, failing that, the first whose name matches ignoring
     // ASCII case; -1 when there is none.
     int Find(std::string_view Name) const;
-    // Decodes entry Index into Out: at most Limit bytes, or the whole entry when Limit is 0 (refused
-    // above EntryCap). False when it cannot be read (a wrong password among the causes); Out is then
-    // untouched.
+    // Entry Index into Out: at most Limit bytes, or the whole entry when Limit is 0 (refused above
+    // EntryCap). False when it cannot be read (a wrong password among the causes); Out is then untouched.
     bool Read(int Index, size_t Limit, std::vector<uint8_t>& Out);
     // Some entry can be read: the archive is not empty and the password opens it.
     bool Readable();
     int Count() const { return int(FEntries.size()); }
-    // Entries decoded since Open, one for each Read that went to the archive's data.
-    long Decodes() const { return FDecodes; }
+    // Entries decoded since Open, by the workers or for a Read.
+    long Decodes() const { return FDecodes.load(); }
+    // Until no worker has anything left to do: each has ended or waits for room in the store.
+    void WaitForWorkers();
+    // Decoded bytes in the store now, and the most it has held since Open.
+    size_t HeldBytes();
+    size_t PeakHeldBytes();
 
 private:
-    enum class TState { Unread, Oversize, Unreadable };
+    enum class TState { Unread, Decoding, Held, Oversize, Unreadable };
     struct TEntry {
         std::string Name;
         long Position;     // ordinal of its header in the archive
         int64_t Declared;  // size the header gives, -1 when none
         TState State;
+        std::vector<uint8_t> Data;  // when Held
+        long LastUse;               // when it was last stored or read
     };
     struct TReader;
     // A reader that has not yet passed the header at Position, opened anew when none is left.
     TReader* ReaderBefore(long Position);
+    // Decodes entry Index on the calling thread with a kept reader; the result is a TRead (archive.cpp).
+    int DecodeHere(int Index, size_t Limit, bool Whole, std::vector<uint8_t>& Out);
+    // Puts decoded Data of entry Index in the store (with the lock held), letting go of the entries used
+    // longest ago to make room when Evict; false (Data untouched) when it cannot be held.
+    bool Keep(int Index, std::vector<uint8_t>& Data, bool Evict);
+    void Work();
+    void StopWorkers();
 
+    const size_t FStoreBound;
+    const int FWorkerCount;
     std::string FPath, FPassword;
     std::vector<TEntry> FEntries;
     std::unordered_map<std::string, int> FExact, FFolded;
     std::vector<std::unique_ptr<TReader>> FReaders;
-    long FDecodes = 0;
+    std::atomic<long> FDecodes{0};
     long FUses = 0;
+
+    // The workers and what they share with the caller: the entries' State, Data and LastUse, and the
+    // counts below, all under FLock.
+    std::mutex FLock;
+    std::condition_variable FChanged;  // an entry decoded, room made, a worker idle, or the stop
+    std::vector<std::thread> FWorkers;
+    std::atomic<bool> FStop{false};
+    size_t FNext = 0;       // the next entry, in archive order, for a worker to take
+    size_t FHeld = 0;       // bytes held in the store
+    size_t FReserved = 0;   // bytes set aside for entries being decoded by workers
+    size_t FPeak = 0;
+    int FBusy = 0;          // workers neither ended nor waiting for room
+    long FTick = 0;         // clock of LastUse
 };
 
 // Reads entry FileName of archive ArchiveName whole (see TArchive::Find for the look-up). Returns 1

@@ -39,8 +39,8 @@ const std::pair<const char*, const char*> Lookups[] = {
 TEST_F(ArchiveTest, LookUpFindsTheExactNameElseTheFirstInAnyCase) {
     WriteZip(Path, NamedEntries, "s3cret");
     // The reads in a mixed order (each one before the last, then after it, so that readers are opened
-    // again and reused) find the same, each decoding its entry once.
-    TArchive archive;
+    // again and reused) find the same, each decoding its entry once: nothing is kept or decoded ahead.
+    TArchive archive(0, 0);
     ASSERT_TRUE(archive.Open(Path, "s3cret"));
     long decodes = 0;
     for (int pass = 0; pass < 2; ++pass) {
@@ -61,39 +61,174 @@ TEST_F(ArchiveTest, LookUpFindsTheExactNameElseTheFirstInAnyCase) {
     }
 }
 
-// Opening indexes the entries without decoding any; each read decodes the one entry asked for, every
-// time it is asked for; an entry that cannot be read is decoded once, one too large for the cap never.
+// Without decoding ahead, opening indexes the entries without decoding any; a read decodes the one
+// entry asked for, which is then held; an entry that cannot be read is decoded once, one too large for
+// the cap never.
 TEST_F(ArchiveTest, AnEntryIsDecodedOnlyWhenAskedFor) {
     std::vector<uint8_t> over(1024, 'x');
     WriteZip(Path, {{"a.bmp", Bytes("first")}, {"over.bin", over, TArchive::EntryCap / 1024 + 1},
                     {"b.bmp", Bytes("second")}, {"c.ogg", Bytes("third")}},
              "s3cret");
-    TArchive archive;
+    TArchive archive(TArchive::StoreCap, 0);
     ASSERT_TRUE(archive.Open(Path, "s3cret"));
     EXPECT_EQ(archive.Count(), 4);
     EXPECT_EQ(archive.Decodes(), 0);
     EXPECT_EQ(archive.Find("C.OGG"), 3);
     EXPECT_EQ(archive.Decodes(), 0);
-    const std::pair<const char*, const char*> reads[] = {
-        {"c.ogg", "third"}, {"a.bmp", "first"}, {"c.ogg", "third"}, {"b.bmp", "second"}};
+    const std::tuple<const char*, const char*, long> reads[] = {
+        {"c.ogg", "third", 1}, {"a.bmp", "first", 2}, {"c.ogg", "third", 2}, {"b.bmp", "second", 3}};
     long decodes = 0;
-    for (const auto& [name, expected] : reads) {
+    for (const auto& [name, expected, decoded] : reads) {
         std::vector<uint8_t> data;
         ASSERT_TRUE(archive.Read(archive.Find(name), 0, data)) << name;
         EXPECT_EQ(data, Bytes(expected));
-        EXPECT_EQ(archive.Decodes(), ++decodes) << name;
+        EXPECT_EQ(archive.Decodes(), decodes = decoded) << name;
     }
     std::vector<uint8_t> data = Bytes("keep");
     EXPECT_FALSE(archive.Read(archive.Find("over.bin"), 0, data));
     EXPECT_EQ(archive.Decodes(), decodes);
     EXPECT_EQ(data, Bytes("keep"));
 
-    TArchive wrong;
+    TArchive wrong(TArchive::StoreCap, 0);
     ASSERT_TRUE(wrong.Open(Path, "wrong"));
     EXPECT_EQ(wrong.Decodes(), 0);
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(wrong.Read(wrong.Find("b.bmp"), 0, data));
     EXPECT_EQ(wrong.Decodes(), 1);
     EXPECT_EQ(data, Bytes("keep"));
+}
+
+// Entries of different sizes and contents, and one larger than the small store bound below.
+TZipEntries NumberedEntries(size_t Count) {
+    TZipEntries entries;
+    for (size_t i = 0; i < Count; ++i) {
+        std::vector<uint8_t> data(500 + 97 * i);
+        for (size_t j = 0; j < data.size(); ++j) data[j] = uint8_t(i * 31 + j * 7 + j / 13);
+        entries.push_back({"entry" + std::to_string(i) + ".bin", data});
+    }
+    entries.push_back({"large.bin", std::vector<uint8_t>(9000, 'L')});
+    return entries;
+}
+
+// With workers decoding ahead, every entry is decoded once and stays held when the store can hold it
+// all; with a small store the workers stop at its bound, and an entry not held is decoded by the read
+// that asks for it and held from then on (but for one larger than the bound). Reads in any order give
+// the entries' bytes.
+TEST_F(ArchiveTest, DecodingAheadDecodesEachEntryOnceWithinTheStoreBound) {
+    const TZipEntries entries = NumberedEntries(24);
+    WriteZip(Path, entries, "s3cret");
+    size_t total = 0;
+    for (const auto& e : entries) total += e.Data.size();
+    // Entries in an order unrelated to the archive's (7 and 25 have no common factor).
+    ASSERT_EQ(entries.size(), 25u);
+    std::vector<size_t> order;
+    for (size_t k = 0; k < entries.size(); ++k) order.push_back((k * 7 + 3) % entries.size());
+
+    for (const size_t bound : {TArchive::StoreCap, size_t(6000)}) {
+        SCOPED_TRACE(bound);
+        const bool small = bound < total;
+        TArchive archive(bound, 3);
+        ASSERT_TRUE(archive.Open(Path, "s3cret"));
+        archive.WaitForWorkers();
+        if (!small) {
+            EXPECT_EQ(archive.Decodes(), archive.Count());
+            EXPECT_EQ(archive.HeldBytes(), total);
+        }
+        EXPECT_LE(archive.Decodes(), archive.Count());
+        for (const size_t i : order) {
+            SCOPED_TRACE(entries[i].Name);
+            const int index = archive.Find(entries[i].Name);
+            ASSERT_GE(index, 0);
+            const long before = archive.Decodes();
+            std::vector<uint8_t> data;
+            ASSERT_TRUE(archive.Read(index, 0, data));
+            EXPECT_EQ(data, entries[i].Data);
+            if (!small) {
+                EXPECT_EQ(archive.Decodes(), before);
+            }
+            // Read again, and in part: held, unless larger than the store. (The first read may have
+            // made room for the workers, which are let finish first.)
+            archive.WaitForWorkers();
+            const long first = archive.Decodes();
+            ASSERT_TRUE(archive.Read(index, 0, data));
+            EXPECT_EQ(data, entries[i].Data);
+            ASSERT_TRUE(archive.Read(index, 100, data));
+            EXPECT_EQ(data, std::vector<uint8_t>(entries[i].Data.begin(), entries[i].Data.begin() + 100));
+            EXPECT_EQ(archive.Decodes(), first + (entries[i].Data.size() > bound ? 2 : 0));
+            EXPECT_LE(archive.HeldBytes(), bound);
+        }
+        EXPECT_LE(archive.PeakHeldBytes(), bound);
+        if (small) {
+            EXPECT_GT(archive.PeakHeldBytes(), bound / 2);
+        } else {
+            EXPECT_EQ(archive.Decodes(), archive.Count());
+        }
+    }
+}
+
+// A full store lets go of the entry read longest ago: with room for two, a, b, a again, then c leaves
+// a and c held, and b decoded again when asked for.
+TEST_F(ArchiveTest, AFullStoreLetsGoOfTheEntryReadLongestAgo) {
+    const std::vector<uint8_t> block(1000, 'x');
+    WriteZip(Path, {{"a.bin", block}, {"b.bin", block}, {"c.bin", block}}, "s3cret");
+    TArchive archive(2000, 0);
+    ASSERT_TRUE(archive.Open(Path, "s3cret"));
+    const std::pair<const char*, long> reads[] = {{"a.bin", 1}, {"b.bin", 2}, {"a.bin", 2}, {"c.bin", 3},
+                                                  {"a.bin", 3}, {"c.bin", 3}, {"b.bin", 4}};
+    for (const auto& [name, decodes] : reads) {
+        std::vector<uint8_t> data;
+        ASSERT_TRUE(archive.Read(archive.Find(name), 0, data)) << name;
+        EXPECT_EQ(data, block) << name;
+        EXPECT_EQ(archive.Decodes(), decodes) << name;
+        EXPECT_LE(archive.HeldBytes(), 2000u);
+    }
+}
+
+// Opening again, or letting go of the archive, while the workers are busy stops them: no data of the
+// first archive reaches the second, and the second's entries are each decoded once.
+TEST_F(ArchiveTest, OpeningAgainStopsTheWorkersOfTheLastOpening) {
+    const std::vector<uint8_t> block(256 * 1024, 'B');
+    TZipEntries big;
+    for (int i = 0; i < 12; ++i) big.push_back({"entry" + std::to_string(i) + ".bin", block, 8});
+    WriteZip(Dir.File("big.dat"), big, "s3cret");
+    const TZipEntries entries = NumberedEntries(6);
+    WriteZip(Path, entries, "other");
+    {
+        TArchive dropped(TArchive::StoreCap, 4);
+        ASSERT_TRUE(dropped.Open(Dir.File("big.dat"), "s3cret"));
+    }
+    TArchive archive(TArchive::StoreCap, 4);
+    ASSERT_TRUE(archive.Open(Dir.File("big.dat"), "s3cret"));
+    ASSERT_TRUE(archive.Open(Path, "other"));
+    EXPECT_EQ(archive.Count(), int(entries.size()));
+    for (const auto& e : entries) {
+        std::vector<uint8_t> data;
+        ASSERT_TRUE(archive.Read(archive.Find(e.Name), 0, data)) << e.Name;
+        EXPECT_EQ(data, e.Data) << e.Name;
+    }
+    archive.WaitForWorkers();
+    EXPECT_EQ(archive.Decodes(), archive.Count());
+    size_t total = 0;
+    for (const auto& e : entries) total += e.Data.size();
+    EXPECT_EQ(archive.HeldBytes(), total);
+}
+
+// With a wrong password the workers mark every entry unreadable; no read decodes it again.
+TEST_F(ArchiveTest, AWrongPasswordFailsEachEntryOnceWithDecodingAhead) {
+    const TZipEntries entries = NumberedEntries(5);
+    WriteZip(Path, entries, "s3cret");
+    TArchive archive(TArchive::StoreCap, 2);
+    ASSERT_TRUE(archive.Open(Path, "wrong"));
+    EXPECT_FALSE(archive.Readable());
+    std::vector<uint8_t> data = Bytes("keep");
+    for (const auto& e : entries) EXPECT_FALSE(archive.Read(archive.Find(e.Name), 0, data)) << e.Name;
+    archive.WaitForWorkers();
+    const long decodes = archive.Decodes();
+    EXPECT_LE(decodes, archive.Count() + 1);  // the probe of Readable may come before a worker's
+    for (const auto& e : entries) EXPECT_FALSE(archive.Read(archive.Find(e.Name), 0, data)) << e.Name;
+    EXPECT_FALSE(archive.Readable());
+    EXPECT_EQ(archive.Decodes(), decodes);
+    EXPECT_EQ(data, Bytes("keep"));
+    EXPECT_EQ(archive.HeldBytes(), 0u);
 }
 
 TEST_F(ArchiveTest, ReadsStopAtTheLimitAndWholeReadsStopAtTheCap) {
