@@ -68,12 +68,6 @@ protected:
 };
 
 // A shot or missile that hits the car in one frame.
-struct THitCase {
-    int Frame;
-    bool Missile;
-    int X, Y, Damage;
-    int HitPoints;  // after the frame
-};
 // The car as drawn before a frame: the hull's map X, the mount's and the weapon's lifts, the weapon.
 struct TPicture {
     int Frame, HullX, MountLift, GunLift, Weapon, WheelFrame;
@@ -182,13 +176,7 @@ TEST_F(ArmouredCarFight, FromSpawnThroughTwoWeaponCyclesToTheBurningWreck) {
             Explode->Reset();
             KillRandom = RandomState;
         }
-        for (const THitCase& h : Hits)
-            if (h.Frame == f) {
-                if (h.Missile)
-                    PutMissile(0, h.X, h.Y, h.Damage);
-                else
-                    PutShot(h.X, h.Y, h.Damage);
-            }
+        PutHits(Hits, f);
         const TBossAPCSlot Before = S();
         Clear();
         Boss->Process(ScrollX, ScrollY);

@@ -30,8 +30,26 @@ struct TStep {
 inline constexpr TStep Sweep[16] = {{0, 6},  {-3, 6},  {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
                                     {0, -6}, {3, -6},  {6, -6}, {6, -3}, {6, 0},  {6, 3},   {6, 6},   {3, 6}};
 
+// A player shot or missile put in the boss's way before frame Frame, and the boss's hit points after it.
+struct THitCase {
+    int Frame;
+    bool Missile;
+    int X, Y, Damage, HitPoints;
+};
+
 class FightTest : public LateBossTest {
 protected:
+    // Puts the shots and missiles of Hits that come before frame Frame.
+    template <size_t N>
+    void PutHits(const THitCase (&Hits)[N], int Frame) {
+        for (const THitCase& h : Hits)
+            if (h.Frame == Frame) {
+                if (h.Missile)
+                    PutMissile(0, h.X, h.Y, h.Damage);
+                else
+                    PutShot(h.X, h.Y, h.Damage);
+            }
+    }
     // The health a 1 x 1 player at (X, Y) loses in the frame Step runs (on a copy of the boss, with no
     // weapon, missile or explosion pool); the player, the random state and the sounds are put back.
     int LossAt(int x, int y, const std::function<void()>& Step) {

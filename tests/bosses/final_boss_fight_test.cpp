@@ -82,11 +82,6 @@ struct TStageAt {
     int Frame, Stage, Y, BodyFrame, EngineFrame, Hold, Cycle;
     bool Left;
 };
-struct THitCase {
-    int Frame;
-    bool Missile;
-    int X, Y, Damage, HitPoints;
-};
 struct TLaunch {
     int Frame;
     char What;  // 'b' a beak, 'm' a missile, 'v' a volley shot
@@ -156,13 +151,7 @@ TEST_F(FinalBossFight, FromSpawnThroughItsFourStagesToThePilotsRelease) {
             Boss->HitPoints = 50;
             Explode->Reset();
         }
-        for (const THitCase& h : Hits)
-            if (h.Frame == f) {
-                if (h.Missile)
-                    PutMissile(0, h.X, h.Y, h.Damage);
-                else
-                    PutShot(h.X, h.Y, h.Damage);
-            }
+        PutHits(Hits, f);
         const TBirdBreathRecord Before = *Boss;
         const uint32_t RandomBefore = RandomState;
         if (f == KillFrame) KillRandom = RandomState;

@@ -120,11 +120,6 @@ struct TAnim {
     int Frame, Body, LeftHand, RightHand, Arms, Heads, ArmTimer;
     bool ArmsOut, FlailsOut;
 };
-struct THitCase {
-    int Frame;
-    bool Missile;
-    int X, Y, Damage, HitPoints;
-};
 
 TEST_F(GiantFight, FromSpawnThroughTwoWalksAndAnArmCycleToTheBurningWreck) {
     EXPECT_FALSE(boss7::Report.BossActive);
@@ -246,13 +241,7 @@ TEST_F(GiantFight, FromSpawnThroughTwoWalksAndAnArmCycleToTheBurningWreck) {
             Explode->Reset();
             KillRandom = RandomState;
         }
-        for (const THitCase& h : Hits)
-            if (h.Frame == f) {
-                if (h.Missile)
-                    PutMissile(0, h.X, h.Y, h.Damage);
-                else
-                    PutShot(h.X, h.Y, h.Damage);
-            }
+        PutHits(Hits, f);
         const uint32_t RandomBefore = RandomState;
         const size_t SoundsBefore = Sounds.size();
         const int ScrollX = Before.X - 200;
