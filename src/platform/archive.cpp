@@ -158,44 +158,48 @@ int TArchive::Find(std::string_view Name) const {
     return -1;
 }
 
-TArchive::TReader* TArchive::ReaderBefore(TReaders& Readers, size_t Most, long Position) {
-    TReader* best = nullptr;
-    for (const auto& r : Readers)
-        if (r->Next <= Position && (!best || r->Next > best->Next)) best = r.get();
-    if (!best) {
-        auto fresh = std::make_unique<TReader>();
-        if (!fresh->Open(FPath, FPassword)) return nullptr;
-        if (Readers.size() < Most) {
-            Readers.push_back(std::move(fresh));
-            best = Readers.back().get();
-        } else {
-            auto oldest = std::min_element(Readers.begin(), Readers.end(),
-                                           [](const auto& a, const auto& b) { return a->LastUse < b->LastUse; });
-            *oldest = std::move(fresh);
-            best = oldest->get();
+std::unique_ptr<TArchive::TReader> TArchive::TakeReader(long Position) {
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        auto best = FReaders.end();
+        for (auto it = FReaders.begin(); it != FReaders.end(); ++it)
+            if ((*it)->Next <= Position && (best == FReaders.end() || (*it)->Next > (*best)->Next)) best = it;
+        if (best != FReaders.end()) {
+            std::unique_ptr<TReader> taken = std::move(*best);
+            FReaders.erase(best);
+            return taken;
         }
     }
-    best->LastUse = ++FUses;
-    return best;
+    auto fresh = std::make_unique<TReader>();
+    if (!fresh->Open(FPath, FPassword)) return nullptr;
+    return fresh;
+}
+
+void TArchive::PutBackReader(std::unique_ptr<TReader> Reader) {
+    std::unique_ptr<TReader> dropped;
+    std::lock_guard<std::mutex> lock(FLock);
+    Reader->LastUse = ++FUses;
+    if (FReaders.size() >= ReaderCount) {
+        auto oldest = std::min_element(FReaders.begin(), FReaders.end(),
+                                       [](const auto& a, const auto& b) { return a->LastUse < b->LastUse; });
+        dropped = std::move(*oldest);
+        *oldest = std::move(Reader);
+    } else {
+        FReaders.push_back(std::move(Reader));
+    }
 }
 
 int TArchive::DecodeHere(int Index, size_t Limit, bool Whole, std::vector<uint8_t>& Out) {
     const TEntry& entry = FEntries[size_t(Index)];
-    auto drop = [this](TReader* r) {
-        FReaders.erase(std::find_if(FReaders.begin(), FReaders.end(), [r](const auto& p) { return p.get() == r; }));
-    };
-    TReader* reader = ReaderBefore(FReaders, ReaderCount, entry.Position);
+    std::unique_ptr<TReader> reader = TakeReader(entry.Position);
     if (!reader) return int(TRead::Lost);
     archive_entry* header = nullptr;
-    while (reader->Next <= entry.Position) {
-        if (!reader->NextHeader(&header)) {
-            drop(reader);
-            return int(TRead::Lost);
-        }
-    }
+    while (reader->Next <= entry.Position)
+        if (!reader->NextHeader(&header)) return int(TRead::Lost);
     ++FDecodes;
     const TRead result = ReadData(reader->A, Limit, Whole, entry.Declared, Out);
-    if (result == TRead::Failed) drop(reader);
+    // A reader is not used after a failure.
+    if (result != TRead::Failed) PutBackReader(std::move(reader));
     return int(result);
 }
 
@@ -256,10 +260,7 @@ void TArchive::Prefer(const std::vector<std::string>& Names) {
 }
 
 void TArchive::Work() {
-    // One reader goes on in archive order; preferred entries, anywhere in the archive, take the
-    // nearest of the others.
-    TReaders readers;
-    bool usable = ReaderBefore(readers, WorkerReaderCount, 0) != nullptr;
+    bool usable = true;
     std::unique_lock<std::mutex> lock(FLock);
     while (usable && !FStop) {
         const int next = NextForWorker();
@@ -289,16 +290,15 @@ void TArchive::Work() {
         TRead result = TRead::Lost;
         std::vector<uint8_t> data;
         archive_entry* header = nullptr;
-        TReader* reader = ReaderBefore(readers, WorkerReaderCount, entry.Position);
+        std::unique_ptr<TReader> reader = TakeReader(entry.Position);
         bool there = reader != nullptr;
         while (there && reader->Next <= entry.Position) there = reader->NextHeader(&header);
         if (there) {
             ++FDecodes;
             result = ReadData(reader->A, EntryCap, true, entry.Declared, data, &FStop);
+            // A reader is not used after a failure.
+            if (result != TRead::Failed) PutBackReader(std::move(reader));
         }
-        // A reader is not used after a failure.
-        if (reader && (!there || result == TRead::Failed))
-            std::erase_if(readers, [reader](const auto& r) { return r.get() == reader; });
 
         lock.lock();
         FReserved -= need;

@@ -3,8 +3,8 @@
 // the file entries by name, and sets a few workers decoding the entries ahead, in archive order, into a
 // store of bounded size; an entry asked for is copied from the store, waited for when a worker is on it,
 // and otherwise decoded at once by the caller and kept. The store lets go of the entry used longest ago
-// when it needs room. The caller's own decodes come from a few readers kept where the last reads left
-// them (these archives are read front to back), from the nearest one that has not yet passed the entry.
+// when it needs room. Every decode comes from one of a few readers kept where the last reads left them
+// (these archives are read front to back), the nearest one that has not yet passed the entry.
 // The caller may name the entries it is about to read (Prefer): the workers take those first.
 // All calls come from one thread.
 #pragma once
@@ -29,10 +29,8 @@ public:
     // Decoded bytes the store holds at most. The game's whole data decodes to about 27 MB, so all of it
     // stays decoded with room to spare, while a larger or crafted archive costs no more than this.
     static constexpr size_t StoreCap = size_t(64) << 20;
-    // Readers the caller keeps positioned in the archive.
-    static constexpr size_t ReaderCount = 8;
-    // Readers each worker keeps: one goes on in archive order while the others serve preferred entries.
-    static constexpr size_t WorkerReaderCount = 3;
+    // Readers kept positioned in the archive, shared by the caller and the workers.
+    static constexpr size_t ReaderCount = 16;
     // Workers decoding ahead: one fewer than the machine's cores, 1 to 4.
     static int DefaultWorkers();
 
@@ -81,10 +79,11 @@ private:
         long LastUse;               // when it was last stored or read
     };
     struct TReader;
-    using TReaders = std::vector<std::unique_ptr<TReader>>;
-    // Of Readers (at most Most of them), the nearest that has not yet passed the header at Position,
-    // else a new one opened in place of the one used longest ago; null when none can be opened.
-    TReader* ReaderBefore(TReaders& Readers, size_t Most, long Position);
+    // The nearest kept reader that has not yet passed the header at Position, taken out of the kept
+    // ones, else a new one; null when none can be opened. Called without the lock.
+    std::unique_ptr<TReader> TakeReader(long Position);
+    // Keeps Reader for later decodes, letting go of the one used longest ago when there are enough.
+    void PutBackReader(std::unique_ptr<TReader> Reader);
     // With the lock held: the entry a worker takes next, -1 when none is left: the first preferred
     // entry still unread, else the next unread one in archive order; entries the store could never
     // hold are passed over.
@@ -103,15 +102,15 @@ private:
     std::string FPath, FPassword;
     std::vector<TEntry> FEntries;
     std::unordered_map<std::string, int> FExact, FFolded;
-    TReaders FReaders;
     std::atomic<long> FDecodes{0};
-    std::atomic<long> FUses{0};  // clock of the readers' LastUse
 
     // The workers and what they share with the caller: the entries' State, Data and LastUse, and the
     // counts below, all under FLock.
     std::mutex FLock;
     std::condition_variable FChanged;  // an entry decoded, room made, a worker idle, or the stop
     std::vector<std::thread> FWorkers;
+    std::vector<std::unique_ptr<TReader>> FReaders;  // the kept readers not in use
+    long FUses = 0;                                  // clock of the readers' LastUse
     std::atomic<bool> FStop{false};
     size_t FNext = 0;       // the next entry, in archive order, for a worker to take
     std::deque<int> FPreferred;  // entries named by Prefer, the first to be taken first
