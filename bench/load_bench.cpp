@@ -60,13 +60,14 @@ struct TWorkingDir {
     }
 };
 
-// What the main window does before its first frame: choose and open the data source, load the menu's
-// sprites, the music and the sounds. The menu and the audio are released by FinishStartUp.
+// What the main window does before its first frame: choose and open the data source, name the music
+// and the sounds to the data reader, load the menu's sprites, the music and the sounds. The menu and the audio are released by FinishStartUp.
 std::unique_ptr<TGameMenu> StartGame(TDXDraw& dx, TDXInput& input) {
     ChooseDataSource();
     ArchivePassword = BuiltInArchivePassword();
     if (!MissingDataMessage().empty()) return nullptr;
     auto menu = std::make_unique<TGameMenu>(&dx, &input);
+    HintAudioFiles(DataPath);
     menu->LoadSprites(DataPath);
     benchmark::DoNotOptimize(InitAudio(DataPath));
     return menu;

@@ -40,7 +40,15 @@ void ShowAudioError(const std::string& Text) {
     ShowMessageBox(Text + "\r\n(Error code: " + std::to_string(GameMixer().ErrorCode()) + ")", "");
 }
 
+void HintAudioFiles(const std::string& DataPath) {
+    std::vector<std::string> names;
+    for (const char* name : MusicFiles) names.push_back(DataPath + name);
+    for (const char* name : SoundFiles) names.push_back(DataPath + name);
+    HintDataFiles(names);
+}
+
 bool InitAudio(const std::string& DataPath) {
+    HintAudioFiles(DataPath);
     if (GameMixer().Start() != MixerOk) {
         ShowAudioError("Error initializing audio!");
         return false;

@@ -55,6 +55,8 @@ extern const char* const SoundFiles[SoundCount];
 // The mixer the game plays through (tests render it with TMixer::Render).
 TMixer& GameMixer();
 
+// Tells the data reader that every module and sample is about to be read (see HintDataFiles).
+void HintAudioFiles(const std::string& DataPath);
 // Starts the sound output and loads every module and sample; on failure shows the audio error
 // and returns false.
 bool InitAudio(const std::string& DataPath);

@@ -116,6 +116,10 @@ bool LoadDataFile(const std::string& FileName, std::vector<uint8_t>& Buffer, int
     return LoadFromDirectory(FileName, Buffer, Size);
 }
 
+void HintDataFiles(const std::vector<std::string>& FileNames) {
+    if (!ArchiveName.empty()) PreferArchiveEntries(ArchiveName.c_str(), ArchivePassword.c_str(), FileNames);
+}
+
 // Mend (docs/fixes.md#short-files): a file is never copied past the end of Dest; a short one fills only
 // what it has.
 bool LoadFileInto(const std::string& FileName, void* Dest, size_t DestSize) {

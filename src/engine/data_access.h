@@ -34,6 +34,10 @@ constexpr size_t DataFileCap = size_t(64) << 20;
 // likewise an archive entry. Size above 0 reads that many bytes at most (in both modes); a whole read of
 // a file above DataFileCap fails as for a missing file, before any of it is read.
 bool LoadDataFile(const std::string& FileName, std::vector<uint8_t>& Buffer, int32_t Size = 0);
+// The files named (each as LoadDataFile is given it) are about to be read: with the archive, its
+// workers decode them first, in this order. It never waits and changes nothing that is read; with the
+// data directory it does nothing.
+void HintDataFiles(const std::vector<std::string>& FileNames);
 // Copies a whole file into Dest and reports it to LoadProgress. True when read. Never reads more than
 // DestSize bytes; a short file fills only what it has and leaves the rest of Dest alone.
 bool LoadFileInto(const std::string& FileName, void* Dest, size_t DestSize);

@@ -48,6 +48,14 @@ void TSpriteFile::FromBytes(const uint8_t (&Bytes)[SpriteFileSize]) {
 int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int RecordCount,
                      const std::function<TImageRecord(int)>& Record) {
     if (RecordCount <= 0) return 0;
+    // The bitmaps the loop below reads, named first so the data reader can decode them ahead.
+    std::vector<std::string> names;
+    for (int i = 0; i < RecordCount; ++i) {
+        std::string name = Record(i).Name;
+        if (i > 0 && name == "nil") break;
+        if (SafeDataName(name)) names.push_back(DataPath + name);
+    }
+    HintDataFiles(names);
     int a = 0;
     uint64_t pixels = 0;
     TImageRecord rec = Record(0);

@@ -149,6 +149,8 @@ void TZarnockForm::FormCreate() {
         return;
     }
     LevelNumber = LevelFrontEnd;
+    // The music and sounds can be decoded from the archive while the menu's sprites load.
+    HintAudioFiles(DataPath);
     GameMenu->LoadSprites(DataPath);
     EscPressed = ShowScoresNext = ScoresAfterGame = false;
     SavedBorderStyle = Host.BorderStyle();

@@ -127,6 +127,7 @@ bool TArchive::Open(const std::string& Path, const std::string& Password) {
     FReaders.clear();
     FDecodes = 0;
     FNext = FHeld = FReserved = FPeak = 0;
+    FPreferred.clear();
     FBusy = 0;
     auto reader = std::make_unique<TReader>();
     if (!reader->Open(Path, Password)) return false;
@@ -157,45 +158,48 @@ int TArchive::Find(std::string_view Name) const {
     return -1;
 }
 
-TArchive::TReader* TArchive::ReaderBefore(long Position) {
-    // The nearest reader behind the header, else a new one in place of the one used longest ago.
-    TReader* best = nullptr;
-    for (const auto& r : FReaders)
-        if (r->Next <= Position && (!best || r->Next > best->Next)) best = r.get();
-    if (!best) {
-        auto fresh = std::make_unique<TReader>();
-        if (!fresh->Open(FPath, FPassword)) return nullptr;
-        if (FReaders.size() < ReaderCount) {
-            FReaders.push_back(std::move(fresh));
-            best = FReaders.back().get();
-        } else {
-            auto oldest = std::min_element(FReaders.begin(), FReaders.end(),
-                                           [](const auto& a, const auto& b) { return a->LastUse < b->LastUse; });
-            *oldest = std::move(fresh);
-            best = oldest->get();
+std::unique_ptr<TArchive::TReader> TArchive::TakeReader(long Position) {
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        auto best = FReaders.end();
+        for (auto it = FReaders.begin(); it != FReaders.end(); ++it)
+            if ((*it)->Next <= Position && (best == FReaders.end() || (*it)->Next > (*best)->Next)) best = it;
+        if (best != FReaders.end()) {
+            std::unique_ptr<TReader> taken = std::move(*best);
+            FReaders.erase(best);
+            return taken;
         }
     }
-    best->LastUse = ++FUses;
-    return best;
+    auto fresh = std::make_unique<TReader>();
+    if (!fresh->Open(FPath, FPassword)) return nullptr;
+    return fresh;
+}
+
+void TArchive::PutBackReader(std::unique_ptr<TReader> Reader) {
+    std::unique_ptr<TReader> dropped;
+    std::lock_guard<std::mutex> lock(FLock);
+    Reader->LastUse = ++FUses;
+    if (FReaders.size() >= ReaderCount) {
+        auto oldest = std::min_element(FReaders.begin(), FReaders.end(),
+                                       [](const auto& a, const auto& b) { return a->LastUse < b->LastUse; });
+        dropped = std::move(*oldest);
+        *oldest = std::move(Reader);
+    } else {
+        FReaders.push_back(std::move(Reader));
+    }
 }
 
 int TArchive::DecodeHere(int Index, size_t Limit, bool Whole, std::vector<uint8_t>& Out) {
     const TEntry& entry = FEntries[size_t(Index)];
-    auto drop = [this](TReader* r) {
-        FReaders.erase(std::find_if(FReaders.begin(), FReaders.end(), [r](const auto& p) { return p.get() == r; }));
-    };
-    TReader* reader = ReaderBefore(entry.Position);
+    std::unique_ptr<TReader> reader = TakeReader(entry.Position);
     if (!reader) return int(TRead::Lost);
     archive_entry* header = nullptr;
-    while (reader->Next <= entry.Position) {
-        if (!reader->NextHeader(&header)) {
-            drop(reader);
-            return int(TRead::Lost);
-        }
-    }
+    while (reader->Next <= entry.Position)
+        if (!reader->NextHeader(&header)) return int(TRead::Lost);
     ++FDecodes;
     const TRead result = ReadData(reader->A, Limit, Whole, entry.Declared, Out);
-    if (result == TRead::Failed) drop(reader);
+    // A reader is not used after a failure.
+    if (result != TRead::Failed) PutBackReader(std::move(reader));
     return int(result);
 }
 
@@ -223,43 +227,77 @@ bool TArchive::Keep(int Index, std::vector<uint8_t>& Data, bool Evict) {
     return true;
 }
 
+bool TArchive::Takeable(size_t Index) const {
+    return FEntries[Index].State == TState::Unread && FEntries[Index].Declared <= int64_t(FStoreBound);
+}
+
+int TArchive::NextForWorker() {
+    while (!FPreferred.empty()) {
+        if (Takeable(size_t(FPreferred.front()))) return FPreferred.front();
+        FPreferred.pop_front();
+    }
+    while (FNext < FEntries.size() && !Takeable(FNext)) ++FNext;
+    return FNext < FEntries.size() ? int(FNext) : -1;
+}
+
+void TArchive::Prefer(const std::vector<std::string>& Names) {
+    std::vector<int> wanted;
+    for (const std::string& name : Names) {
+        const int index = Find(name);
+        if (index >= 0 && std::find(wanted.begin(), wanted.end(), index) == wanted.end()) wanted.push_back(index);
+    }
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        if (FWorkers.empty()) return;
+        std::erase_if(wanted, [this](int i) { return !Takeable(size_t(i)); });
+        if (wanted.empty()) return;
+        // Named again, an entry moves up to its new place.
+        std::erase_if(FPreferred, [&wanted](int i) { return std::find(wanted.begin(), wanted.end(), i) != wanted.end(); });
+        FPreferred.insert(FPreferred.begin(), wanted.begin(), wanted.end());
+        ++FPreferences;
+    }
+    FChanged.notify_all();
+}
+
 void TArchive::Work() {
-    auto reader = std::make_unique<TReader>();
-    bool usable = reader->Open(FPath, FPassword);
+    bool usable = true;
     std::unique_lock<std::mutex> lock(FLock);
     while (usable && !FStop) {
-        // The next entry in archive order that nobody has taken and that the store can hold.
-        while (FNext < FEntries.size() &&
-               (FEntries[FNext].State != TState::Unread || FEntries[FNext].Declared > int64_t(FStoreBound)))
-            ++FNext;
-        if (FNext == FEntries.size()) break;
-        const size_t index = FNext;
+        const int next = NextForWorker();
+        if (next < 0) break;
+        const size_t index = size_t(next);
         TEntry& entry = FEntries[index];
         const size_t need = size_t(std::max<int64_t>(entry.Declared, 0));
         if (FHeld + FReserved + need > FStoreBound) {
-            // The store is full: wait until the caller makes room, takes this entry, or stops the work.
+            // The store is full: wait until the caller makes room, takes this entry, prefers others, or
+            // stops the work.
+            const long preferences = FPreferences;
             --FBusy;
             FChanged.notify_all();
             FChanged.wait(lock, [&] {
-                return FStop || FNext != index || entry.State != TState::Unread ||
+                return FStop || entry.State != TState::Unread || FPreferences != preferences ||
                        FHeld + FReserved + need <= FStoreBound;
             });
             ++FBusy;
             continue;
         }
-        ++FNext;
+        if (index == FNext) ++FNext;
         entry.State = TState::Decoding;
         FReserved += need;
         lock.unlock();
+        if (FTakeObserver) FTakeObserver(int(index));
 
         TRead result = TRead::Lost;
         std::vector<uint8_t> data;
         archive_entry* header = nullptr;
-        bool there = true;
+        std::unique_ptr<TReader> reader = TakeReader(entry.Position);
+        bool there = reader != nullptr;
         while (there && reader->Next <= entry.Position) there = reader->NextHeader(&header);
         if (there) {
             ++FDecodes;
             result = ReadData(reader->A, EntryCap, true, entry.Declared, data, &FStop);
+            // A reader is not used after a failure.
+            if (result != TRead::Failed) PutBackReader(std::move(reader));
         }
 
         lock.lock();
@@ -273,13 +311,8 @@ void TArchive::Work() {
             entry.State = TState::Oversize;
             break;
         case TRead::Failed:
-            // The same password fails the same way: the entry is not decoded again. The reader is not
-            // used after a failure.
+            // The same password fails the same way: the entry is not decoded again.
             entry.State = TState::Unreadable;
-            lock.unlock();
-            reader = std::make_unique<TReader>();
-            usable = reader->Open(FPath, FPassword);
-            lock.lock();
             break;
         case TRead::Lost:
             entry.State = TState::Unread;
@@ -464,6 +497,13 @@ bool ReadArchiveEntry(const char* ArchiveName, const char* Password, const char*
     TArchive* archive = OpenKept(ArchiveName, Password);
     const int index = archive ? archive->Find(FileName) : -1;
     return index >= 0 && archive->Read(index, Limit, Out);
+}
+
+void PreferArchiveEntries(const char* ArchiveName, const char* Password, const std::vector<std::string>& Names) {
+    if (!ArchiveName || !KeptArchive || KeptArchive->Name != ArchiveName ||
+        KeptArchive->Password != (Password ? Password : ""))
+        return;
+    KeptArchive->Archive.Prefer(Names);
 }
 
 bool ArchiveReadable(const char* ArchiveName, const char* Password) {

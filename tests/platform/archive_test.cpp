@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -163,6 +165,76 @@ TEST_F(ArchiveTest, DecodingAheadDecodesEachEntryOnceWithinTheStoreBound) {
             EXPECT_EQ(archive.Decodes(), archive.Count());
         }
     }
+}
+
+// Entries named to Prefer are taken by the workers before the rest, in the order named, a later call's
+// ahead of an earlier one's; names missing, repeated, held or being decoded add nothing. The one worker
+// is held at its first entry (entry0.bin) until the names are given, so the order is the same on every run.
+TEST_F(ArchiveTest, PreferredEntriesAreDecodedFirstInTheOrderNamed) {
+    const TZipEntries entries = NumberedEntries(9);  // entry0.bin .. entry8.bin, large.bin: 0 .. 9
+    WriteZip(Path, entries, "s3cret");
+    TArchive archive(TArchive::StoreCap, 1);
+    std::mutex lock;
+    std::vector<int> taken;
+    std::promise<void> took, named;
+    std::future<void> started = took.get_future();
+    std::shared_future<void> go = named.get_future().share();
+    archive.SetTakeObserver([&](int index) {
+        bool first;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            first = taken.empty();
+            taken.push_back(index);
+        }
+        if (first) {
+            took.set_value();
+            go.wait();
+        }
+    });
+    ASSERT_TRUE(archive.Open(Path, "s3cret"));
+    started.wait();
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(archive.Read(archive.Find("entry1.bin"), 0, data));  // held by the caller
+    archive.Prefer({"entry6.bin", "ENTRY3.BIN", "missing.bin", "entry6.bin", "entry1.bin"});
+    archive.Prefer({"large.bin", "entry0.bin", "entry3.bin"});  // entry0.bin is being decoded
+    named.set_value();
+    archive.WaitForWorkers();
+    EXPECT_EQ(taken, (std::vector<int>{0, 9, 3, 6, 2, 4, 5, 7, 8}));
+    EXPECT_EQ(archive.Decodes(), archive.Count());
+    for (const auto& e : entries) {
+        ASSERT_TRUE(archive.Read(archive.Find(e.Name), 0, data)) << e.Name;
+        EXPECT_EQ(data, e.Data) << e.Name;
+    }
+    EXPECT_EQ(archive.Decodes(), archive.Count());
+}
+
+// A preference changes nothing where nobody decodes ahead: before any opening, after a failed one,
+// without workers, or once everything is held; nor through the kept archive when none is kept.
+TEST_F(ArchiveTest, PreferringWithNothingToDecodeAheadIsHarmless) {
+    const TZipEntries entries = NumberedEntries(3);
+    WriteZip(Path, entries, "s3cret");
+    TArchive never;
+    never.Prefer({"entry0.bin"});
+    EXPECT_EQ(never.Decodes(), 0);
+    TArchive failed;
+    EXPECT_FALSE(failed.Open(Dir.File("none.dat"), "s3cret"));
+    failed.Prefer({"entry0.bin"});
+    EXPECT_EQ(failed.Decodes(), 0);
+    TArchive idle(TArchive::StoreCap, 0);
+    ASSERT_TRUE(idle.Open(Path, "s3cret"));
+    idle.Prefer({"entry2.bin", "entry0.bin"});
+    EXPECT_EQ(idle.Decodes(), 0);
+    TArchive done(TArchive::StoreCap, 2);
+    ASSERT_TRUE(done.Open(Path, "s3cret"));
+    done.WaitForWorkers();
+    done.Prefer({"entry2.bin", "entry0.bin", "missing.bin"});
+    done.WaitForWorkers();
+    EXPECT_EQ(done.Decodes(), done.Count());
+    PreferArchiveEntries(Path.c_str(), "s3cret", {"entry0.bin"});
+    PreferArchiveEntries(nullptr, nullptr, {"entry0.bin"});
+    std::vector<uint8_t> data;
+    EXPECT_TRUE(ReadArchiveEntry(Path.c_str(), "s3cret", "entry1.bin", 0, data));
+    EXPECT_EQ(data, entries[1].Data);
 }
 
 // A full store lets go of the entry read longest ago: with room for two, a, b, a again, then c leaves
