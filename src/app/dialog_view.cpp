@@ -23,10 +23,14 @@ TDialogView::TDialogView(SDL_Window* window, TInputForm& input, TAboutForm& abou
 TDialogView::~TDialogView() { TAboutForm::OpenURL = nullptr; }
 
 void TDialogView::Render() {
-    if (FInput.Visible) RenderInputForm();
-    else FInputFocused = false;
-    if (FAbout.Visible) RenderAboutForm();
-    else FAboutFocused = false;
+    if (FInput.Visible)
+        RenderInputForm();
+    else
+        FInputFocused = false;
+    if (FAbout.Visible)
+        RenderAboutForm();
+    else
+        FAboutFocused = false;
 }
 
 void TDialogView::RenderInputForm() {
@@ -45,8 +49,8 @@ void TDialogView::RenderInputForm() {
         for (int row = 0; row < TInputForm::RowCount; ++row) {
             FKit.Text(TFace::Bold, 23, RowY[row], Black, Rows[row]);
             const std::string j = "##J" + std::to_string(row), k = "##K" + std::to_string(row);
-            if (FKit.ClickLabel(j.c_str(), TFace::Bold, 130, LabelY[row], row < 4 ? Black : Maroon,
-                                FInput.JLabel[row], FInput.JLabelLit[row]))
+            if (FKit.ClickLabel(j.c_str(), TFace::Bold, 130, LabelY[row], row < 4 ? Black : Maroon, FInput.JLabel[row],
+                                FInput.JLabelLit[row]))
                 FInput.JLabelClick(row);
             if (FKit.ClickLabel(k.c_str(), TFace::Bold, 250, LabelY[row], Purple, FInput.KLabel[row],
                                 FInput.KLabelLit[row]))

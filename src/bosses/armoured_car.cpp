@@ -44,12 +44,13 @@ struct TPoint {
     int32_t X, Y;
 };
 // The silent bursts that follow the burning one on the wreck.
-constexpr TPoint WreckFires[8] = {{130, 30}, {80, -50}, {158, 12}, {260, 12},
+constexpr TPoint WreckFires[8] = {{130, 30},  {80, -50}, {158, 12}, {260, 12},
                                   {210, -50}, {288, 12}, {390, 12}, {340, -50}};
 
 }  // namespace
 
-TBossAPC::TBossAPC(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss6::Report) {}
+TBossAPC::TBossAPC(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+    : TBossPool(DXDraw, Explode, Jewel, boss6::Report) {}
 TBossAPC::~TBossAPC() { FreeSprites(); }
 
 void TBossAPC::LoadSprites(const std::string& DataPath) {
@@ -261,10 +262,14 @@ void TBossAPC::Fire(TBossAPCSlot& S) {
                 // Two shots thrown out to the sides at random heights and drops.
                 const int32_t a = Random(8);
                 const int32_t b = Random(30);
-                if (Weapon) Weapon->AddEnemyShot(S.X + 175, S.Y - 145 + b, -6, a + 4, SideShotImage, SideShotDamage, 4, 4, 4, 4);
+                if (Weapon)
+                    Weapon->AddEnemyShot(S.X + 175, S.Y - 145 + b, -6, a + 4, SideShotImage, SideShotDamage, 4, 4, 4,
+                                         4);
                 const int32_t a2 = Random(8);
                 const int32_t b2 = Random(30);
-                if (Weapon) Weapon->AddEnemyShot(S.X + 310, S.Y - 145 + b2, 6, a2 + 4, SideShotImage, SideShotDamage, 4, 4, 4, 4);
+                if (Weapon)
+                    Weapon->AddEnemyShot(S.X + 310, S.Y - 145 + b2, 6, a2 + 4, SideShotImage, SideShotDamage, 4, 4, 4,
+                                         4);
             }
         }
     }

@@ -36,18 +36,18 @@ struct TBossAPCSlot {
     int32_t Damage = 0;   // taken from the player's health every frame of contact
     int32_t Variant = 0;  // 0 normal, 1 flash-tinted
     int32_t FlashTimer = 0;
-    int32_t BurnTimer = 0;     // frames since the wreck's last bursts
-    int32_t Wrecked = 0;       // 1 once the death bursts and the score have been given
-    bool Chasing = false;      // the player is far enough away for it to roll
-    int32_t TurretReady = 0;   // 1 once the mount is fully up: the weapon fires only then
-    int32_t TurretImage = 0;   // the weapon on the mount: 0 none, 2, 3 or 4
-    int32_t CycleCounter = 0;  // frame of the weapon cycle
+    int32_t BurnTimer = 0;               // frames since the wreck's last bursts
+    int32_t Wrecked = 0;                 // 1 once the death bursts and the score have been given
+    bool Chasing = false;                // the player is far enough away for it to roll
+    int32_t TurretReady = 0;             // 1 once the mount is fully up: the weapon fires only then
+    int32_t TurretImage = 0;             // the weapon on the mount: 0 none, 2, 3 or 4
+    int32_t CycleCounter = 0;            // frame of the weapon cycle
     int32_t GunRest = 0, MountRest = 0;  // where GunLift and MountLift go back to when lowered
-    int32_t TurretX = 0;    // map X of the weapon as last drawn
-    int32_t GunLift = 0;    // the weapon's height over the mount
-    int32_t MountLift = 0;  // the mount's depth below Y
-    bool Raising = false;   // the mount is going up (else down)
-    int32_t X = 0, Y = 0;   // map position of the hull's top-left corner
+    int32_t TurretX = 0;                 // map X of the weapon as last drawn
+    int32_t GunLift = 0;                 // the weapon's height over the mount
+    int32_t MountLift = 0;               // the mount's depth below Y
+    bool Raising = false;                // the mount is going up (else down)
+    int32_t X = 0, Y = 0;                // map position of the hull's top-left corner
     int32_t Width[BossStates] = {}, Height[BossStates] = {};  // of images 0 to 5
     // The wheels' animation (image 5).
     int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;

@@ -31,7 +31,8 @@ constexpr int32_t TargetSize = 32;
 
 }  // namespace
 
-TBugman::TBugman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss2b::Report) {}
+TBugman::TBugman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+    : TBossPool(DXDraw, Explode, Jewel, boss2b::Report) {}
 TBugman::~TBugman() { FreeSprites(); }
 
 void TBugman::LoadSprites(const std::string& DataPath) {
@@ -163,8 +164,7 @@ void TBugman::Steer(TBugmanSlot& S, int32_t ScrollX, int32_t ScrollY) {
         S.AimClock = 0;
         const int32_t RY = Random(TargetSpanY);
         const int32_t RX = Random(TargetSpanX);
-        S.WantDirection =
-            AimFromCentre(S, ScrollX + TargetLeft + RX, ScrollY + TargetTop + RY, TargetSize, TargetSize);
+        S.WantDirection = AimFromCentre(S, ScrollX + TargetLeft + RX, ScrollY + TargetTop + RY, TargetSize, TargetSize);
     }
     S.Direction = TurnHeading(S.Direction, S.WantDirection);
     // It drifts in every state but the dive.

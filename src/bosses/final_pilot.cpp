@@ -171,8 +171,8 @@ void TFBpilot::CloseAttack(TFBpilotSlot& S) {
     S.AttackTimer += 1;
     FallToGround(S);
     StepLoop(S, Attacking);
-    if (std::abs(CentreX(S) - PlayerCentreX()) >= AttackBreak || std::abs(CentreY(S) - PlayerCentreY()) >= AttackBreak ||
-        S.AttackTimer >= AttackLength) {
+    if (std::abs(CentreX(S) - PlayerCentreX()) >= AttackBreak ||
+        std::abs(CentreY(S) - PlayerCentreY()) >= AttackBreak || S.AttackTimer >= AttackLength) {
         S.AttackTimer = 0;
         Enter(S, Walking);
     }

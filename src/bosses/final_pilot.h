@@ -81,10 +81,10 @@ struct TLaserbeakSlot {
     int32_t PuffCount = 0;  // exhaust puffs made so far
     int32_t RiseSteps = 0;  // animation steps since launch
     int32_t X = 0, Y = 0;
-    int32_t Width = 0, Height = 0;  // of image 0, used for both
-    int32_t Frame = 0;              // of the current image
-    int32_t Direction = 0;          // heading 0 to 31
-    int32_t NumFrames[2] = {};      // of images 0 and 1
+    int32_t Width = 0, Height = 0;           // of image 0, used for both
+    int32_t Frame = 0;                       // of the current image
+    int32_t Direction = 0;                   // heading 0 to 31
+    int32_t NumFrames[2] = {};               // of images 0 and 1
     int32_t FrameTimer = 0, FrameDelay = 0;  // the delay of image 0 serves both
     int32_t WantDirection = 0;               // toward the player at the last aim
     int32_t AimTimer = 0;                    // homing frames since the last aim

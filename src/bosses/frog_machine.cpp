@@ -51,8 +51,8 @@ void StepPart(int32_t* Frame, int32_t* Timer, const int32_t* Count, const int32_
 struct TPiece {
     int32_t X, Y;
 };
-constexpr TPiece Pieces[9] = {{108, 8}, {60, 32},  {200, 32}, {147, 100}, {132, -50},
-                              {108, 0}, {140, 120}, {0, 0},   {200, 0}};
+constexpr TPiece Pieces[9] = {{108, 8}, {60, 32},   {200, 32}, {147, 100}, {132, -50},
+                              {108, 0}, {140, 120}, {0, 0},    {200, 0}};
 
 // ---- the frog man ----
 
@@ -270,7 +270,8 @@ void TBoss2::Patrol(int32_t ScrollX) {
 
 // ---- the frog man ----
 
-TFrogman::TFrogman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss2::Report) {}
+TFrogman::TFrogman(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+    : TBossPool(DXDraw, Explode, Jewel, boss2::Report) {}
 TFrogman::~TFrogman() { FreeSprites(); }
 
 void TFrogman::LoadSprites(const std::string& DataPath) {

@@ -36,18 +36,18 @@ public:
     TBoss2(const TBoss2&) = delete;
     TBoss2& operator=(const TBoss2&) = delete;
 
-    bool Active = false;  // the machine is live; it clears on its death
+    bool Active = false;      // the machine is live; it clears on its death
     int32_t MissileLock = 0;  // the player missile held; -1 none
     int32_t Points = 0;
     int32_t HitPoints = 0;  // its health, read by the level
-    int32_t Damage = 0;  // taken from the player's health every frame of contact
-    int32_t Variant = 0;  // 0, or 1 while flashing (never mirrored)
+    int32_t Damage = 0;     // taken from the player's health every frame of contact
+    int32_t Variant = 0;    // 0, or 1 while flashing (never mirrored)
     int32_t FlashTimer = 0;
-    bool Engaged = false;  // it has risen into place for the first time
+    bool Engaged = false;    // it has risen into place for the first time
     int32_t PhaseTimer = 0;  // frames patrolled since the last return
     bool GoingRight = false;
-    int32_t X = 0, Y = 0;  // top left corner of the machine's picture in map pixels
-    int32_t ImageSize[2][2] = {};  // (width, height) of images 0 and 1
+    int32_t X = 0, Y = 0;           // top left corner of the machine's picture in map pixels
+    int32_t ImageSize[2][2] = {};   // (width, height) of images 0 and 1
     int32_t Width = 0, Height = 0;  // image 0's: used for the boxes and the edges
     // The animations of images 2, 3 and 4 (the top, the bottom, the two drives).
     int32_t PartFrame[3] = {}, PartNumFrames[3] = {}, PartFrameTimer[3] = {}, PartFrameDelay[3] = {};

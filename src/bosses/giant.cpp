@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/audio.h"
 #include "enemies/enemy_missile.h"
+#include "engine/audio.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"
@@ -25,7 +25,7 @@ enum : int { Body = 0, Flails = 1, LeftHand = 2, Arms = 5, RightHand = 6 };
 enum : int32_t { NoStep = 0, WalkLeft = 1, WalkRight = 2 };
 enum : int32_t { Between = 0, LeadingHand = 1, BodyMove = 2, TrailingHand = 3 };
 
-constexpr int32_t HandReach = 108;   // the right hand's place from the body's left edge
+constexpr int32_t HandReach = 108;    // the right hand's place from the body's left edge
 constexpr int32_t GroundBelow = 246;  // the hands' ground height below the body's top
 constexpr int32_t StandFrames = 500;  // frames before the first step and the first missile
 constexpr int32_t GunsAfter = 700;
@@ -92,7 +92,8 @@ void StepBetween(TBrutusSlot& S, int Entry, bool Forward, int32_t Low, int32_t H
 
 }  // namespace
 
-TBrutus::TBrutus(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss7::Report) {}
+TBrutus::TBrutus(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+    : TBossPool(DXDraw, Explode, Jewel, boss7::Report) {}
 TBrutus::~TBrutus() { FreeSprites(); }
 
 void TBrutus::LoadSprites(const std::string& DataPath) {
@@ -140,18 +141,12 @@ TBox TBrutus::HitBox(const TBrutusSlot& S) {
     const int32_t W5 = S.Width[Arms], H5 = S.Height[Arms];
     const int32_t ArmH = S.ArmsOut ? (H5 - 64) / 2 : H5 - 64;
     switch (S.BoxPhase) {
-        case 2:
-            return {S.X + 64, S.Y + 180, W0 - 128, 34};
-        case 3:
-            return {S.LeftHandX + 16, S.LeftHandY + 16, W2 - 32, H2 - 100};
-        case 4:
-            return {S.RightHandX + 16, S.RightHandY + 16, W2 - 32, H2 - 100};
-        case 5:
-            return {S.X - 16, S.Y + 40, W5 - 64, ArmH};
-        case 6:
-            return {S.X + 195, S.Y + 40, W5 - 64, ArmH};
-        default:
-            return {S.X + 45, S.Y + 40, W0 - 90, H0 - 140};
+        case 2: return {S.X + 64, S.Y + 180, W0 - 128, 34};
+        case 3: return {S.LeftHandX + 16, S.LeftHandY + 16, W2 - 32, H2 - 100};
+        case 4: return {S.RightHandX + 16, S.RightHandY + 16, W2 - 32, H2 - 100};
+        case 5: return {S.X - 16, S.Y + 40, W5 - 64, ArmH};
+        case 6: return {S.X + 195, S.Y + 40, W5 - 64, ArmH};
+        default: return {S.X + 45, S.Y + 40, W0 - 90, H0 - 140};
     }
 }
 
@@ -217,11 +212,9 @@ void TBrutus::Process(int32_t ScrollX, int32_t ScrollY) {
 
 void TBrutus::DrawBody(TBrutusSlot& S, int32_t ScrollX, int32_t ScrollY) {
     DrawChain(S, ArmLinkImage, ArmLinks, S.X + 60, S.LeftHandX + 30, S.Y + 200, S.LeftHandY + 20, ScrollX, ScrollY);
-    DrawChain(S, ArmLinkImage, ArmLinks, S.X + 120, S.RightHandX + 46, S.Y + 200, S.RightHandY + 20, ScrollX,
-              ScrollY);
+    DrawChain(S, ArmLinkImage, ArmLinks, S.X + 120, S.RightHandX + 46, S.Y + 200, S.RightHandY + 20, ScrollX, ScrollY);
     DrawPattern(Sprite.get(), S.LeftHandX - ScrollX, S.LeftHandY - ScrollY, S.Variant, HandImage, S.Frame[LeftHand]);
-    DrawPattern(Sprite.get(), S.RightHandX - ScrollX, S.RightHandY - ScrollY, S.Variant, HandImage,
-                S.Frame[RightHand]);
+    DrawPattern(Sprite.get(), S.RightHandX - ScrollX, S.RightHandY - ScrollY, S.Variant, HandImage, S.Frame[RightHand]);
     DrawPattern(ArmSprite.get(), S.X - 47 - ScrollX, S.Y + 20 - ScrollY, S.Variant, 0, S.Frame[Arms]);
     // Only the right arm is drawn mirrored.
     DrawPattern(ArmSprite.get(), S.X + 160 - ScrollX, S.Y + 20 - ScrollY, S.Variant == 1 ? 3 : 2, 0, S.Frame[Arms]);
@@ -283,8 +276,7 @@ void TBrutus::Walk(TBrutusSlot& S) {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -331,9 +323,7 @@ void TBrutus::RunArmCycle(TBrutusSlot& S) {
             S.ArmsOut = true;
             S.FrameTimer[Arms] = 0;
             break;
-        case FlailsOutAt:
-            S.FlailsOut = true;
-            break;
+        case FlailsOutAt: S.FlailsOut = true; break;
         case FlailsInAt:
             S.FlailsOut = false;
             S.Frame[Arms] = S.NumFrames[Arms] - 2;

@@ -34,7 +34,7 @@ struct TBrutusSlot : TAnimTables<BossStates> {
     int32_t Points = 0;       // 0 once the score has been given
     int32_t MissileTimer = 0;
     int32_t HitPoints = 0;
-    int32_t Damage = 0;  // taken from the player every frame of contact with the body's box
+    int32_t Damage = 0;   // taken from the player every frame of contact with the body's box
     int32_t Variant = 0;  // 0 normal, 1 flash-tinted
     int32_t FlashTimer = 0;
     int32_t BurnTimer = 0;
@@ -53,8 +53,8 @@ struct TBrutusSlot : TAnimTables<BossStates> {
     int32_t ArmTimer = 0;                                      // place in the arm and flail cycle
     int32_t FlailSpeed = 0;                                    // sideways speed of the current throw
     bool Extending = false;                                    // a throw is going out
-    int32_t StepDir = 0;    // 1 walking left, 2 walking right, 0 none
-    int32_t StepPhase = 0;  // 0 between steps, 1 leading hand, 2 body, 3 trailing hand
+    int32_t StepDir = 0;                                       // 1 walking left, 2 walking right, 0 none
+    int32_t StepPhase = 0;                     // 0 between steps, 1 leading hand, 2 body, 3 trailing hand
     bool LeftGrip = false, RightGrip = false;  // the hand's images play forward (else back)
     bool ArmsOut = false, FlailsOut = false;
     bool GoRight = false, GoLeft = false;  // the direction of the next walk

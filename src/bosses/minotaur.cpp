@@ -39,7 +39,8 @@ constexpr int32_t AfterChargeFrame = 3, AfterLoweringFrame = 4;
 
 }  // namespace
 
-TMinotaur::TMinotaur(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss2a::Report) {}
+TMinotaur::TMinotaur(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+    : TBossPool(DXDraw, Explode, Jewel, boss2a::Report) {}
 TMinotaur::~TMinotaur() { FreeSprites(); }
 
 void TMinotaur::LoadSprites(const std::string& DataPath) {
@@ -207,6 +208,7 @@ void TMinotaur::Charge(TMinotaurSlot& S, int32_t ScrollX) {
     }
     // It stops at the screen edge it is heading for, or after 100 frames.
     const int32_t W = S.Width[S.State];
-    if (S.ChargeTimer > ChargeLength || (S.Reverse && S.X + W >= ScrollX + ScreenWidth) || (!S.Reverse && S.X <= ScrollX))
+    if (S.ChargeTimer > ChargeLength || (S.Reverse && S.X + W >= ScrollX + ScreenWidth) ||
+        (!S.Reverse && S.X <= ScrollX))
         S.ChargeEnding = true;
 }

@@ -33,11 +33,10 @@ constexpr TShotStep VolleyRight[4] = {{165, 10, 6, -3}, {180, 60, 6, -2}, {180, 
 // The ring of the big attack, 24 shots of image 7 (damage 5), in pairs to the left and right.
 constexpr int32_t RingImage = 7, RingDamage = 5;
 constexpr TShotStep Ring[24] = {
-    {52, 45, -4, -4},  {212, 45, 4, -4},  {60, 60, -5, -4},   {204, 60, 5, -4},  {72, 70, -5, -3},
-    {192, 70, 5, -3},  {36, 80, -6, -2},  {228, 80, 6, -2},   {48, 84, -6, -1},  {216, 84, 6, -1},
-    {60, 88, -6, 0},   {204, 88, 6, 0},   {36, 115, -6, 2},   {228, 115, 6, 2},  {48, 111, -6, 1},
-    {216, 111, 6, 1},  {60, 107, -6, 0},  {204, 107, 6, 0},   {52, 148, -4, 4},  {212, 148, 4, 4},
-    {60, 133, -5, 4},  {204, 133, 5, 4},  {72, 123, -5, 3},   {192, 123, 5, 3},
+    {52, 45, -4, -4}, {212, 45, 4, -4}, {60, 60, -5, -4}, {204, 60, 5, -4}, {72, 70, -5, -3}, {192, 70, 5, -3},
+    {36, 80, -6, -2}, {228, 80, 6, -2}, {48, 84, -6, -1}, {216, 84, 6, -1}, {60, 88, -6, 0},  {204, 88, 6, 0},
+    {36, 115, -6, 2}, {228, 115, 6, 2}, {48, 111, -6, 1}, {216, 111, 6, 1}, {60, 107, -6, 0}, {204, 107, 6, 0},
+    {52, 148, -4, 4}, {212, 148, 4, 4}, {60, 133, -5, 4}, {204, 133, 5, 4}, {72, 123, -5, 3}, {192, 123, 5, 3},
 };
 
 constexpr int32_t MissileDamage = 10;
@@ -187,8 +186,8 @@ void TOcto::Volley(TOctoSlot& S) {
     const TShotStep* Shots = S.Reverse ? VolleyRight : VolleyLeft;
     if (Weapon)
         for (int i = 0; i < 4; ++i)
-            Weapon->AddEnemyShot(S.X + Shots[i].X, S.Y + Shots[i].Y, Shots[i].DX, Shots[i].DY, VolleyImage, VolleyDamage,
-                                 4, 4, 8, 8);
+            Weapon->AddEnemyShot(S.X + Shots[i].X, S.Y + Shots[i].Y, Shots[i].DX, Shots[i].DY, VolleyImage,
+                                 VolleyDamage, 4, 4, 8, 8);
     if (S.VolleyTimer >= VolleyLength) {
         S.VolleyTimer = 0;
         S.State = Walking;

@@ -23,10 +23,10 @@ extern TBossReport Report;
 
 // States: 0 walk, 1 turn or rear up (or settle), 2 volley, 3 big attack, 4 dying.
 struct TOctoSlot : TBossSlot {
-    int32_t AttackTimer = 0;  // frames of the big attack
-    int32_t WalkTimer = 0;    // walking frames since the last attack choice
-    int32_t VolleyTimer = 0;  // frames of the volley
-    bool BigAttack = false;   // the turn animation under way leads into the big attack
+    int32_t AttackTimer = 0;         // frames of the big attack
+    int32_t WalkTimer = 0;           // walking frames since the last attack choice
+    int32_t VolleyTimer = 0;         // frames of the volley
+    bool BigAttack = false;          // the turn animation under way leads into the big attack
     int32_t ShakeX = 0, ShakeY = 0;  // drawing offsets during the big attack
 };
 

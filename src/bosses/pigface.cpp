@@ -42,7 +42,8 @@ constexpr int32_t BombPeriod = 20, BombImage = 5, BombDamage = 10, BombLeftX = 3
 
 }  // namespace
 
-TPigface::TPigface(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss1a::Report) {}
+TPigface::TPigface(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+    : TBossPool(DXDraw, Explode, Jewel, boss1a::Report) {}
 TPigface::~TPigface() { FreeSprites(); }
 
 void TPigface::LoadSprites(const std::string& DataPath) {
@@ -99,7 +100,8 @@ TBox TPigface::HitBox(const TPigfaceSlot& S) const {
             Box = InsetBox(S.X, S.Y, W, H, 48, 48, -96, -96);
     }
     // On alternate frames of the attack the whole width of the lunge.
-    if (S.State == Attacking && S.AttackTimer % 2 != 0) Box = {S.X, S.Y + 64, S.Width[Attacking], S.Height[Attacking] - 128};
+    if (S.State == Attacking && S.AttackTimer % 2 != 0)
+        Box = {S.X, S.Y + 64, S.Width[Attacking], S.Height[Attacking] - 128};
     return LiveBox(S, Box);
 }
 

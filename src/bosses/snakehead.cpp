@@ -36,7 +36,8 @@ constexpr int32_t WreckFloor = 370;
 
 }  // namespace
 
-TSnakehead::TSnakehead(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss1b::Report) {}
+TSnakehead::TSnakehead(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+    : TBossPool(DXDraw, Explode, Jewel, boss1b::Report) {}
 TSnakehead::~TSnakehead() { FreeSprites(); }
 
 void TSnakehead::LoadSprites(const std::string& DataPath) {
@@ -78,32 +79,18 @@ TBox TSnakehead::HitBox(const TSnakeheadSlot& S) const {
     // The boxes of the sprite facing left.
     TBox Box;
     switch (S.State) {
-        case Spitting:
-            Box = InsetBox(S.X, S.Y, W, H, 54, 80, -130, -100);
-            break;
-        case Spraying:
-            Box = InsetBox(S.X, S.Y, W, H, 62, 16, -130, -32);
-            break;
+        case Spitting: Box = InsetBox(S.X, S.Y, W, H, 54, 80, -130, -100); break;
+        case Spraying: Box = InsetBox(S.X, S.Y, W, H, 62, 16, -130, -32); break;
         case Biting:
             // The striking head.
             switch (S.Frame[Biting]) {
-                case 1:
-                    Box = {S.X + 40, S.Y + 64, 64, 64};
-                    break;
-                case 2:
-                    Box = {S.X + 32, S.Y + 80, 64, 64};
-                    break;
-                case 3:
-                    Box = {S.X + 24, S.Y + 96, 64, 64};
-                    break;
-                default:
-                    Box = {S.X + 48, S.Y + 48, 64, 64};
-                    break;
+                case 1: Box = {S.X + 40, S.Y + 64, 64, 64}; break;
+                case 2: Box = {S.X + 32, S.Y + 80, 64, 64}; break;
+                case 3: Box = {S.X + 24, S.Y + 96, 64, 64}; break;
+                default: Box = {S.X + 48, S.Y + 48, 64, 64}; break;
             }
             break;
-        default:
-            Box = InsetBox(S.X, S.Y, W, H, 32, 16, -130, -32);
-            break;
+        default: Box = InsetBox(S.X, S.Y, W, H, 32, 16, -130, -32); break;
     }
     Box.X = MirrorX(Box.X, Box.W, S.X, W, S.Reverse);
     return LiveBox(S, Box);

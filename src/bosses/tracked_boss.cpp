@@ -30,7 +30,8 @@ bool InWindow(int32_t Counter, int32_t From, int32_t To, int32_t Every) {
 
 }  // namespace
 
-TBossTracks::TBossTracks(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss4::Report) {}
+TBossTracks::TBossTracks(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+    : TBossPool(DXDraw, Explode, Jewel, boss4::Report) {}
 TBossTracks::~TBossTracks() { FreeSprites(); }
 
 void TBossTracks::LoadSprites(const std::string& DataPath) {
@@ -151,9 +152,11 @@ void TBossTracks::Fire(TBossTracksSlot& S, TFacing Facing) {
             const int32_t b = Random(3);
             if (Weapon) {
                 if (Left)
-                    Weapon->AddEnemyShot(S.X + 64, S.Y - 48, -(a + 8), (b + 1) * Sign, HeavyImage, HeavyDamage, 4, 4, 8, 8);
+                    Weapon->AddEnemyShot(S.X + 64, S.Y - 48, -(a + 8), (b + 1) * Sign, HeavyImage, HeavyDamage, 4, 4, 8,
+                                         8);
                 else
-                    Weapon->AddEnemyShot(S.X + 154, S.Y - 48, a + 8, (b + 1) * Sign, HeavyImage, HeavyDamage, 4, 4, 8, 8);
+                    Weapon->AddEnemyShot(S.X + 154, S.Y - 48, a + 8, (b + 1) * Sign, HeavyImage, HeavyDamage, 4, 4, 8,
+                                         8);
             }
         }
     }

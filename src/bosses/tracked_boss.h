@@ -30,9 +30,9 @@ struct TBossTracksSlot : TAnimTables<BossStates> {
     int32_t Damage = 0;   // taken from the player's health every frame of contact
     int32_t Variant = 0;  // 0 normal, 1 flash-tinted
     int32_t FlashTimer = 0;
-    int32_t BurnTimer = 0;  // frames since the wreck's last bursts
-    int32_t Wrecked = 0;    // 1 once the death bursts and the score have been given
-    bool Chasing = false;   // the player is far enough away for it to roll
+    int32_t BurnTimer = 0;     // frames since the wreck's last bursts
+    int32_t Wrecked = 0;       // 1 once the death bursts and the score have been given
+    bool Chasing = false;      // the player is far enough away for it to roll
     int32_t CycleCounter = 0;  // frame of the attack cycle
     int32_t X = 0, Y = 0;      // map position of the base; the upper body is drawn 120 px higher
 };

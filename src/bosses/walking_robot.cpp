@@ -291,9 +291,7 @@ void TBoss1::HitStep() {
         if (HitPoints <= 0) break;
         // A gun that is in does not take its turn: the box before it is tested again.
         switch (Turn) {
-            case 0:
-                Box = {X + 36 + ShakeX, Y + 16 + ShakeY, Width - 72, Height - 64};
-                break;
+            case 0: Box = {X + 36 + ShakeX, Y + 16 + ShakeY, Width - 72, Height - 64}; break;
             case 1:
                 if (GunOut) Box = PartBox(Gun, 10 + ShakeX, 10 + ShakeY + Gun.Slide, -20, -20);
                 break;
@@ -303,18 +301,10 @@ void TBoss1::HitStep() {
             case 3:
                 if (ArmGunsOut) Box = PartBox(RightArmGun, 8 + ShakeX, 8 + ShakeY + RightArmGun.Slide, -16, -16);
                 break;
-            case 4:
-                Box = PartBox(LeftClaw, 24, 16, -48, -32);
-                break;
-            case 5:
-                Box = PartBox(RightClaw, 24, 16, -48, -32);
-                break;
-            case 6:
-                Box = PartBox(LeftFoot, 44, 28, -88, -72);
-                break;
-            default:
-                Box = PartBox(RightFoot, 44, 28, -88, -72);
-                break;
+            case 4: Box = PartBox(LeftClaw, 24, 16, -48, -32); break;
+            case 5: Box = PartBox(RightClaw, 24, 16, -48, -32); break;
+            case 6: Box = PartBox(LeftFoot, 44, 28, -88, -72); break;
+            default: Box = PartBox(RightFoot, 44, 28, -88, -72); break;
         }
         if (BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, Box.X, Box.Y, Box.W, Box.H) == 1)
             Touched = true;
@@ -457,7 +447,8 @@ void TBoss1::Collapse() {
     TRobotPart* Claws[2] = {&LeftClaw, &RightClaw};
     for (int c = 0; c < 2; ++c) {
         boss1::ClawFallTick[c] += 1;
-        if (boss1::ClawFallTick[c] % 2 == 0) boss1::ClawFallSpeed[c] = std::min(boss1::ClawFallSpeed[c] + 1, ClawTopSpeed);
+        if (boss1::ClawFallTick[c] % 2 == 0)
+            boss1::ClawFallSpeed[c] = std::min(boss1::ClawFallSpeed[c] + 1, ClawTopSpeed);
         if (Claws[c]->Y < ClawFloor) {
             Claws[c]->Y += boss1::ClawFallSpeed[c];
         } else {

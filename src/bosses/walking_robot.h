@@ -46,9 +46,8 @@ public:
     static constexpr int CurvePoints = 11;
     static constexpr int MaxPathPoints = 200;
     // The arc a moving part follows in one step: 60 pixels across, 50 up and back down.
-    static constexpr TSplinePoint WalkCurve[CurvePoints] = {{0, 50},  {0, 50},  {3, 35},  {8, 20},
-                                                            {20, 5},  {30, 0},  {40, 5},  {52, 20},
-                                                            {57, 35}, {60, 50}, {60, 50}};
+    static constexpr TSplinePoint WalkCurve[CurvePoints] = {{0, 50}, {0, 50},  {3, 35},  {8, 20},  {20, 5}, {30, 0},
+                                                            {40, 5}, {52, 20}, {57, 35}, {60, 50}, {60, 50}};
 
     TBoss1(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel);
     ~TBoss1();
@@ -56,12 +55,12 @@ public:
     TBoss1& operator=(const TBoss1&) = delete;
 
     // The body.
-    bool Active = false;  // live; the level shows its health while set (it stays set after death)
+    bool Active = false;      // live; the level shows its health while set (it stays set after death)
     int32_t MissileLock = 0;  // the player missile held; -1 none
     int32_t Points = 0;
     int32_t HitPoints = 0;  // its health, read by the level; only lowered by hits
-    int32_t Damage = 0;  // taken from the player's health in a frame of contact
-    int32_t Variant = 0;  // 0, or 1 while flashing
+    int32_t Damage = 0;     // taken from the player's health in a frame of contact
+    int32_t Variant = 0;    // 0, or 1 while flashing
     int32_t FlashTimer = 0;
     int32_t X = 0, Y = 0;  // map position of the body's top-left corner
     int32_t Width = 0, Height = 0;
@@ -84,10 +83,10 @@ public:
     int32_t WalkClock = 0;
     // Where the moving parts started the current phase.
     TPathPoint LeftFootStart = {}, RightFootStart = {}, BodyStart = {}, LeftClawStart = {}, RightClawStart = {};
-    int32_t ClawReach = 0;  // 0 drawn in .. 26 reached out
+    int32_t ClawReach = 0;   // 0 drawn in .. 26 reached out
     int32_t SpawnTicks = 0;  // frames since Spawn
 
-    bool GunOut = false, ArmGunsOut = false;  // the guns slide out
+    bool GunOut = false, ArmGunsOut = false;           // the guns slide out
     bool LeftFootBack = false, RightFootBack = false;  // the foot animation runs back toward frame 0
     bool LeftClawOpen = false, RightClawOpen = false;  // the claw animation runs back to the open claw
 

@@ -38,7 +38,8 @@ constexpr int32_t MissilePeriod = 150, MissileDamage = 10, LeftMissileHeading = 
 
 }  // namespace
 
-TWCrawler::TWCrawler(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel) : TBossPool(DXDraw, Explode, Jewel, boss3::Report) {}
+TWCrawler::TWCrawler(TDXDraw* DXDraw, TExplode* Explode, TJewel* Jewel)
+    : TBossPool(DXDraw, Explode, Jewel, boss3::Report) {}
 TWCrawler::~TWCrawler() { FreeSprites(); }
 
 void TWCrawler::LoadSprites(const std::string& DataPath) {
@@ -138,8 +139,8 @@ void TWCrawler::Process(int32_t ScrollX, int32_t ScrollY) {
             S.AimTimer = 0;
             const int32_t b = Random(250);
             const int32_t a = Random(500);
-            S.WantDirection = AimDirection(S.X + S.Width / 2, S.Y + S.Height / 2, ScrollX + 80 + a, ScrollY + 100 + b,
-                                           32, 32);
+            S.WantDirection =
+                AimDirection(S.X + S.Width / 2, S.Y + S.Height / 2, ScrollX + 80 + a, ScrollY + 100 + b, 32, 32);
         }
 
         if (S.EntryTimer > 0) {
@@ -170,7 +171,8 @@ void TWCrawler::Attack(TWCrawlerSlot& S) {
         boss3::MainGunCount += 1;
         if (boss3::MainGunCount >= GunPeriod) {
             const TSweepStep& Step = SweepTable[boss3::MainGunIndex];
-            if (Weapon) Weapon->AddEnemyShot(S.X + 94, S.Y + 20, Step.DX, Step.DY, MainShotImage, MainShotDamage, 4, 4, 4, 4);
+            if (Weapon)
+                Weapon->AddEnemyShot(S.X + 94, S.Y + 20, Step.DX, Step.DY, MainShotImage, MainShotDamage, 4, 4, 4, 4);
             boss3::MainGunCount = 0;
             boss3::MainGunIndex = NextSweep(boss3::MainGunIndex);
         }
@@ -189,7 +191,8 @@ void TWCrawler::Attack(TWCrawlerSlot& S) {
             const TSweepStep& Right = SweepTable[SweepSteps - 1 - i];
             if (Weapon) {
                 Weapon->AddEnemyShot(S.X + 56, S.Y + 40, Left.DX, Left.DY, SideShotImage, SideShotDamage, 4, 4, 4, 4);
-                Weapon->AddEnemyShot(S.X + 150, S.Y + 40, Right.DX, Right.DY, SideShotImage, SideShotDamage, 4, 4, 4, 4);
+                Weapon->AddEnemyShot(S.X + 150, S.Y + 40, Right.DX, Right.DY, SideShotImage, SideShotDamage, 4, 4, 4,
+                                     4);
             }
             boss3::SideGunCount = 0;
             boss3::SideGunIndex = NextSweep(boss3::SideGunIndex);

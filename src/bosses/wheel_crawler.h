@@ -73,8 +73,7 @@ public:
 
 private:
     // Ten links from (X1, Y1) toward (X2, Y2); a dead boss throws them as debris instead.
-    void DrawChain(TWCrawlerSlot& S, int32_t X1, int32_t X2, int32_t Y1, int32_t Y2, int32_t ScrollX,
-                   int32_t ScrollY);
+    void DrawChain(TWCrawlerSlot& S, int32_t X1, int32_t X2, int32_t Y1, int32_t Y2, int32_t ScrollX, int32_t ScrollY);
     void Die(TWCrawlerSlot& S);
     void Attack(TWCrawlerSlot& S);
 };

@@ -24,10 +24,10 @@ struct TSlotCore {
     int32_t MissileLock = 0;  // the player missile held by this instance; -1 none
     int32_t Points = 0;       // added to the score when destroyed
     int32_t HitPoints = 0;
-    int32_t Damage = 0;       // taken from the player's health every frame of contact
-    int32_t Variant = 0;      // 0 normal, 1 flash-tinted, 2 mirrored, 3 mirrored and tinted
+    int32_t Damage = 0;   // taken from the player's health every frame of contact
+    int32_t Variant = 0;  // 0 normal, 1 flash-tinted, 2 mirrored, 3 mirrored and tinted
     int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;     // map position of the top-left corner
+    int32_t X = 0, Y = 0;  // map position of the top-left corner
     int32_t Width = 0, Height = 0;
     int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
 };
@@ -328,8 +328,8 @@ struct TSweepStep {
 };
 constexpr int SweepSteps = 16;
 inline constexpr TSweepStep SweepTable[SweepSteps] = {
-    {0, 6}, {-3, 6}, {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
-    {0, -6}, {3, -6}, {6, -6}, {6, -3}, {6, 0}, {6, 3}, {6, 6}, {3, 6},
+    {0, 6},  {-3, 6}, {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
+    {0, -6}, {3, -6}, {6, -6}, {6, -3}, {6, 0},  {6, 3},   {6, 6},   {3, 6},
 };
 // The index after Index: one on, back to 0 after the last step.
 constexpr int32_t NextSweep(int32_t Index) { return Index >= SweepSteps - 1 ? 0 : Index + 1; }

@@ -20,9 +20,7 @@ enum THmanImage : int32_t { HmanWalking = 0, HmanFar = 1, HmanClose = 2 };
 
 // ---- wheelie ----
 
-void TWheelie::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    SpawnSlot(X, Y, Speed, Damage, 120, 30);
-}
+void TWheelie::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) { SpawnSlot(X, Y, Speed, Damage, 120, 30); }
 
 void TWheelie::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
@@ -52,9 +50,7 @@ void TWheelie::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- mine robot ----
 
-void TMinebot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    SpawnSlot(X, Y, Speed, Damage, 120, 30);
-}
+void TMinebot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) { SpawnSlot(X, Y, Speed, Damage, 120, 30); }
 
 void TMinebot::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int32_t WanderPeriod = 15;
-constexpr int32_t CycleLength = 400;  // the counter runs 0 to 400
+constexpr int32_t CycleLength = 400;               // the counter runs 0 to 400
 constexpr int32_t SweepFrom = 200, SweepTo = 400;  // the sweep fires between these counter values
 constexpr int32_t SweepShotFrames = 4;
 constexpr int32_t BurnPeriod = 30;
@@ -32,8 +32,7 @@ void TGunpod::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TGunpodSlot& S) {
         // A wreck's box is the empty box at the map origin.
         TBox Box{};
-        if (S.HitPoints > 0)
-            Box = S.Tick % 2 != 0 ? InsetBox(S, 16, 64, -32, -128) : InsetBox(S, 100, 48, -200, -96);
+        if (S.HitPoints > 0) Box = S.Tick % 2 != 0 ? InsetBox(S, 16, 64, -32, -128) : InsetBox(S, 100, 48, -200, -96);
         S.Tick += 1;
         CommonBody(S, Box, ScrollX, ScrollY, {.Shake = true});
 

@@ -13,8 +13,8 @@ struct TGunpodSlot : THeadingSlot {
     int32_t SweepIndex = 0;    // next entry of the sweep table
     int32_t ShotTimer = 0;     // frames toward the next shot of the sweep
     bool AnimBackward = false;
-    bool Wrecked = false;  // destroyed, score given
-    int32_t Tick = 0;      // frames processed; its parity picks the hit box
+    bool Wrecked = false;                 // destroyed, score given
+    int32_t Tick = 0;                     // frames processed; its parity picks the hit box
     int32_t AimTimer = 0, AimPeriod = 0;  // frames since the last wander target, and between targets
 };
 

@@ -8,8 +8,8 @@ constexpr TOnePieceDeath DflyDeath{0, 0, 3, 6, 6, -8, -16, 0, 1, {{16, 16}}};
 constexpr TOnePieceDeath BatMechDeath{0, 0, 4, 6, 6, 8, -16, 0, 1, {{32, 16}}};
 constexpr TOnePieceDeath EyeBallDeath{0, 0, 4, 6, 6, 16, -16, 0, 1, {{48, 16}}};
 // Five jewels in a zig-zag row.
-constexpr TOnePieceDeath BigFaceBotDeath{
-    0, 0, 4, 6, 7, 32, 0, 1, 5, {{74, 32}, {82, 64}, {90, 32}, {98, 64}, {106, 32}}};
+constexpr TOnePieceDeath BigFaceBotDeath{0,  0, 4, 6, 7,
+                                         32, 0, 1, 5, {{74, 32}, {82, 64}, {90, 32}, {98, 64}, {106, 32}}};
 constexpr TOnePieceDeath BgbotDeath{0, 0, 4, 6, 8, -16, -32, 1, 1, {{24, 8}}};
 constexpr TOnePieceDeath StingerDeath{0, 0, 4, 5, 5, -16, -24, 1, 1, {{24, 24}}};
 
@@ -63,9 +63,7 @@ void HomeInTurns(TStingerSlot& S) {
 
 // ---- chaser ----
 
-void TChaser::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    SpawnSlot(X, Y, 0, Damage, 100, 40);
-}
+void TChaser::Spawn(int32_t X, int32_t Y, int32_t Damage) { SpawnSlot(X, Y, 0, Damage, 100, 40); }
 
 void TChaser::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TChaserSlot& S) {
@@ -78,9 +76,7 @@ void TChaser::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- dragonfly ----
 
-void TDfly::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    SpawnSlot(X, Y, 0, Damage, 90, 30);
-}
+void TDfly::Spawn(int32_t X, int32_t Y, int32_t Damage) { SpawnSlot(X, Y, 0, Damage, 90, 30); }
 
 void TDfly::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TChaserSlot& S) {
@@ -93,9 +89,7 @@ void TDfly::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- bat mech ----
 
-void TBatMech::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    SpawnSlot(X, Y, 0, Damage, 90, 20);
-}
+void TBatMech::Spawn(int32_t X, int32_t Y, int32_t Damage) { SpawnSlot(X, Y, 0, Damage, 90, 20); }
 
 void TBatMech::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TChaserSlot& S) {
@@ -108,9 +102,7 @@ void TBatMech::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- eyeball ----
 
-void TEyeBall::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    SpawnSlot(X, Y, 0, Damage, 120, 40);
-}
+void TEyeBall::Spawn(int32_t X, int32_t Y, int32_t Damage) { SpawnSlot(X, Y, 0, Damage, 120, 40); }
 
 void TEyeBall::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TChaserSlot& S) {
@@ -123,9 +115,7 @@ void TEyeBall::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- big face bot ----
 
-void TBigFaceBot::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    SpawnSlot(X, Y, 0, Damage, 800, 200);
-}
+void TBigFaceBot::Spawn(int32_t X, int32_t Y, int32_t Damage) { SpawnSlot(X, Y, 0, Damage, 800, 200); }
 
 void TBigFaceBot::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TChaserSlot& S) {

@@ -31,9 +31,7 @@ constexpr int32_t ResumeAtFrame = 6;
 int32_t CentreX(const TMinionSlot& S) { return S.X + S.Width[S.State] / 2; }
 int32_t PlayerCentreX() { return Player.PlayerX + Player.PlayerW / 2; }
 int32_t CentreDX(const TMinionSlot& S) { return CentreX(S) - PlayerCentreX(); }
-int32_t CentreDY(const TMinionSlot& S) {
-    return (S.Y + S.Height[S.State] / 2) - (Player.PlayerY + Player.PlayerH / 2);
-}
+int32_t CentreDY(const TMinionSlot& S) { return (S.Y + S.Height[S.State] / 2) - (Player.PlayerY + Player.PlayerH / 2); }
 
 void Sink(TMinionSlot& S) { S.Y = std::min(S.Y + SinkStep, S.GroundY); }
 
@@ -97,8 +95,7 @@ void TMinion::Walk(TMinionSlot& S) {
         Enter(S, Attacking);
     // A leap overrides a turn begun just now.
     const int32_t dx = std::abs(CentreDX(S));
-    if (dx >= LeapNear && dx <= LeapFar && std::abs(CentreDY(S)) <= LeapHeight && S.JumpCounter == 0)
-        Enter(S, Jumping);
+    if (dx >= LeapNear && dx <= LeapFar && std::abs(CentreDY(S)) <= LeapHeight && S.JumpCounter == 0) Enter(S, Jumping);
 }
 
 void TMinion::Turn(TMinionSlot& S) {
@@ -122,8 +119,7 @@ void TMinion::Attack(TMinionSlot& S) {
     AnimateImage(S, Attacking);
     // The strike hurts only by contact with the hit box; it ends when the player steps away or
     // after its time.
-    if (std::abs(CentreDX(S)) >= StrikeLetGo || std::abs(CentreDY(S)) >= StrikeLetGo ||
-        S.AttackTimer >= StrikeFrames) {
+    if (std::abs(CentreDX(S)) >= StrikeLetGo || std::abs(CentreDY(S)) >= StrikeLetGo || S.AttackTimer >= StrikeFrames) {
         S.AttackTimer = 0;
         S.State = Walking;
         S.Frame[Walking] = 0;

@@ -59,16 +59,13 @@ void NestFrame(Pool& P, Slot& S, int32_t ScrollX, int32_t ScrollY, const TBox& B
 
 // ---- hive ----
 
-void THive::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    SpawnSlot(X, Y, 0, Damage, 900, 300);
-}
+void THive::Spawn(int32_t X, int32_t Y, int32_t Damage) { SpawnSlot(X, Y, 0, Damage, 900, 300); }
 
 void THive::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](THiveSlot& S) {
         NestFrame(
             *this, S, ScrollX, ScrollY, InsetBox(S, 20, 24, -40, -48), DebrisSprite.get(),
-            [&](THiveSlot& W) { Burst(W.X - 4, W.Y, 1); },
-            [&](THiveSlot& W) { Smoulder(Explode, W.X - 8, W.Y - 24); },
+            [&](THiveSlot& W) { Burst(W.X - 4, W.Y, 1); }, [&](THiveSlot& W) { Smoulder(Explode, W.X - 8, W.Y - 24); },
             [&](THiveSlot& L) {
                 L.ReleaseTimer += 1;
                 if (L.ReleaseTimer >= 40) {
@@ -88,9 +85,7 @@ void TGBlob::LoadSprites(const std::string& DataPath) {
     Reset();
 }
 
-void TGBlob::Spawn(int32_t X, int32_t Y, int32_t Damage) {
-    SpawnSlot(X, Y, 0, Damage, 400, 100);
-}
+void TGBlob::Spawn(int32_t X, int32_t Y, int32_t Damage) { SpawnSlot(X, Y, 0, Damage, 400, 100); }
 
 void TGBlob::Process(int32_t ScrollX, int32_t ScrollY) {
     // Three shots each upward, downward, to the left and to the right: image 7, damage 5.

@@ -47,8 +47,8 @@ void TRhinoman2::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Range, int32
 void TRhinoman2::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TRhinoman2Slot& S) {
         // Swinging its arms on the odd attack frames it is tall and wide.
-        const TBox Box = S.State == Attacking && S.Frame % 2 != 0 ? InsetBox(S, 10, 48, -20, -96)
-                                                                   : InsetBox(S, 30, 26, -60, -46);
+        const TBox Box =
+            S.State == Attacking && S.Frame % 2 != 0 ? InsetBox(S, 10, 48, -20, -96) : InsetBox(S, 30, 26, -60, -46);
         CommonBody(S, Box, ScrollX, ScrollY, {.Mirrored = S.Reverse, .Image = S.State});
         if (CommonDeath(S)) {
             Debris(S.X, S.Y, 0, 8, 0);

@@ -121,8 +121,8 @@ void TRocketMan::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage, int3
 void TRocketMan::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TRocketManSlot& S) {
         const int32_t w = Wave(S.Phase);
-        const TBox Box = S.FireTimer % 2 != 0 ? WaveBox(S, w, S.Reverse ? 20 : 50, 26, 70, 52)
-                                              : WaveBox(S, w, 30, 26, 60, 80);
+        const TBox Box =
+            S.FireTimer % 2 != 0 ? WaveBox(S, w, S.Reverse ? 20 : 50, 26, 70, 52) : WaveBox(S, w, 30, 26, 60, 80);
         CommonBody(S, Box, ScrollX, ScrollY, {.Mirrored = S.Reverse, .Shake = true, .Lift = w});
         // It fires before it can leave or die: one shot every 24 frames.
         S.FireTimer += 1;
@@ -177,9 +177,7 @@ void TSpeeder::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- fly fish ----
 
-void TFlyFish::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    SpawnOnWave(X, Y, Speed, Damage, 120, 30);
-}
+void TFlyFish::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) { SpawnOnWave(X, Y, Speed, Damage, 120, 30); }
 
 void TFlyFish::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TFlyFishSlot& S) {
@@ -198,9 +196,7 @@ void TFlyFish::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- zenbot ----
 
-void TZenbot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    SpawnOnWave(X, Y, Speed, Damage, 400, 100);
-}
+void TZenbot::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) { SpawnOnWave(X, Y, Speed, Damage, 400, 100); }
 
 void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TZenbotSlot& S) {
@@ -228,9 +224,7 @@ void TZenbot::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- fighter plane ----
 
-void TFplane::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    SpawnOnWave(X, Y, Speed, Damage, 200, 50);
-}
+void TFplane::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) { SpawnOnWave(X, Y, Speed, Damage, 200, 50); }
 
 void TFplane::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TFplaneSlot& S) {

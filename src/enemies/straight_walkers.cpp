@@ -19,9 +19,7 @@ constexpr TFanShot FanLeft[3] = {{4, 17, -1}, {0, 33, 0}, {4, 47, 1}};
 
 // ---- worm ----
 
-void TWorm::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    SpawnSlot(X, Y, Speed, Damage, 200, 30);
-}
+void TWorm::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) { SpawnSlot(X, Y, Speed, Damage, 200, 30); }
 
 void TWorm::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
@@ -90,9 +88,7 @@ void TTriMech::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- mini ----
 
-void TMini::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    SpawnSlot(X, Y, Speed, Damage, 120, 30);
-}
+void TMini::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) { SpawnSlot(X, Y, Speed, Damage, 120, 30); }
 
 void TMini::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {

@@ -9,8 +9,8 @@
 class TEHomingMissile;
 
 struct TApeManSlot : TSlotCore {
-    int32_t AnimDir = 0;  // 1 rising (frames forward), 2 sinking
-    int32_t Tick = 0;     // frames processed on screen; its parity picks the hit box
+    int32_t AnimDir = 0;    // 1 rising (frames forward), 2 sinking
+    int32_t Tick = 0;       // frames processed on screen; its parity picks the hit box
     int32_t Bounces = 0;    // early turn-backs since the last full rise
     int32_t HoldTimer = 0;  // animation steps held fully risen
 };

@@ -52,9 +52,7 @@ void TWheelGunner::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- buggy ----
 
-void TBuggy::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    SpawnSlot(X, Y, Speed, Damage, 200, 50);
-}
+void TBuggy::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) { SpawnSlot(X, Y, Speed, Damage, 200, 50); }
 
 void TBuggy::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
@@ -79,9 +77,7 @@ void TBuggy::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- big mech ----
 
-void TBigMech::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    SpawnSlot(X, Y, Speed, Damage, 800, 200);
-}
+void TBigMech::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) { SpawnSlot(X, Y, Speed, Damage, 800, 200); }
 
 void TBigMech::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TEnemySlot& S) {
@@ -112,9 +108,7 @@ void TBigMech::Process(int32_t ScrollX, int32_t ScrollY) {
 
 // ---- transporter ----
 
-void TTrans::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) {
-    SpawnSlot(X, Y, Speed, Damage, 400, 100);
-}
+void TTrans::Spawn(int32_t X, int32_t Y, int32_t Speed, int32_t Damage) { SpawnSlot(X, Y, Speed, Damage, 400, 100); }
 
 void TTrans::Process(int32_t ScrollX, int32_t ScrollY) {
     ForEachLive([&](TTransSlot& S) {

@@ -20,11 +20,10 @@ const char* const MusicFiles[MusicCount] = {
 };
 
 const char* const SoundFiles[SoundCount] = {
-    "laser.ogg",    "missile.ogg",  "hit.ogg",      "expsmall.ogg",   "expmed.ogg",   "explarge.ogg",
-    "jewel.ogg",    "penguin.ogg",  "rocket.ogg",   "life.ogg",       "ouch.ogg",     "die.ogg",
-    "mkrocket.ogg", "mklife.ogg",   "weaponc.ogg",  "elaser01.ogg",   "elaser02.ogg", "elaser03.ogg",
-    "elaser04.ogg", "elaser05.ogg", "elaser06.ogg", "emissile.ogg",   "burn.ogg",     "robotservo.ogg",
-    "clamp.ogg",    "chopper.ogg",  "browse.ogg",   "select.ogg",
+    "laser.ogg",    "missile.ogg",  "hit.ogg",        "expsmall.ogg", "expmed.ogg",   "explarge.ogg", "jewel.ogg",
+    "penguin.ogg",  "rocket.ogg",   "life.ogg",       "ouch.ogg",     "die.ogg",      "mkrocket.ogg", "mklife.ogg",
+    "weaponc.ogg",  "elaser01.ogg", "elaser02.ogg",   "elaser03.ogg", "elaser04.ogg", "elaser05.ogg", "elaser06.ogg",
+    "emissile.ogg", "burn.ogg",     "robotservo.ogg", "clamp.ogg",    "chopper.ogg",  "browse.ogg",   "select.ogg",
 };
 
 static std::function<void(const char*, int, int)> Observer;
@@ -102,8 +101,10 @@ void PlaySound(int Index, int Adjust) {
     GameMixer().SetVoicePan(channel, pan);
     float v = float(Settings.SoundVolume) / 100;
     const float a = float(std::abs(Adjust)) / 100 * v;
-    if (Adjust < 0) v -= a;
-    else v += a;
+    if (Adjust < 0)
+        v -= a;
+    else
+        v += a;
     if (v <= 0) v = 0;
     GameMixer().SetVoiceVolume(channel, v);
     GameMixer().PlayVoice(channel);

@@ -68,7 +68,7 @@ int32_t TestCollision(int32_t X, int32_t Y, const TCollisionBox* Boxes, int32_t 
             }
         }
         ++i;
-    // Mend (docs/fixes.md#table-ends): the scan stops at the table's end even without a kind-0 box.
+        // Mend (docs/fixes.md#table-ends): the scan stops at the table's end even without a kind-0 box.
     } while (i <= HighIndex && Boxes[i].Kind != 0);
     return result;
 }

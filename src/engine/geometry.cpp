@@ -12,13 +12,11 @@ int32_t Random(int32_t N) {
     return int32_t((uint64_t(uint32_t(N)) * RandomState) >> 32);
 }
 
-bool PointInRect(int X, int Y, const TRect& R) {
-    return R.Left <= X && X <= R.Right && R.Top <= Y && Y <= R.Bottom;
-}
+bool PointInRect(int X, int Y, const TRect& R) { return R.Left <= X && X <= R.Right && R.Top <= Y && Y <= R.Bottom; }
 
 const TDirection DirTable[16] = {
-    {0, 0, -8},  {8, 8, 0},   {16, 0, 8},  {24, -8, 0}, {2, 3, -8},  {4, 8, -8},  {6, 8, -3},   {10, 8, 3},
-    {12, 8, 8},  {14, 3, 8},  {18, -3, 8}, {20, -8, 8}, {22, -8, 3}, {26, -8, -3}, {28, -8, -8}, {30, -3, -8},
+    {0, 0, -8}, {8, 8, 0},  {16, 0, 8},  {24, -8, 0}, {2, 3, -8},  {4, 8, -8},   {6, 8, -3},   {10, 8, 3},
+    {12, 8, 8}, {14, 3, 8}, {18, -3, 8}, {20, -8, 8}, {22, -8, 3}, {26, -8, -3}, {28, -8, -8}, {30, -3, -8},
 };
 
 void DirVector(int32_t Code, int32_t& DX, int32_t& DY) {
@@ -38,8 +36,7 @@ int32_t TurnToward(int32_t Current, int32_t Wanted, int32_t Count) {
     return Current;
 }
 
-int32_t AimDirection(int32_t FromX, int32_t FromY, int32_t TargetX, int32_t TargetY, int32_t TargetW,
-                     int32_t TargetH) {
+int32_t AimDirection(int32_t FromX, int32_t FromY, int32_t TargetX, int32_t TargetY, int32_t TargetW, int32_t TargetH) {
     int32_t cx = TargetX + TargetW / 2, cy = TargetY + TargetH / 2;
     int32_t fallback = 0;
     if (FromX < cx && cy < FromY)
@@ -135,7 +132,7 @@ int32_t BuildSplinePath(int32_t Kind, const TSplinePoint* ControlPoints, int32_t
             Out[n].Y = int32_t(std::nearbyint(curve(t, p[0].Y, p[1].Y, p[2].Y, p[3].Y)));
             ++n;
             t += Step;
-        // Mend (docs/fixes.md#wave-tables): the path stops at MaxOut points.
+            // Mend (docs/fixes.md#wave-tables): the path stops at MaxOut points.
         } while (n != MaxOut && t < 1.0);
         if (n == MaxOut) break;
     }

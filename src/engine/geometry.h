@@ -26,8 +26,7 @@ void DirVector(int32_t Code, int32_t& DX, int32_t& DY);
 // result may be -1 or Count.
 int32_t TurnToward(int32_t Current, int32_t Wanted, int32_t Count);
 // The direction code whose ray from (FromX, FromY) first enters the target box.
-int32_t AimDirection(int32_t FromX, int32_t FromY, int32_t TargetX, int32_t TargetY, int32_t TargetW,
-                     int32_t TargetH);
+int32_t AimDirection(int32_t FromX, int32_t FromY, int32_t TargetX, int32_t TargetY, int32_t TargetW, int32_t TargetH);
 
 // Fills Table with one period of a sine wave (ending at its third zero, marked 0xFFFF after it) and
 // returns the index of that zero, or Count - 1 when the wave does not reach it. Nothing is written

@@ -176,8 +176,13 @@ void TVSprite::LoadImages(const std::string& DataPath) {
     const int copies = 1 + (Flash ? 1 : 0) + (Mirrored ? 1 : 0) + (Flash && Mirrored ? 1 : 0);
     LoadImageRecords(Lists[0], DataPath, SpriteImageRecords, [this, copies](int a) {
         const TSpriteImage& r = Images[a];
-        return TImageRecord{r.Name.Str(), r.PatternWidth, r.PatternHeight, r.SystemMemory != 0, r.Transparent != 0,
-                            uint32_t(r.TransparentColor), copies};
+        return TImageRecord{r.Name.Str(),
+                            r.PatternWidth,
+                            r.PatternHeight,
+                            r.SystemMemory != 0,
+                            r.Transparent != 0,
+                            uint32_t(r.TransparentColor),
+                            copies};
     });
     if (Flash)
         for (int i = 0; i < Lists[0].Count(); ++i) AddImageCopy(Lists[1], Lists[0][i], FlashTint);

@@ -120,8 +120,13 @@ bool TMaps::LoadTileSet(const std::string& DataPath, const std::string& TileSetF
     const int handled = LoadImageRecords(ImageList, DataPath, TileSetRecords, [mirror](int a) {
         const TTileSetRecord& r = TileSetBuffer[a];
         // The background is kept twice with its mirrored copy.
-        return TImageRecord{r.Name.Str(), r.PatternWidth, r.PatternHeight, r.SystemMemory != 0, r.Transparent != 0,
-                            uint32_t(r.TransparentColor), a == 0 && mirror ? 2 : 1};
+        return TImageRecord{r.Name.Str(),
+                            r.PatternWidth,
+                            r.PatternHeight,
+                            r.SystemMemory != 0,
+                            r.Transparent != 0,
+                            uint32_t(r.TransparentColor),
+                            a == 0 && mirror ? 2 : 1};
     });
     if (MirrorBackground) {
         MirrorIndex = handled;

@@ -298,9 +298,9 @@ void TZarnockForm::Handle_Scroller() {
             Clicked = false;
             PlaySound(SoundBrowse, 0);
         }
-        const bool start = (InputJustPressed[FireAction] && SelectedCharacter != -1) ||
-                           (Clicked && PointInRect(CursorX, CursorY, SelectScreen::StartButtonBox) &&
-                            SelectedCharacter != -1);
+        const bool start =
+            (InputJustPressed[FireAction] && SelectedCharacter != -1) ||
+            (Clicked && PointInRect(CursorX, CursorY, SelectScreen::StartButtonBox) && SelectedCharacter != -1);
         if (start) {
             PlaySound(SoundSelect, 0);
             HoldScreen(DXDraw1);

@@ -59,8 +59,7 @@ public:
     TDXTimer DXTimer1;
     TDXInput DXInput1;
 
-    TMenuItem MainMenu1, Game1, ToggleFullScreen1, Exit1, Input1, ConfigureInput1, Window1, Restore1, Levels1,
-        About1;
+    TMenuItem MainMenu1, Game1, ToggleFullScreen1, Exit1, Input1, ConfigureInput1, Window1, Restore1, Levels1, About1;
     TMenuItem LevelItems[12];  // N11 .. N121
 
     // The program must end (the audio failed to start).

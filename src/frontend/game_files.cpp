@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -88,8 +88,10 @@ bool WriteGameFile(const std::string& Name, const void* Data, size_t Size) {
     for (size_t done = 0; written && done < Size;) {
         const ssize_t n = write(fd, bytes + done, Size - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) written = false;
-        else done += size_t(n);
+        if (n <= 0)
+            written = false;
+        else
+            done += size_t(n);
     }
     if (close(fd) != 0) written = false;
     if (!written || rename(temp.c_str(), target.c_str()) != 0) {

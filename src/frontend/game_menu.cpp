@@ -202,10 +202,19 @@ int TGameMenu::Handle_MainMenu() {
     }
     if (TakeAction(FireAction)) {
         switch (MenuItem) {
-        case 0: MenuSlide = 480; result = StateStartGame; break;
-        case 1: MenuSlide = 480; result = StateOptions; break;
-        case 2: MenuSlide = 480; result = StateInfo; break;
-        default: result = StateQuit; break;
+            case 0:
+                MenuSlide = 480;
+                result = StateStartGame;
+                break;
+            case 1:
+                MenuSlide = 480;
+                result = StateOptions;
+                break;
+            case 2:
+                MenuSlide = 480;
+                result = StateInfo;
+                break;
+            default: result = StateQuit; break;
         }
     }
     if (result != StateMainMenu && result != StateQuit) PlaySound(SoundSelect, 0);
@@ -218,7 +227,8 @@ int TGameMenu::Handle_Options() {
     if (OptionsSlide <= 40) {
         DrawImage(0, 80, OptionsArrowY[OptionsItem], OptionsArrowFrame);
         StepArrow(OptionsArrowTimer, OptionsArrowFrame);
-        if (Settings.Difficulty >= 0 && Settings.Difficulty <= 2) TextOut(366, 124, DifficultyNames[Settings.Difficulty]);
+        if (Settings.Difficulty >= 0 && Settings.Difficulty <= 2)
+            TextOut(366, 124, DifficultyNames[Settings.Difficulty]);
         if (DXDraw) {
             TDirectDrawSurface& s = DXDraw->Surface;
             const uint16_t navy = RGBToPixel(0, 0, 128), white = RGBToPixel(255, 255, 255);

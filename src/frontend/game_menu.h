@@ -14,13 +14,13 @@ class TBitmapFont;
 
 // Screen globals. They start as below when the program starts; each slide is set back to 480 when
 // its screen is left, the logo's are never reset (the logo plays once per run).
-extern int32_t LogoY;        // 480: y of logo image 10
-extern int32_t LogoX;        // 640: x of logo image 11
-extern int32_t LogoRest;     // frames the logo has rested
+extern int32_t LogoY;     // 480: y of logo image 10
+extern int32_t LogoX;     // 640: x of logo image 11
+extern int32_t LogoRest;  // frames the logo has rested
 extern int32_t LogoTimer, LogoFrame;
-extern int32_t MenuSlide;    // 480: y offset of the main menu's backdrop while it slides in
+extern int32_t MenuSlide;  // 480: y offset of the main menu's backdrop while it slides in
 extern int32_t BackdropX, BackdropY;
-extern int32_t MenuItem;     // 0 start, 1 options, 2 information, 3 quit
+extern int32_t MenuItem;  // 0 start, 1 options, 2 information, 3 quit
 extern const int32_t MenuArrowY[4];
 extern int32_t ArrowTimer, ArrowFrame;
 extern int32_t OptionsSlide;  // 480: y of the options panel

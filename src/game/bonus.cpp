@@ -1,9 +1,9 @@
 #include "game/bonus.h"
 
+#include "enemies/enemy_common.h"
 #include "engine/audio.h"
 #include "engine/geometry.h"
 #include "engine/sprite_set.h"
-#include "enemies/enemy_common.h"
 #include "game/explode.h"
 #include "game/player.h"
 #include "game/weapons.h"

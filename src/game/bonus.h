@@ -16,11 +16,11 @@ struct TDropBotSlot {
     int32_t Points = 0;
     int32_t HitPoints = 0;
     int32_t Damage = 0;
-    int32_t Variant = 0;     // 0 normal, 1 flash-tinted
+    int32_t Variant = 0;  // 0 normal, 1 flash-tinted
     int32_t FlashTimer = 0;
-    int32_t X = 0, Y = 0;    // map position of the unswayed carrier
+    int32_t X = 0, Y = 0;  // map position of the unswayed carrier
     int32_t Width = 0, Height = 0;
-    int32_t Phase = 0;       // index into the wave table
+    int32_t Phase = 0;  // index into the wave table
     int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
     int32_t Speed = 0;
 };
@@ -57,12 +57,12 @@ public:
 struct TBonusSlot {
     bool Active = false;
     int32_t Points = 0;
-    int32_t Kind = 0;        // 0 health, 1 drone missiles, 2..6 weapons 0..4; also the image drawn
-    int32_t HitCount = 0;    // shot hits since the last kind change
-    int32_t Life = 0;        // frames left before it starts to rise
-    int32_t X = 0, Y = 0;    // map position of the unswayed bonus
+    int32_t Kind = 0;      // 0 health, 1 drone missiles, 2..6 weapons 0..4; also the image drawn
+    int32_t HitCount = 0;  // shot hits since the last kind change
+    int32_t Life = 0;      // frames left before it starts to rise
+    int32_t X = 0, Y = 0;  // map position of the unswayed bonus
     int32_t Width = 0, Height = 0;
-    int32_t Phase = 0;       // index into the wave table
+    int32_t Phase = 0;  // index into the wave table
     int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
 };
 

@@ -279,10 +279,17 @@ struct TGroundPoses {
     int32_t Crouch, CrouchFire;  // NoPose: down does nothing on the ground
 };
 
-constexpr TGroundPoses ChipGround{ChipPose::Stand, ChipPose::StandFire, ChipPose::StandFireUp, ChipPose::Walk,
-                                  ChipPose::WalkFire, ChipPose::WalkFireUp, ChipPose::Crouch, ChipPose::CrouchFire};
-constexpr TGroundPoses KidGround{KidPose::Stand, KidPose::StandFire, KidPose::StandFireUp, KidPose::Walk,
-                                 KidPose::WalkFire, KidPose::WalkFireUp, NoPose, NoPose};
+constexpr TGroundPoses ChipGround{ChipPose::Stand,  ChipPose::StandFire, ChipPose::StandFireUp,
+                                  ChipPose::Walk,   ChipPose::WalkFire,  ChipPose::WalkFireUp,
+                                  ChipPose::Crouch, ChipPose::CrouchFire};
+constexpr TGroundPoses KidGround{KidPose::Stand,
+                                 KidPose::StandFire,
+                                 KidPose::StandFireUp,
+                                 KidPose::Walk,
+                                 KidPose::WalkFire,
+                                 KidPose::WalkFireUp,
+                                 NoPose,
+                                 NoPose};
 
 template <class C>
 void ChooseGroundPose(C& c, const TGroundPoses& P, THeld k) {
@@ -314,10 +321,20 @@ struct TAirPoses {
     bool JumpLoops;                            // else Jump plays once and holds its last frame
 };
 
-constexpr TAirPoses ChipAir{ChipPose::Jump, ChipPose::JumpFire, ChipPose::JumpFireUp, ChipPose::JumpFireDown,
-                            ChipPose::JumpFireDiagonalUp, ChipPose::JumpFireDiagonalDown, false};
-constexpr TAirPoses KidAir{KidPose::Jump, KidPose::JumpFire, KidPose::JumpFireUp, KidPose::JumpFireDown,
-                           KidPose::JumpFireUp, KidPose::JumpFireDown, true};
+constexpr TAirPoses ChipAir{ChipPose::Jump,
+                            ChipPose::JumpFire,
+                            ChipPose::JumpFireUp,
+                            ChipPose::JumpFireDown,
+                            ChipPose::JumpFireDiagonalUp,
+                            ChipPose::JumpFireDiagonalDown,
+                            false};
+constexpr TAirPoses KidAir{KidPose::Jump,
+                           KidPose::JumpFire,
+                           KidPose::JumpFireUp,
+                           KidPose::JumpFireDown,
+                           KidPose::JumpFireUp,
+                           KidPose::JumpFireDown,
+                           true};
 
 // The air pose, first rule that fits; turning without fire sets the facing alone, so the pose keeps
 // running.
@@ -325,14 +342,22 @@ template <class C>
 void ChooseAirPose(C& c, const TAirPoses& P, THeld k) {
     int32_t pose;
     int32_t facing = c.Facing;
-    if (k.Fire && k.Up && k.Right) pose = P.FireDiagonalUp, facing = 0;
-    else if (k.Fire && k.Up && k.Left) pose = P.FireDiagonalUp, facing = 1;
-    else if (k.Fire && k.Down && k.Right) pose = P.FireDiagonalDown, facing = 0;
-    else if (k.Fire && k.Down && k.Left) pose = P.FireDiagonalDown, facing = 1;
-    else if (k.Fire && k.Right) pose = P.Fire, facing = 0;
-    else if (k.Fire && k.Left) pose = P.Fire, facing = 1;
-    else if (k.Fire && k.Up) pose = P.FireUp;
-    else if (k.Fire && k.Down) pose = P.FireDown;
+    if (k.Fire && k.Up && k.Right)
+        pose = P.FireDiagonalUp, facing = 0;
+    else if (k.Fire && k.Up && k.Left)
+        pose = P.FireDiagonalUp, facing = 1;
+    else if (k.Fire && k.Down && k.Right)
+        pose = P.FireDiagonalDown, facing = 0;
+    else if (k.Fire && k.Down && k.Left)
+        pose = P.FireDiagonalDown, facing = 1;
+    else if (k.Fire && k.Right)
+        pose = P.Fire, facing = 0;
+    else if (k.Fire && k.Left)
+        pose = P.Fire, facing = 1;
+    else if (k.Fire && k.Up)
+        pose = P.FireUp;
+    else if (k.Fire && k.Down)
+        pose = P.FireDown;
     else {
         if (k.Left) c.Facing = 1;
         if (k.Right) c.Facing = 0;

@@ -18,15 +18,15 @@ constexpr int Up = 0, Down = 1, Left = 2, Right = 3, Jump = 4, Fire = 5;
 // Chip's poses: image indexes of "chip.spr". The death plays Hurt, then holds Lying.
 namespace ChipPose {
 constexpr int32_t Stand = 0, StandFire = 1, StandFireUp = 2, Jump = 3, JumpFireUp = 4, JumpFire = 5, JumpFireDown = 6,
-                  JumpFireDiagonalUp = 7, JumpFireDiagonalDown = 8, Walk = 9, WalkFireUp = 10, WalkFire = 11,
-                  Hurt = 12, Lying = 13, Crouch = 14, CrouchFire = 15;
+                  JumpFireDiagonalUp = 7, JumpFireDiagonalDown = 8, Walk = 9, WalkFireUp = 10, WalkFire = 11, Hurt = 12,
+                  Lying = 13, Crouch = 14, CrouchFire = 15;
 }
 
 // The MainKid's poses: image indexes of "mk3000.spr". He dies standing; the hover flame is drawn
 // behind the body.
 namespace KidPose {
-constexpr int32_t StandFire = 0, StandFireUp = 1, Walk = 2, WalkFire = 3, WalkFireUp = 4, JumpFire = 5,
-                  JumpFireUp = 6, JumpFireDown = 7, Stand = 8, Jump = 9, HoverFlame = 10;
+constexpr int32_t StandFire = 0, StandFireUp = 1, Walk = 2, WalkFire = 3, WalkFireUp = 4, JumpFire = 5, JumpFireUp = 6,
+                  JumpFireDown = 7, Stand = 8, Jump = 9, HoverFlame = 10;
 }
 
 class TChip {
@@ -46,8 +46,8 @@ public:
     int32_t Anim = 0;    // current pose: the image drawn
     uint8_t Facing = 0;  // 0 right, 1 left (drawn mirrored)
     bool OnGround = false;
-    bool Falling = false;  // past the top of a jump or walked off an edge; cleared by a new jump
-    int32_t X = 0, Y = 0;  // left edge of the image; ground line of the feet
+    bool Falling = false;              // past the top of a jump or walked off an edge; cleared by a new jump
+    int32_t X = 0, Y = 0;              // left edge of the image; ground line of the feet
     int32_t ScreenX = 0, ScreenY = 0;  // centre and feet on screen
     int32_t JumpOffset = 0;            // feet above Y while airborne (negative upward)
     int32_t VSpeed = 0;
@@ -84,9 +84,9 @@ public:
     int32_t DeathTicks = 0;
     int32_t Shake = 0;
     bool Dying = false;
-    bool Hover = false;        // held at the top of a jump
-    int32_t HoverTicks = 0;    // frames hovered
-    int32_t HoverFrame = 0;    // animation of the hover flame (image 10)
+    bool Hover = false;      // held at the top of a jump
+    int32_t HoverTicks = 0;  // frames hovered
+    int32_t HoverFrame = 0;  // animation of the hover flame (image 10)
     int32_t HoverTimer = 0;
     std::unique_ptr<TVSprite> Sprite;
     int32_t Anim = 0;

@@ -23,8 +23,8 @@ public:
     // Pattern size of the character's image 0, set by the level.
     int32_t CharWidth = 0, CharHeight = 0;
     int32_t FrameTimer = 0, Frame = 0;
-    int32_t Bob = 0;       // vertical bob offset
-    int32_t BobStep = 1;   // +1 or -1, reversed at the end of each animation cycle
+    int32_t Bob = 0;      // vertical bob offset
+    int32_t BobStep = 1;  // +1 or -1, reversed at the end of each animation cycle
     int32_t BobTimer = 0;
 
     void LoadSprites(const std::string& DataPath);

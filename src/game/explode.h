@@ -9,12 +9,12 @@ class TVSprite;
 
 struct TParticle {
     bool Active = false;
-    int32_t X = 0, Y = 0;            // map position
-    int32_t Width = 0, Height = 0;   // pattern size written in the record of the image played
-    int32_t Anim = 0;                // image of the explosion set, or -1 for a debris piece
+    int32_t X = 0, Y = 0;           // map position
+    int32_t Width = 0, Height = 0;  // pattern size written in the record of the image played
+    int32_t Anim = 0;               // image of the explosion set, or -1 for a debris piece
     int32_t Frame = 0, NumFrames = 0;
     int32_t FrameTimer = 0, FrameDelay = 0;
-    int32_t Lift = 0;                // debris: upward drift, fading by 1 a frame
+    int32_t Lift = 0;  // debris: upward drift, fading by 1 a frame
     int32_t DX = 0, DY = 0;
     int32_t DelayTimer = 0, Delay = 0;
     TVSprite* DebrisSprite = nullptr;  // debris: the set flung from (not owned)

@@ -54,8 +54,8 @@ void TPenguin::Process(int32_t ScrollX, int32_t ScrollY) {
     Player.CanAdvance = true;
     for (TPenguinSlot& s : Slots) {
         if (!s.Active) continue;
-        if (s.Freed == 0 && BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, s.X + 8,
-                                   s.Y + 8, s.Width - 16, s.Height - 16) == 1) {
+        if (s.Freed == 0 && BoxHit(Player.PlayerX, Player.PlayerY, Player.PlayerW, Player.PlayerH, s.X + 8, s.Y + 8,
+                                   s.Width - 16, s.Height - 16) == 1) {
             s.Freed = 1;
             TakeImage(s, Sprite.get(), 1);
             s.Frame = 0;

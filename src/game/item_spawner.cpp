@@ -18,8 +18,7 @@ void TItemSpawner::Clear() {
     PosY = 0;
 }
 
-int32_t TItemSpawner::AddZone(int32_t XMin, int32_t XMax, int32_t YMin, int32_t YMax, bool Repeating,
-                              int32_t Period) {
+int32_t TItemSpawner::AddZone(int32_t XMin, int32_t XMax, int32_t YMin, int32_t YMax, bool Repeating, int32_t Period) {
     // A full table stores nothing but still hands out the next index.
     if (Count >= 0 && Count < UsableZones) {
         TSpawnZone& Zone = Zones[Count];

@@ -9,13 +9,13 @@ class TVSprite;
 
 struct TJewelEntry {
     bool Active = false;
-    int32_t Life = 0;    // frames left before the jewel starts to rise
-    int32_t Value = 0;   // points on pickup
-    int32_t Type = 0;    // colour 0 to 4: the image drawn and the counter raised
+    int32_t Life = 0;   // frames left before the jewel starts to rise
+    int32_t Value = 0;  // points on pickup
+    int32_t Type = 0;   // colour 0 to 4: the image drawn and the counter raised
     int32_t X = 0, Y = 0;
     int32_t Width = 0, Height = 0;
     int32_t Frame = 0, NumFrames = 0, FrameTimer = 0, FrameDelay = 0;
-    int32_t Phase = 0;   // index into the sway table
+    int32_t Phase = 0;  // index into the sway table
 };
 
 class TJewel {

@@ -52,7 +52,8 @@
 #include "game/weapons.h"
 #include "platform/jpeg.h"
 
-int32_t StartHealthChip = DefaultStartHealthChip, StartHealthKid = DefaultStartHealthKid, StartLives = DefaultStartLives;
+int32_t StartHealthChip = DefaultStartHealthChip, StartHealthKid = DefaultStartHealthKid,
+        StartLives = DefaultStartLives;
 int32_t CompleteX = 640, CompleteHold = 200;
 int32_t CrosshairBlink = 0;
 const int32_t LevelOrder[13] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
@@ -245,12 +246,9 @@ TLevel::~TLevel() {
 
 int32_t TLevel::ScaleByDifficulty(int32_t N) const {
     switch (Settings.Difficulty) {
-        case 0:
-            return N + N / 2;
-        case 2:
-            return N - N / 3;
-        default:
-            return N;
+        case 0: return N + N / 2;
+        case 2: return N - N / 3;
+        default: return N;
     }
 }
 
@@ -481,8 +479,7 @@ void TLevel::CreateLevelObjects() {
             Boss->Laserbeak = Laserbeak;
             break;
         }
-        default:
-            break;
+        default: break;
     }
 #undef ENEMY
 }

@@ -141,7 +141,7 @@ public:
     // Sine offsets of the waving game-over letters.
     int32_t WaveTable[801] = {};
     int32_t WavePeriod = 0;
-    int32_t PauseChoice = 0;  // 0 yes (exit), 1 no
+    int32_t PauseChoice = 0;     // 0 yes (exit), 1 no
     int32_t ContinueChoice = 0;  // -1 none, 0 yes, 1 no
     bool BannerActive = false;
     // Frames played in this level.

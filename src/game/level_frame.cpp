@@ -84,30 +84,20 @@ void TLevel::ProcessScenery() {
 void TLevel::ProcessBehindPlayer() {
     switch (LevelNo) {
         case 1:
-        case 2:
-            RUN(Hive);
-            break;
+        case 2: RUN(Hive); break;
         case 3:
             RUN(ApeMan);
             RUN(Boss1);
             break;
-        case 4:
-            RUN(Minotaur);
-            break;
-        case 5:
-            RUN(Bugman);
-            break;
-        case 6:
-            RUN(Boss2);
-            break;
+        case 4: RUN(Minotaur); break;
+        case 5: RUN(Bugman); break;
+        case 6: RUN(Boss2); break;
         case 9:
             RUN(SeaCrab);
             RUN(Rhinoman2);
             RUN(GBlob);
             break;
-        case 10:
-            RUN(Rhinoman2);
-            break;
+        case 10: RUN(Rhinoman2); break;
         case 11:
             RUN(Fman);
             RUN(Brutus);
@@ -117,8 +107,7 @@ void TLevel::ProcessBehindPlayer() {
             RUN(ApeMan);
             RUN(Fman);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -231,8 +220,7 @@ void TLevel::ProcessAfterScript() {
             RUN(Laserbeak);
             RUN(EHomingMissile);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -316,7 +304,8 @@ void TLevel::Process() {
 
 void TLevel::DrawBossBar(int32_t Health) {
     TraceLevelStep("BossBar");
-    if (DXDraw && Panel && Panel->Font) Panel->Font->TextOut(*DXDraw, 240, 80, "BOSS HEALTH:  " + std::to_string(Health));
+    if (DXDraw && Panel && Panel->Font)
+        Panel->Font->TextOut(*DXDraw, 240, 80, "BOSS HEALTH:  " + std::to_string(Health));
     // BossMaxHealth is -1 or above 100 here: while -1 the width is negative and no bar shows.
     const int64_t Width = (int64_t(Health) * 100 / BossMaxHealth) * 400 / 100;
     if (Width > 0) DrawCut(DXDraw, PanelSprite(), 10, 120, 448, int(std::min<int64_t>(Width, 400)), 16);
@@ -350,12 +339,13 @@ void TLevel::DrawPointer() {
 int32_t TLevel::GetBossHealth() {
     // The report the bar reads on each level; the walking robot of level 3 keeps its own in its object.
     static const TBossReport* const Reports[13] = {
-        nullptr,         &boss1a::Report, &boss1b::Report, nullptr,        &boss2a::Report, &boss2b::Report, &boss2::Report,
-        &boss3::Report, &boss4::Report,  &boss5::Report,  &boss6::Report, &boss7::Report,  &boss8::Report,
+        nullptr,         &boss1a::Report, &boss1b::Report, nullptr,        &boss2a::Report,
+        &boss2b::Report, &boss2::Report,  &boss3::Report,  &boss4::Report, &boss5::Report,
+        &boss6::Report,  &boss7::Report,  &boss8::Report,
     };
     if (!ValidLevel(LevelNo)) return -1;
-    TBossReport Report = LevelNo == 3 ? TBossReport{Boss1 && Boss1->Active, Boss1 ? Boss1->HitPoints : 1}
-                                      : *Reports[LevelNo];
+    TBossReport Report =
+        LevelNo == 3 ? TBossReport{Boss1 && Boss1->Active, Boss1 ? Boss1->HitPoints : 1} : *Reports[LevelNo];
     if (!Report.BossActive) return -1;
     int32_t N = Report.BossHealth;
     // The first forms of levels 6 and 12 report through their object until the second form takes over.

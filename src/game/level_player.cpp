@@ -26,14 +26,14 @@ struct TMuzzle {
 };
 
 constexpr TMuzzle ChipMuzzles[] = {
-    {1, 36, -66, -68, 20, -20, 0},    {5, 36, -66, -68, 20, -20, 0},    {11, 36, -66, -68, 20, -20, 0},
-    {15, 36, -66, -54, 20, -20, 0},   {2, -30, -2, -128, 0, 0, -18},    {4, -30, -2, -128, 0, 0, -18},
-    {6, -22, -8, -10, 0, 0, 18},      {7, 28, -64, -100, 20, -20, -10}, {10, 28, -64, -100, 20, -20, -10},
+    {1, 36, -66, -68, 20, -20, 0},  {5, 36, -66, -68, 20, -20, 0},    {11, 36, -66, -68, 20, -20, 0},
+    {15, 36, -66, -54, 20, -20, 0}, {2, -30, -2, -128, 0, 0, -18},    {4, -30, -2, -128, 0, 0, -18},
+    {6, -22, -8, -10, 0, 0, 18},    {7, 28, -64, -100, 20, -20, -10}, {10, 28, -64, -100, 20, -20, -10},
     {8, 28, -60, -28, 20, -20, 10},
 };
 
 constexpr TMuzzle MainKidMuzzles[] = {
-    {0, 50, -80, -72, 20, -20, 0},  {3, 50, -80, -72, 20, -20, 0},   {5, 50, -80, -72, 20, -20, 0},
+    {0, 50, -80, -72, 20, -20, 0},    {3, 50, -80, -72, 20, -20, 0},    {5, 50, -80, -72, 20, -20, 0},
     {1, 39, -75, -105, 20, -20, -10}, {4, 39, -75, -105, 20, -20, -10}, {6, 39, -75, -105, 20, -20, -10},
     {7, 32, -64, -38, 20, -20, 10},
 };
@@ -47,9 +47,7 @@ const TMuzzle* FindMuzzle(const TMuzzle (&Table)[N], int32_t Pose) {
 
 constexpr int32_t WeaponDamage[5] = {11, 12, 13, 10, 14};
 
-int32_t DamageOf(int32_t WeaponType) {
-    return WeaponType >= 0 && WeaponType < 5 ? WeaponDamage[WeaponType] : 0;
-}
+int32_t DamageOf(int32_t WeaponType) { return WeaponType >= 0 && WeaponType < 5 ? WeaponDamage[WeaponType] : 0; }
 
 constexpr int FireAction = 5;
 
@@ -111,8 +109,8 @@ void TLevel::ProcessPlayer() {
     }
     if (fire) FirePlayerWeapon(SelectedCharacter, Player.WeaponType);
 
-    SteerBox = TSteerBox{Player.PlayerX - MapScrollX - 24, Player.PlayerY - MapScrollY, Player.PlayerW + 48,
-                         Player.PlayerH};
+    SteerBox =
+        TSteerBox{Player.PlayerX - MapScrollX - 24, Player.PlayerY - MapScrollY, Player.PlayerW + 48, Player.PlayerH};
 }
 
 void TLevel::FirePlayerWeapon(int32_t Character, int32_t WeaponType) {

@@ -123,8 +123,8 @@ void TWeapon::ProcessShots(int32_t ScrollX, int32_t ScrollY) {
     }
 }
 
-void TWeapon::AddEnemyShot(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t Image, int32_t Damage,
-                           int32_t InsetX, int32_t InsetY, int32_t InsetW, int32_t InsetH) {
+void TWeapon::AddEnemyShot(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t Image, int32_t Damage, int32_t InsetX,
+                           int32_t InsetY, int32_t InsetW, int32_t InsetH) {
     if (EnemyShotCount > MaxEnemyShots - 1 || EnemyShots[EnemyShotCount].Active) return;
     TEnemyShot& S = EnemyShots[EnemyShotCount];
     S.Active = true;
@@ -143,7 +143,8 @@ void TWeapon::AddEnemyShot(int32_t X, int32_t Y, int32_t DX, int32_t DY, int32_t
     S.FrameTimer = 0;
     EnemyShotCount += 1;
 
-    if (Image >= 0 && Image < EnemyShotSoundCount) PlaySound(EnemyShotSounds[Image].Sound, EnemyShotSounds[Image].Adjust);
+    if (Image >= 0 && Image < EnemyShotSoundCount)
+        PlaySound(EnemyShotSounds[Image].Sound, EnemyShotSounds[Image].Adjust);
 }
 
 void TWeapon::ProcessEnemyShots(int32_t ScrollX, int32_t ScrollY) {
@@ -222,8 +223,8 @@ void TWeapon::ProcessMissiles(int32_t ScrollX, int32_t ScrollY) {
             if (M.AimTimer < 4) {
                 M.AimTimer += 1;
             } else {
-                M.WantDirection = AimDirection(M.X + M.Width / 2, M.Y + M.Height / 2, M.TargetX, M.TargetY,
-                                               M.TargetW, M.TargetH);
+                M.WantDirection =
+                    AimDirection(M.X + M.Width / 2, M.Y + M.Height / 2, M.TargetX, M.TargetY, M.TargetW, M.TargetH);
                 M.AimTimer = 0;
             }
             if (M.Age < 10 || M.WantDirection < 0)

@@ -29,11 +29,11 @@ struct TMissile {
     int32_t Width = 0, Height = 0;
     // The box last handed over by TargetMissile.
     int32_t TargetX = 0, TargetY = 0, TargetW = 0, TargetH = 0;
-    int32_t Lock = 0;  // -1 free; otherwise the missile's own index, claimed by an enemy
-    int32_t Direction = 0;  // heading, also the frame drawn
+    int32_t Lock = 0;           // -1 free; otherwise the missile's own index, claimed by an enemy
+    int32_t Direction = 0;      // heading, also the frame drawn
     int32_t WantDirection = 0;  // heading toward the target from the last aim; -1 before the first
     int32_t NumDirections = 0;
-    int32_t Age = 0;  // locked frames counted toward the start of turning, up to 10
+    int32_t Age = 0;       // locked frames counted toward the start of turning, up to 10
     int32_t AimTimer = 0;  // locked frames since the last aim
     int32_t StepX = 0, StepY = 0;
 };
@@ -42,7 +42,7 @@ struct TMissile {
 struct TEnemyShot {
     bool Active = false;
     int32_t Damage = 0;  // Health taken from the player on a hit
-    int32_t Image = 0;  // image of TWeapon::EnemyShotSprite
+    int32_t Image = 0;   // image of TWeapon::EnemyShotSprite
     int32_t X = 0, Y = 0;
     int32_t Width = 0, Height = 0;
     // Hit box = (X + InsetX, Y + InsetY, Width - InsetW, Height - InsetH).

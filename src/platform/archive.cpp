@@ -137,8 +137,12 @@ bool TArchive::Open(const std::string& Path, const std::string& Password) {
     while (reader->NextHeader(&header)) {
         const char* name = archive_entry_pathname(header);
         if (!name || archive_entry_filetype(header) != AE_IFREG) continue;
-        TEntry entry{name, reader->Next - 1, archive_entry_size_is_set(header) ? archive_entry_size(header) : -1,
-                     TState::Unread, {}, 0};
+        TEntry entry{name,
+                     reader->Next - 1,
+                     archive_entry_size_is_set(header) ? archive_entry_size(header) : -1,
+                     TState::Unread,
+                     {},
+                     0};
         if (entry.Declared > int64_t(EntryCap)) entry.State = TState::Oversize;
         const int index = int(FEntries.size());
         FExact.emplace(entry.Name, index);
@@ -252,7 +256,8 @@ void TArchive::Prefer(const std::vector<std::string>& Names) {
         std::erase_if(wanted, [this](int i) { return !Takeable(size_t(i)); });
         if (wanted.empty()) return;
         // Named again, an entry moves up to its new place.
-        std::erase_if(FPreferred, [&wanted](int i) { return std::find(wanted.begin(), wanted.end(), i) != wanted.end(); });
+        std::erase_if(FPreferred,
+                      [&wanted](int i) { return std::find(wanted.begin(), wanted.end(), i) != wanted.end(); });
         FPreferred.insert(FPreferred.begin(), wanted.begin(), wanted.end());
         ++FPreferences;
     }
@@ -303,21 +308,19 @@ void TArchive::Work() {
         lock.lock();
         FReserved -= need;
         switch (result) {
-        case TRead::Done:
-            // An entry larger than its header said may find no room; the caller decodes it when asked.
-            if (!Keep(int(index), data, false)) entry.State = TState::Unread;
-            break;
-        case TRead::TooLarge:
-            entry.State = TState::Oversize;
-            break;
-        case TRead::Failed:
-            // The same password fails the same way: the entry is not decoded again.
-            entry.State = TState::Unreadable;
-            break;
-        case TRead::Lost:
-            entry.State = TState::Unread;
-            usable = false;
-            break;
+            case TRead::Done:
+                // An entry larger than its header said may find no room; the caller decodes it when asked.
+                if (!Keep(int(index), data, false)) entry.State = TState::Unread;
+                break;
+            case TRead::TooLarge: entry.State = TState::Oversize; break;
+            case TRead::Failed:
+                // The same password fails the same way: the entry is not decoded again.
+                entry.State = TState::Unreadable;
+                break;
+            case TRead::Lost:
+                entry.State = TState::Unread;
+                usable = false;
+                break;
         }
         FChanged.notify_all();
     }
@@ -359,25 +362,21 @@ bool TArchive::Read(int Index, size_t Limit, std::vector<uint8_t>& Out) {
     }
     lock.lock();
     switch (result) {
-    case TRead::Done:
-        if (keep) {
-            Out.assign(data.begin(), data.begin() + long(std::min(limit, data.size())));
-            if (!Keep(Index, data, true)) entry.State = before;
-        } else {
-            Out = std::move(data);
-            entry.State = before;
-        }
-        break;
-    case TRead::TooLarge:
-        entry.State = TState::Oversize;
-        break;
-    case TRead::Failed:
-        // The same password fails the same way: the entry is not decoded again.
-        entry.State = TState::Unreadable;
-        break;
-    case TRead::Lost:
-        entry.State = before;
-        break;
+        case TRead::Done:
+            if (keep) {
+                Out.assign(data.begin(), data.begin() + long(std::min(limit, data.size())));
+                if (!Keep(Index, data, true)) entry.State = before;
+            } else {
+                Out = std::move(data);
+                entry.State = before;
+            }
+            break;
+        case TRead::TooLarge: entry.State = TState::Oversize; break;
+        case TRead::Failed:
+            // The same password fails the same way: the entry is not decoded again.
+            entry.State = TState::Unreadable;
+            break;
+        case TRead::Lost: entry.State = before; break;
     }
     FChanged.notify_all();
     return result == TRead::Done;

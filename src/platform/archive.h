@@ -112,14 +112,14 @@ private:
     std::vector<std::unique_ptr<TReader>> FReaders;  // the kept readers not in use
     long FUses = 0;                                  // clock of the readers' LastUse
     std::atomic<bool> FStop{false};
-    size_t FNext = 0;       // the next entry, in archive order, for a worker to take
+    size_t FNext = 0;            // the next entry, in archive order, for a worker to take
     std::deque<int> FPreferred;  // entries named by Prefer, the first to be taken first
     long FPreferences = 0;       // Prefer calls that queued something
-    size_t FHeld = 0;       // bytes held in the store
-    size_t FReserved = 0;   // bytes set aside for entries being decoded by workers
+    size_t FHeld = 0;            // bytes held in the store
+    size_t FReserved = 0;        // bytes set aside for entries being decoded by workers
     size_t FPeak = 0;
-    int FBusy = 0;          // workers neither ended nor waiting for room
-    long FTick = 0;         // clock of LastUse
+    int FBusy = 0;   // workers neither ended nor waiting for room
+    long FTick = 0;  // clock of LastUse
     std::function<void(int)> FTakeObserver;
 };
 

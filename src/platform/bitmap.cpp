@@ -88,7 +88,8 @@ bool TDIB::Load(const void* Data, size_t Size, std::vector<uint8_t>* Owned) {
         return false;
     // Mend (docs/fixes.md#picture-budget): SDL's own picture (of up to 8 bits a pixel as one byte a pixel,
     // the others in as many bytes as their bits take, rows padded to 4 bytes) and ours beside it, for a moment.
-    const uint64_t sdlPitch = (uint64_t(width) * uint64_t(bits <= 8 ? 1 : std::min(4, (bits + 7) / 8)) + 3) & ~uint64_t(3);
+    const uint64_t sdlPitch =
+        (uint64_t(width) * uint64_t(bits <= 8 ? 1 : std::min(4, (bits + 7) / 8)) + 3) & ~uint64_t(3);
     if (!PictureBudgetAllows(sdlPitch * uint64_t(height) + MostBytes(width, height, bits <= 8))) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(Data, int(Size));
     if (!rw) return false;
@@ -167,8 +168,7 @@ void TDIB::Mirror() {
             continue;
         }
         uint8_t* p = &FRgb[row * 3];
-        for (int l = 0, r = FWidth - 1; l < r; ++l, --r)
-            std::swap_ranges(p + 3 * l, p + 3 * l + 3, p + 3 * r);
+        for (int l = 0, r = FWidth - 1; l < r; ++l, --r) std::swap_ranges(p + 3 * l, p + 3 * l + 3, p + 3 * r);
     }
 }
 

@@ -69,7 +69,7 @@ private:
     int FWidth = 0, FHeight = 0;
     bool FIndexed = false;
     std::vector<TPaletteEntry> FPalette;
-    std::vector<uint8_t> FIndices;   // FIndexed
+    std::vector<uint8_t> FIndices;  // FIndexed
     // !FIndexed: red, green and blue bytes of each pixel in this order (SDL's RGB24).
     std::vector<uint8_t> FRgb;
 };

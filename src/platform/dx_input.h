@@ -63,8 +63,6 @@ public:
     // State 0..39 of the merged set; any other number is never down.
     bool StateDown(int state) const { return state >= 0 && state < StateCount && States[state]; }
     // Button 0..31 of the device itself; any other index is never down.
-    bool JoyButton(int index) const {
-        return index >= 0 && index < ButtonCount && ((Joystick.Buttons >> index) & 1u);
-    }
+    bool JoyButton(int index) const { return index >= 0 && index < ButtonCount && ((Joystick.Buttons >> index) & 1u); }
     void ClearKeys();
 };

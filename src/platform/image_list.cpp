@@ -48,8 +48,7 @@ void TPictureCollectionItem::Draw(TDirectDrawSurface& Dest, int X, int Y, int Pa
     Dest.Draw(X, Y, PatternRect(Pattern), FSurface, Keyed);
 }
 
-void TPictureCollectionItem::DrawAlpha(TDirectDrawSurface& Dest, const TRect& DestRect, int Pattern,
-                                       int Alpha) const {
+void TPictureCollectionItem::DrawAlpha(TDirectDrawSurface& Dest, const TRect& DestRect, int Pattern, int Alpha) const {
     if (Pattern < 0 || Pattern >= PatternCount()) return;
     Dest.DrawAlpha(DestRect, PatternRect(Pattern), FSurface, Transparent, Alpha);
 }

@@ -161,9 +161,12 @@ bool RepeatsByItsJumps(const openmpt::module& M) {
         int32_t jump = -1, breakRow = -1;
         for (int32_t c = 0; c < channels; ++c) {
             const uint8_t effect = M.get_pattern_row_channel_command(pattern, row, c, openmpt::module::command_effect);
-            const uint8_t param = M.get_pattern_row_channel_command(pattern, row, c, openmpt::module::command_parameter);
-            if (effect == EffectPositionJump) jump = param;
-            else if (effect == EffectPatternBreak) breakRow = param;
+            const uint8_t param =
+                M.get_pattern_row_channel_command(pattern, row, c, openmpt::module::command_parameter);
+            if (effect == EffectPositionJump)
+                jump = param;
+            else if (effect == EffectPatternBreak)
+                breakRow = param;
         }
         if (jump >= 0) {
             order = jump;
@@ -210,9 +213,7 @@ struct TMixer::TSample {
 
 TMixer::TMixer() = default;
 
-TMixer::~TMixer() {
-    Stop();
-}
+TMixer::~TMixer() { Stop(); }
 
 int TMixer::Start() {
     int code = MixerOk;
@@ -269,9 +270,7 @@ uint32_t TMixer::LoadMusic(const void* Data, size_t Size) {
         // stops where it runs off its order list.
         music->Module->set_repeat_count(RepeatsByItsJumps(*music->Module) ? -1 : 0);
         music->Module->ctl_set_text("play.at_end", "stop");
-    } catch (...) {
-        return 0;
-    }
+    } catch (...) { return 0; }
     std::lock_guard<std::mutex> guard(Lock);
     music->Handle = NextHandle++;
     Musics.push_back(std::move(music));
@@ -374,7 +373,8 @@ int TMixer::ActiveVoices(uint32_t Sample) const {
     std::lock_guard<std::mutex> guard(Lock);
     for (const auto& s : Samples)
         if (s->Handle == Sample)
-            return int(std::count_if(std::begin(s->Voices), std::end(s->Voices), [](const TVoice& v) { return v.Id != 0; }));
+            return int(
+                std::count_if(std::begin(s->Voices), std::end(s->Voices), [](const TVoice& v) { return v.Id != 0; }));
     return 0;
 }
 

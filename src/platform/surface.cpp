@@ -193,9 +193,7 @@ struct TKeyedBlend {
     TBlendStep<V, false> Blend;
     TBlendStep<V, true> KeyedBlend;
     BLIT_INLINE void Solid(int row, int x, int n) const { StepRun<V>(P.Dst(row, x), P.Src(row, x), n, Blend); }
-    BLIT_INLINE void Mixed(int row, int x, int n) const {
-        StepRun<V>(P.Dst(row, x), P.Src(row, x), n, KeyedBlend);
-    }
+    BLIT_INLINE void Mixed(int row, int x, int n) const { StepRun<V>(P.Dst(row, x), P.Src(row, x), n, KeyedBlend); }
 };
 
 // Clips source box SrcRect of a Src W x H surface, drawn with its top-left corner at (X, Y), to both
@@ -203,13 +201,25 @@ struct TKeyedBlend {
 bool ClipBlit(int64_t x, int64_t y, const TRect& srcRect, int srcW, int srcH, int dstW, int dstH, TBlitBox& box) {
     int64_t l = srcRect.Left, t = srcRect.Top, r = srcRect.Right, b = srcRect.Bottom;
     // The source to its own surface, moving the destination along.
-    if (l < 0) { x -= l; l = 0; }
-    if (t < 0) { y -= t; t = 0; }
+    if (l < 0) {
+        x -= l;
+        l = 0;
+    }
+    if (t < 0) {
+        y -= t;
+        t = 0;
+    }
     r = std::min<int64_t>(r, srcW);
     b = std::min<int64_t>(b, srcH);
     // Then the destination to its surface.
-    if (x < 0) { l -= x; x = 0; }
-    if (y < 0) { t -= y; y = 0; }
+    if (x < 0) {
+        l -= x;
+        x = 0;
+    }
+    if (y < 0) {
+        t -= y;
+        y = 0;
+    }
     r = std::min(r, l + (dstW - x));
     b = std::min(b, t + (dstH - y));
     if (l >= r || t >= b) return false;
@@ -369,8 +379,8 @@ struct TSurfaceBlits {
                 if (s[i] != key) d[i] = s[i];
         }
     }
-    static void TranslucentPlain(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p,
-                                 bool keyed, int alpha) {
+    static void TranslucentPlain(const TDirectDrawSurface& src, const TBlitBox& c, const TRowPointers& p, bool keyed,
+                                 int alpha) {
         const uint16_t key = src.FKey;
         for (int row = 0; row < c.H; ++row) {
             uint16_t* d = p.Dst(row, c.SX);
@@ -488,8 +498,7 @@ void TDirectDrawSurface::FillRect(const TRect& rect, uint16_t pixel) {
     TRect r = rect;
     if (!ClipTo(r, FWidth, FHeight)) return;
     DropRuns();
-    for (int y = r.Top; y < r.Bottom; ++y)
-        std::fill_n(&FPixels[size_t(y) * FWidth + r.Left], r.Width(), pixel);
+    for (int y = r.Top; y < r.Bottom; ++y) std::fill_n(&FPixels[size_t(y) * FWidth + r.Left], r.Width(), pixel);
 }
 
 void TDirectDrawSurface::FillRectAlpha(const TRect& rect, uint16_t pixel, int alpha) {

@@ -78,8 +78,8 @@ public:
         return FPixels.data();
     }
     const uint16_t* Bits() const { return FPixels.data(); }
-    uint16_t Pixel(int x, int y) const;        // 0 outside
-    void SetPixel(int x, int y, uint16_t p);   // ignored outside
+    uint16_t Pixel(int x, int y) const;       // 0 outside
+    void SetPixel(int x, int y, uint16_t p);  // ignored outside
 
     // Colour key used when this surface is the source of a keyed draw.
     void SetTransparentColor(uint32_t color) { SetTransparentPixel(ColorToPixel(color)); }

@@ -53,13 +53,18 @@ public:
     TMenuItem* Menu = nullptr;
     bool Shown = false;
 
-    void SetClientSize(int w, int h) override { Width = w; Height = h; }
+    void SetClientSize(int w, int h) override {
+        Width = w;
+        Height = h;
+    }
     int ClientWidth() const override { return Width; }
     int ClientHeight() const override { return Height; }
     TBorderStyle BorderStyle() const override { return Border; }
     void SetBorderStyle(TBorderStyle style) override { Border = style; }
     void SaveWindowPlacement() override { PlacementSaved = true; }
-    void RestoreWindowPlacement() override { if (PlacementSaved) ++PlacementRestores; }
+    void RestoreWindowPlacement() override {
+        if (PlacementSaved) ++PlacementRestores;
+    }
     void SetPointer(TPointerShape shape) override { Pointer = shape; }
     void Close() override { Closed = true; }
     void SetMenu(TMenuItem* root) override { Menu = root; }

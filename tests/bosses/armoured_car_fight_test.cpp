@@ -33,7 +33,11 @@ protected:
         FightTest::SetUp();
         boss6::TwinGunCount = boss6::HeavyGunCount = boss6::SweepIndex = 0;
         WriteBossSet("apc", "apc",
-                     {{W0, H0, 1, 1}, {W1, H1, 1, 1}, {WT[2], HT[2], 1, 1}, {WT[3], HT[3], 1, 1}, {WT[4], HT[4], 1, 1},
+                     {{W0, H0, 1, 1},
+                      {W1, H1, 1, 1},
+                      {WT[2], HT[2], 1, 1},
+                      {WT[3], HT[3], 1, 1},
+                      {WT[4], HT[4], 1, 1},
                       {40, 40, WheelFrames, WheelDelay}});
         Probe = std::make_unique<TBossAPC>(&DXDraw, nullptr, nullptr);
         Probe->LoadSprites(Path);
@@ -48,7 +52,8 @@ protected:
 
     // The next frame, run on a copy of the car: what it would do to a player, nothing else kept.
     void ProbeFrame() {
-        const int32_t Saved[4] = {boss6::Report.BossHealth, boss6::TwinGunCount, boss6::HeavyGunCount, boss6::SweepIndex};
+        const int32_t Saved[4] = {boss6::Report.BossHealth, boss6::TwinGunCount, boss6::HeavyGunCount,
+                                  boss6::SweepIndex};
         Probe->Slots[0] = S();
         Probe->Count = 1;
         Probe->Process(ScrollX, ScrollY);
@@ -106,12 +111,12 @@ TEST_F(ArmouredCarFight, FromSpawnThroughTwoWeaponCyclesToTheBurningWreck) {
                      HT[image] - 40};
     };
     const std::map<int, TArea> Boxes = {
-        {1, {CX + 110, CY + 16, W0 - 130, H0 - 32}},  // b 0, the first frame: the hull
+        {1, {CX + 110, CY + 16, W0 - 130, H0 - 32}},     // b 0, the first frame: the hull
         {2, {CX + 1 + 30, CY + 80, W0 - 60, H0 - 100}},  // b 1: the lower hull, a pixel on
-        {200, Lower},  // b 199
-        {201, Hull},   // b 200
-        {202, Hull},   // b 201: odd, but no weapon on the mount
-        {600, Gun(2, -50, -70)},  // b 599: the twin gun fully up
+        {200, Lower},                                    // b 199
+        {201, Hull},                                     // b 200
+        {202, Hull},                                     // b 201: odd, but no weapon on the mount
+        {600, Gun(2, -50, -70)},                         // b 599: the twin gun fully up
         {601, Hull},
         {602, Lower},             // b 601: odd and 1 mod 3, the lower hull wins
         {604, Gun(2, -50, -70)},  // b 603
@@ -125,42 +130,61 @@ TEST_F(ArmouredCarFight, FromSpawnThroughTwoWeaponCyclesToTheBurningWreck) {
     };
     const THitCase Hits[] = {
         {600, false, X + 185 + 20 + 22, CY - 100 + 12, 40, 9960},  // a shot on the raised twin gun
-        {604, false, X + 200, CY + 30, 40, 9960},                        // on the hull, but the weapon's frame
-        {701, true, X + 170, CY + 70, 100, 9860},  // a missile on the lower hull: b 700 is 1 mod 3
-        {3332, false, X + 200, CY + 76, 40, -15},  // b 3331 is odd, 1 mod 3: the lower hull
+        {604, false, X + 200, CY + 30, 40, 9960},                  // on the hull, but the weapon's frame
+        {701, true, X + 170, CY + 70, 100, 9860},                  // a missile on the lower hull: b 700 is 1 mod 3
+        {3332, false, X + 200, CY + 76, 40, -15},                  // b 3331 is odd, 1 mod 3: the lower hull
     };
     // Frames drawn tinted: the 4 frames of a shot's flash, the 16 of a missile's.
     auto Tinted = [](int f) { return (f >= 600 && f <= 603) || (f >= 701 && f <= 716) || (f >= 3332 && f <= 3335); };
     const TPicture Pictures[] = {
-        {1, CX, 60, -50, 0, 0},         {411, X, 50, -60, 2, 1},  {1500, X, -50, -60, 3, 1},
-        {2500, X, -50, -80, 4, 1},      {LastFrame, X, -50, -70, 2, 1},
+        {1, CX, 60, -50, 0, 0},    {411, X, 50, -60, 2, 1},        {1500, X, -50, -60, 3, 1},
+        {2500, X, -50, -80, 4, 1}, {LastFrame, X, -50, -70, 2, 1},
     };
     const TAfter Afters[] = {
         // Rolling right 1 px a frame with the wheels stepping every second frame, then left with them
         // stepping back, then standing.
-        {1, CX + 1, 0, 0, false, 0, 60, -50},   {2, CX + 2, 1, 0, false, 0, 60, -50},
-        {7, CX + 7, 3, 0, false, 0, 60, -50},   {8, CX + 8, 0, 0, false, 0, 60, -50},
-        {100, CX + 100, 2, 0, false, 0, 60, -50}, {102, CX + 98, 1, 0, false, 0, 60, -50},
-        {106, CX + 94, 3, 0, false, 0, 60, -50},  {150, X, 1, 0, false, 0, 60, -50},
+        {1, CX + 1, 0, 0, false, 0, 60, -50},
+        {2, CX + 2, 1, 0, false, 0, 60, -50},
+        {7, CX + 7, 3, 0, false, 0, 60, -50},
+        {8, CX + 8, 0, 0, false, 0, 60, -50},
+        {100, CX + 100, 2, 0, false, 0, 60, -50},
+        {102, CX + 98, 1, 0, false, 0, 60, -50},
+        {106, CX + 94, 3, 0, false, 0, 60, -50},
+        {150, X, 1, 0, false, 0, 60, -50},
         {399, X, 1, 0, false, 0, 60, -50},
         // The twin gun: up a pixel a frame, the gun 20 px higher on the mount, ready once the mount's
         // top is 10 px below the hull's top; it sinks at 1000.
-        {400, X, 1, 2, true, 0, 60, -50},   {401, X, 1, 2, true, 0, 59, -51},  {420, X, 1, 2, true, 0, 40, -70},
-        {510, X, 1, 2, true, 0, -50, -70},  {511, X, 1, 2, true, 1, -50, -70}, {999, X, 1, 2, true, 1, -50, -70},
-        {1000, X, 1, 2, false, 0, -50, -70}, {1001, X, 1, 2, false, 0, -49, -69},
-        {1020, X, 1, 2, false, 0, -30, -50}, {1110, X, 1, 2, false, 0, 60, -50},
+        {400, X, 1, 2, true, 0, 60, -50},
+        {401, X, 1, 2, true, 0, 59, -51},
+        {420, X, 1, 2, true, 0, 40, -70},
+        {510, X, 1, 2, true, 0, -50, -70},
+        {511, X, 1, 2, true, 1, -50, -70},
+        {999, X, 1, 2, true, 1, -50, -70},
+        {1000, X, 1, 2, false, 0, -50, -70},
+        {1001, X, 1, 2, false, 0, -49, -69},
+        {1020, X, 1, 2, false, 0, -30, -50},
+        {1110, X, 1, 2, false, 0, 60, -50},
         // The launcher (10 px higher on the mount), then the heavy gun (30 px).
-        {1200, X, 1, 3, true, 0, 60, -50},  {1210, X, 1, 3, true, 0, 50, -60}, {1311, X, 1, 3, true, 1, -50, -60},
-        {2000, X, 1, 3, false, 0, -50, -60}, {2110, X, 1, 3, false, 0, 60, -50},
-        {2200, X, 1, 4, true, 0, 60, -50},  {2230, X, 1, 4, true, 0, 30, -80}, {2310, X, 1, 4, true, 0, -50, -80},
-        {2311, X, 1, 4, true, 1, -50, -80}, {3000, X, 1, 4, false, 0, -50, -80},
-        {3030, X, 1, 4, false, 0, -20, -50}, {3199, X, 1, 4, false, 0, 60, -50},
+        {1200, X, 1, 3, true, 0, 60, -50},
+        {1210, X, 1, 3, true, 0, 50, -60},
+        {1311, X, 1, 3, true, 1, -50, -60},
+        {2000, X, 1, 3, false, 0, -50, -60},
+        {2110, X, 1, 3, false, 0, 60, -50},
+        {2200, X, 1, 4, true, 0, 60, -50},
+        {2230, X, 1, 4, true, 0, 30, -80},
+        {2310, X, 1, 4, true, 0, -50, -80},
+        {2311, X, 1, 4, true, 1, -50, -80},
+        {3000, X, 1, 4, false, 0, -50, -80},
+        {3030, X, 1, 4, false, 0, -20, -50},
+        {3199, X, 1, 4, false, 0, 60, -50},
         // The cycle's end takes the weapon off; the next frame raises the twin gun again.
-        {3200, X, 1, 0, false, 0, 60, -50}, {3201, X, 1, 2, true, 0, 60, -50}, {3312, X, 1, 2, true, 1, -50, -70},
+        {3200, X, 1, 0, false, 0, 60, -50},
+        {3201, X, 1, 2, true, 0, 60, -50},
+        {3312, X, 1, 2, true, 1, -50, -70},
         // The wreck moves and fires no more.
         {LastFrame, X, 1, 2, true, 1, -50, -70},
     };
-    const std::map<int, int> Health = {{1, 10000}, {599, 10000}, {600, 9960}, {701, 9860},
+    const std::map<int, int> Health = {{1, 10000},   {599, 10000}, {600, 9960},     {701, 9860},
                                        {3331, 9860}, {3332, -15},  {LastFrame, -15}};
 
     std::vector<TFired> Shots;
@@ -188,9 +212,7 @@ TEST_F(ArmouredCarFight, FromSpawnThroughTwoWeaponCyclesToTheBurningWreck) {
                 EXPECT_EQ(Weapon->ShotCount + Weapon->MissileCount, h.HitPoints == Before.HitPoints ? 1 : 0);
                 Weapon->Reset();
             }
-        if (auto h = Health.find(f); h != Health.end()) {
-            EXPECT_EQ(boss6::Report.BossHealth, h->second);
-        }
+        if (auto h = Health.find(f); h != Health.end()) { EXPECT_EQ(boss6::Report.BossHealth, h->second); }
         // The hull's top-left pixel: plain or in the flash tint.
         const uint32_t HullColor = ImageColor(0, 0);
         EXPECT_EQ(At(Before.X - ScrollX, CY - ScrollY), Pix(Tinted(f) ? FlashTinted(HullColor) : HullColor));
@@ -219,15 +241,9 @@ TEST_F(ArmouredCarFight, FromSpawnThroughTwoWeaponCyclesToTheBurningWreck) {
             EXPECT_EQ(S().MountLift, a.MountLift);
             EXPECT_EQ(S().GunLift, a.GunLift);
         }
-        if (f == 3200) {
-            EXPECT_EQ(S().CycleCounter, 399);
-        }
-        if (f == 3201) {
-            EXPECT_EQ(S().CycleCounter, 400);
-        }
-        if (f == 3332) {
-            EXPECT_EQ(Player.Score, 30000);
-        }
+        if (f == 3200) { EXPECT_EQ(S().CycleCounter, 399); }
+        if (f == 3201) { EXPECT_EQ(S().CycleCounter, 400); }
+        if (f == 3332) { EXPECT_EQ(Player.Score, 30000); }
     }
     EXPECT_EQ(NextAfter, std::size(Afters));
     EXPECT_EQ(NextPicture, std::size(Pictures));

@@ -12,10 +12,10 @@ namespace {
 
 using namespace late_bosses_fixture;
 
-constexpr int W0 = 420, H0 = 120;         // the hull
-constexpr int W1 = 80, H1 = 60;           // the mount
-constexpr int WT = 100, HT = 80;          // the twin gun and the launcher (image 3 the same size)
-constexpr int WH = 120, HH = 90;          // the heavy gun
+constexpr int W0 = 420, H0 = 120;  // the hull
+constexpr int W1 = 80, H1 = 60;    // the mount
+constexpr int WT = 100, HT = 80;   // the twin gun and the launcher (image 3 the same size)
+constexpr int WH = 120, HH = 90;   // the heavy gun
 constexpr int WheelFrames = 4;
 constexpr int CX = 7680, CY = 290;
 constexpr int ScrollX = CX - 100, ScrollY = 0;
@@ -25,9 +25,9 @@ protected:
     void SetUp() override {
         LateBossTest::SetUp();
         ClearGuns();
-        WriteBossSet("apc", "apc",
-                     {{W0, H0, 1, 1}, {W1, H1, 1, 1}, {WT, HT, 1, 1}, {WT, HT, 1, 1}, {WH, HH, 1, 1},
-                      {40, 40, WheelFrames, 1}});
+        WriteBossSet(
+            "apc", "apc",
+            {{W0, H0, 1, 1}, {W1, H1, 1, 1}, {WT, HT, 1, 1}, {WT, HT, 1, 1}, {WH, HH, 1, 1}, {40, 40, WheelFrames, 1}});
         Boss = Make<TBossAPC>();
         PlaceNear();
     }
@@ -89,8 +89,8 @@ TEST_F(APCTest, SpawnStartsTheFightWithTheMountAtRest) {
 TEST_F(APCTest, TheMountWeaponHullAndWheelsAreDrawnInPlace) {
     struct TCase {
         const char* Name;
-        int Weapon;      // 0: none raised
-        bool Rolling;    // the player far to the right
+        int Weapon;    // 0: none raised
+        bool Rolling;  // the player far to the right
         int32_t WeaponW;
     };
     const TCase Cases[] = {
@@ -129,17 +129,15 @@ TEST_F(APCTest, TheMountWeaponHullAndWheelsAreDrawnInPlace) {
             EXPECT_EQ(PictureMismatches(DXDraw.Surface, Pieces), 0);
             WheelFrames.push_back(P.Frame);
         }
-        if (c.Rolling) {
-            EXPECT_NE(WheelFrames.front(), WheelFrames.back()) << "the wheels turned";
-        }
+        if (c.Rolling) { EXPECT_NE(WheelFrames.front(), WheelFrames.back()) << "the wheels turned"; }
     }
 }
 
 TEST_F(APCTest, TheHitBoxRotatesBetweenHullRaisedWeaponAndLowerHull) {
     struct TCase {
         const char* Where;
-        int X, Y;          // a 16 x 16 shot over that part only
-        bool Hit[6];       // by BoxToggle 0 to 5
+        int X, Y;     // a 16 x 16 shot over that part only
+        bool Hit[6];  // by BoxToggle 0 to 5
     };
     const TCase cases[] = {
         // The weapon raised above the hull: (TurretX + 20, Y - 100, WT - 40, HT - 40).
@@ -193,9 +191,9 @@ TEST_F(APCTest, TheWeaponCycleSwapsTheImageOnTheMountAndWrapsToTheFirstWeapon) {
         int Frame, Image;
         bool Raising;
     };
-    const TCheck checks[] = {{399, 0, false},  {400, 2, true},  {999, 2, true},  {1000, 2, false}, {1199, 2, false},
-                             {1200, 3, true},  {2000, 3, false}, {2200, 4, true}, {3000, 4, false}, {3199, 4, false},
-                             {3200, 0, false}, {3201, 2, true}};
+    const TCheck checks[] = {{399, 0, false},  {400, 2, true},   {999, 2, true},   {1000, 2, false},
+                             {1199, 2, false}, {1200, 3, true},  {2000, 3, false}, {2200, 4, true},
+                             {3000, 4, false}, {3199, 4, false}, {3200, 0, false}, {3201, 2, true}};
     int done = 0;
     for (const TCheck& c : checks) {
         Frames(c.Frame - done);

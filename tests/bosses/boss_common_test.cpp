@@ -18,8 +18,8 @@ TEST(BossFrameSteps, LoopHoldAndBackward) {
     struct TCase {
         Kind Step;
         int Frames, Delay, Start;
-        std::vector<int> Expect;       // the frame after each call
-        std::vector<bool> Reported;    // what the step returned (loop: wrapped; hold: reached the end)
+        std::vector<int> Expect;     // the frame after each call
+        std::vector<bool> Reported;  // what the step returned (loop: wrapped; hold: reached the end)
     };
     const TCase cases[] = {
         {Loop, 3, 2, 0, {0, 1, 1, 2, 2, 0, 0}, {false, false, false, false, false, true, false}},
@@ -39,9 +39,7 @@ TEST(BossFrameSteps, LoopHoldAndBackward) {
             if (c.Step == Hold) r = StepHold(A, 4);
             if (c.Step == Back) StepBack(A, 4);
             EXPECT_EQ(A.Frame[4], c.Expect[i]) << "case " << &c - cases << " call " << i;
-            if (!c.Reported.empty()) {
-                EXPECT_EQ(r, c.Reported[i]) << "case " << &c - cases << " call " << i;
-            }
+            if (!c.Reported.empty()) { EXPECT_EQ(r, c.Reported[i]) << "case " << &c - cases << " call " << i; }
         }
         // Only the stepped state moved.
         EXPECT_EQ(A.Frame[3], 0);
@@ -115,9 +113,7 @@ TEST_F(BossPiecesTest, TheTwoWayTurn) {
             EXPECT_EQ(ended, i + 1 == c.Frames.size()) << i;
             if (i == 2) {
                 EXPECT_EQ(S.Reverse, c.Reverse);
-                if (c.Variant % 2 == 0) {
-                    EXPECT_EQ(S.Variant, c.Variant);
-                }
+                if (c.Variant % 2 == 0) { EXPECT_EQ(S.Variant, c.Variant); }
             }
         }
         EXPECT_EQ(S.State, 0);

@@ -133,7 +133,7 @@ public:
     // The pig-face's three sets: ground images 0 walk, 1 close attack, 2 turn, 3 dying, 4 transform;
     // the air form's image 0; one debris image.
     static constexpr TBossImage PigWalk{176, 150, 12, 1}, PigAttack{176, 150, 6, 1}, PigTurn{176, 150, 6, 2},
-                                PigDie{176, 150, 4, 2}, PigMorph{208, 150, 4, 2}, PigAir{160, 128, 4, 2};
+        PigDie{176, 150, 4, 2}, PigMorph{208, 150, 4, 2}, PigAir{160, 128, 4, 2};
     void WritePigfaceSets() const {
         WriteBossSet("pigfaceg.spr", {PigWalk, PigAttack, PigTurn, PigDie, PigMorph});
         WriteBossSet("pigfacea.spr", {PigAir}, false);
@@ -141,7 +141,7 @@ public:
     }
     // The snake head's images 0 crawl, 1 spit, 2 spray, 3 turn, 4 dying, 5 bite (80 wider, to the left).
     static constexpr TBossImage SnakeCrawl{176, 200, 8, 1}, SnakeSpit{176, 200, 4, 1}, SnakeSpray{176, 200, 4, 1},
-                                SnakeTurn{176, 200, 4, 2}, SnakeDie{176, 200, 6, 2}, SnakeBite{256, 200, 5, 1};
+        SnakeTurn{176, 200, 4, 2}, SnakeDie{176, 200, 6, 2}, SnakeBite{256, 200, 5, 1};
     void WriteSnakeheadSet() const {
         WriteBossSet("snakehead.spr", {SnakeCrawl, SnakeSpit, SnakeSpray, SnakeTurn, SnakeDie, SnakeBite});
     }

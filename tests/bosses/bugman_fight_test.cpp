@@ -102,10 +102,14 @@ TEST_F(BugmanFightTest, AWholeFightFromTheScreenEdgeUntilItIsShotDown) {
             animate();
             if (m.Hover > 179) {
                 m.AttackNo += 1;
-                if (m.AttackNo == 1) m.State = 1, m.Bombs = 0;
-                else if (m.AttackNo == 2) m.State = 2, m.Launches = 0;
-                else if (m.AttackNo == 3) m.State = 3, m.Rising = false, m.DiveStartY = m.Y;
-                else m.AttackNo = 0;
+                if (m.AttackNo == 1)
+                    m.State = 1, m.Bombs = 0;
+                else if (m.AttackNo == 2)
+                    m.State = 2, m.Launches = 0;
+                else if (m.AttackNo == 3)
+                    m.State = 3, m.Rising = false, m.DiveStartY = m.Y;
+                else
+                    m.AttackNo = 0;
             }
         }
         if (m.State == 1) {
@@ -156,8 +160,8 @@ TEST_F(BugmanFightTest, AWholeFightFromTheScreenEdgeUntilItIsShotDown) {
             }
         // The picture: on the killing frame once more, in the flash tint; then nothing.
         if (p <= Kill) {
-            const TSeen want = Expected(LookOf(drawnImage, Bug), drawnFrame, false, p == Kill, drawnX - ScrollX,
-                                        drawnY - ScrollY);
+            const TSeen want =
+                Expected(LookOf(drawnImage, Bug), drawnFrame, false, p == Kill, drawnX - ScrollX, drawnY - ScrollY);
             ASSERT_EQ(ExtentOf(DXDraw.Surface, want.Pixel), want.Extent) << "image " << drawnImage;
             ASSERT_EQ(S().X, m.X);
             ASSERT_EQ(S().Y, m.Y);

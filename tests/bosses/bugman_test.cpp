@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         // Four images of one size; only image 0's animation is used.
-        multi_image_sets::WriteImages(Dir, "bugman", {{BugW, BugH, 4, 2}, {BugW, BugH, 4, 2}, {BugW, BugH, 4, 2}, {BugW, BugH, 4, 2}});
+        multi_image_sets::WriteImages(Dir, "bugman",
+                                      {{BugW, BugH, 4, 2}, {BugW, BugH, 4, 2}, {BugW, BugH, 4, 2}, {BugW, BugH, 4, 2}});
         multi_image_sets::WriteImages(Dir, "bugmand", {{40, 40, 3, 2}}, 200);
         Missiles = std::make_unique<TEHomingMissile>(&DXDraw, Explode.get());
         Missiles->Weapon = Weapon.get();

@@ -85,16 +85,16 @@ protected:
                 if (a != script.end()) a->second();
                 Clear();
                 step();
-                const int frame = r.Loop ? r.Frames[k % r.Frames.size()]
-                                         : r.Frames[std::min<size_t>(k, r.Frames.size() - 1)];
+                const int frame =
+                    r.Loop ? r.Frames[k % r.Frames.size()] : r.Frames[std::min<size_t>(k, r.Frames.size() - 1)];
                 const bool tint = std::find(tinted.begin(), tinted.end(), p) != tinted.end();
-                const TSeen want = Expected(r.Look, frame, r.Mirrored, tint, r.X + r.DX * k - scrollX,
-                                            r.Y + r.DY * k - scrollY);
+                const TSeen want =
+                    Expected(r.Look, frame, r.Mirrored, tint, r.X + r.DX * k - scrollX, r.Y + r.DY * k - scrollY);
                 const TExtent got = ExtentOf(DXDraw.Surface, want.Pixel);
                 if (got != want.Extent) {
                     ADD_FAILURE() << "frame " << p << " (" << r.Name << " " << k << ", pattern frame " << frame
-                                  << (r.Mirrored ? " mirrored" : "") << (tint ? " tinted" : "") << "): shows "
-                                  << got << ", expected " << want.Extent;
+                                  << (r.Mirrored ? " mirrored" : "") << (tint ? " tinted" : "") << "): shows " << got
+                                  << ", expected " << want.Extent;
                     return;
                 }
                 each(p);

@@ -32,8 +32,8 @@ struct TParticleRow {
     bool operator==(const TParticleRow&) const = default;
 };
 inline std::ostream& operator<<(std::ostream& os, const TParticleRow& p) {
-    return os << "particle(" << p.X << "," << p.Y << " step " << p.DX << "," << p.DY << " anim " << p.Anim
-              << " image " << p.Image << ")";
+    return os << "particle(" << p.X << "," << p.Y << " step " << p.DX << "," << p.DY << " anim " << p.Anim << " image "
+              << p.Image << ")";
 }
 
 // How a test lets the fixture probe its boss: one frame of the boss, its hit points, and a keeper
@@ -60,8 +60,8 @@ protected:
         size_t Sounds;
     };
     TWorld SaveWorld() const {
-        TWorld w{RandomState, Player, Explode->Count, Explode->Burning, Explode->Quiet, {}, Weapon->ShotCount, {},
-                 Weapon->MissileCount, Weapon->EnemyShotCount, Sounds.size()};
+        TWorld w{RandomState,       Player, Explode->Count,       Explode->Burning,       Explode->Quiet, {},
+                 Weapon->ShotCount, {},     Weapon->MissileCount, Weapon->EnemyShotCount, Sounds.size()};
         for (int i = 0; i < ShotEntries; ++i) w.Shots[i] = Weapon->Shots[i];
         for (int i = 0; i < MissileEntries; ++i) w.PlayerMissiles[i] = Weapon->Missiles[i];
         return w;

@@ -27,8 +27,8 @@ inline std::ostream& operator<<(std::ostream& os, const TArea& a) {
 struct TStep {
     int DX, DY;
 };
-inline constexpr TStep Sweep[16] = {{0, 6},  {-3, 6},  {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
-                                    {0, -6}, {3, -6},  {6, -6}, {6, -3}, {6, 0},  {6, 3},   {6, 6},   {3, 6}};
+inline constexpr TStep Sweep[16] = {{0, 6},  {-3, 6}, {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
+                                    {0, -6}, {3, -6}, {6, -6}, {6, -3}, {6, 0},  {6, 3},   {6, 6},   {3, 6}};
 
 // A player shot or missile put in the boss's way before frame Frame, and the boss's hit points after it.
 struct THitCase {
@@ -82,8 +82,8 @@ protected:
         };
         const int R = Box.X + Box.W - 1, B = Box.Y + Box.H - 1;
         const TProbe Probes[] = {
-            {"top left", Box.X, Box.Y, Damage},   {"bottom right", R, B, Damage},  {"left of it", Box.X - 1, Box.Y, 0},
-            {"above it", Box.X, Box.Y - 1, 0},    {"right of it", R + 1, B, 0},     {"below it", R, B + 1, 0},
+            {"top left", Box.X, Box.Y, Damage}, {"bottom right", R, B, Damage}, {"left of it", Box.X - 1, Box.Y, 0},
+            {"above it", Box.X, Box.Y - 1, 0},  {"right of it", R + 1, B, 0},   {"below it", R, B + 1, 0},
         };
         for (const TProbe& p : Probes) EXPECT_EQ(LossAt(p.X, p.Y, Step), p.Loss) << Box << " " << p.Where;
     }

@@ -26,8 +26,9 @@ TEST_F(FightHealthTest, TheBarFollowsTheFightsOfLevels7To9) {
         std::function<int32_t()> Module;
     };
     const TCase Cases[] = {
-        {7, 6000, [] { WCrawler->Spawn(1000 - 780, 150, 1); }, []() -> int32_t& { return WCrawler->Slots[0].HitPoints; },
-         [] { WCrawler->Process(1000, 0); }, [] { return boss3::Report.BossHealth; }},
+        {7, 6000, [] { WCrawler->Spawn(1000 - 780, 150, 1); },
+         []() -> int32_t& { return WCrawler->Slots[0].HitPoints; }, [] { WCrawler->Process(1000, 0); },
+         [] { return boss3::Report.BossHealth; }},
         {8, 7000, [] { BossTracks->Spawn(2640, 400, 5); }, []() -> int32_t& { return BossTracks->Slots[0].HitPoints; },
          [] { BossTracks->Process(2000, 100); }, [] { return boss4::Report.BossHealth; }},
         {9, 8000, [] { Octo->Spawn(7200, 140, 2, 1); }, []() -> int32_t& { return Octo->Slots[0].HitPoints; },

@@ -100,18 +100,26 @@ TEST_F(FinalBossFight, FromSpawnThroughItsFourStagesToThePilotsRelease) {
     EXPECT_EQ(Boss->X, SX);
 
     const TStageAt Stages[] = {
-        {1, 0, SY, 0, 0, 0, 0, true},        {599, 0, SY, 0, 0, 0, 0, true},
+        {1, 0, SY, 0, 0, 0, 0, true},
+        {599, 0, SY, 0, 0, 0, 0, true},
         // Opening at 600: the body plays its 4 frames (2 frames each) and holds the last for 180
         // steps; the engines, drawn from the next frame on, loop their 3.
-        {600, 1, SY, 0, 0, 0, 0, true},      {601, 1, SY, 1, 1, 0, 0, true},
-        {603, 1, SY, 2, 0, 0, 0, true},      {605, 1, SY, 3, 2, 0, 0, true},
-        {607, 1, SY, 3, 1, 1, 0, true},      {609, 1, SY, 3, 0, 2, 0, true},
+        {600, 1, SY, 0, 0, 0, 0, true},
+        {601, 1, SY, 1, 1, 0, 0, true},
+        {603, 1, SY, 2, 0, 0, 0, true},
+        {605, 1, SY, 3, 2, 0, 0, true},
+        {607, 1, SY, 3, 1, 1, 0, true},
+        {609, 1, SY, 3, 0, 2, 0, true},
         {964, 1, SY, 3, 1, 179, 0, true},
         // The hold's end already rises a pixel; the rise's end already patrols.
-        {965, 2, SY - 1, 3, 2, 180, 0, true}, {1000, 2, SY - 36, 3, 1, 180, 0, true},
-        {1048, 2, -20, 3, 1, 180, 0, true},   {1049, 3, -21, 3, 2, 180, 1, true},
-        {1299, 3, -21, 3, 0, 180, 251, false}, {1469, 3, -21, 3, 2, 180, 0, false},
-        {1470, 3, -21, 3, 0, 180, 1, false},   {1551, 3, -21, 3, 0, 180, 82, true},
+        {965, 2, SY - 1, 3, 2, 180, 0, true},
+        {1000, 2, SY - 36, 3, 1, 180, 0, true},
+        {1048, 2, -20, 3, 1, 180, 0, true},
+        {1049, 3, -21, 3, 2, 180, 1, true},
+        {1299, 3, -21, 3, 0, 180, 251, false},
+        {1469, 3, -21, 3, 2, 180, 0, false},
+        {1470, 3, -21, 3, 0, 180, 1, false},
+        {1551, 3, -21, 3, 0, 180, 82, true},
     };
     // The box of a frame, from its tick T: while waiting (X+220, Y+120, W-440, H-90); from the
     // opening on, (X+60, Y+100, W-120, H-240) on odd T and (X+250, Y+120, W-500, H-90) on even T.
@@ -120,18 +128,18 @@ TEST_F(FinalBossFight, FromSpawnThroughItsFourStagesToThePilotsRelease) {
     const std::map<int, TArea> Boxes = {
         {1, {SX + 220, SY + 120, W - 440, H - 90}},  // T 11
         {2, {SX + 220, SY + 120, W - 440, H - 90}},
-        {601, Wide(SX, SY)},    // T 611
+        {601, Wide(SX, SY)},  // T 611
         {602, Narrow(SX, SY)},
         {1000, Narrow(SX, SY - 35)},  // rising
         {1001, Wide(SX, SY - 36)},
-        {1300, Narrow(6648, -21)},    // patrolling
+        {1300, Narrow(6648, -21)},  // patrolling
         {1301, Wide(6650, -21)},
         {KillFrame + 1, {}},  // gone
     };
     const THitCase Hits[] = {
-        {2, false, SX + 300, SY + 200, 100, 9900},  // the waiting box
-        {601, true, SX + 70, SY + 106, 200, 9700},  // the wide box, outside the narrow one
-        {602, false, SX + 70, SY + 106, 100, 9700}, // the same place on a narrow frame
+        {2, false, SX + 300, SY + 200, 100, 9900},   // the waiting box
+        {601, true, SX + 70, SY + 106, 200, 9700},   // the wide box, outside the narrow one
+        {602, false, SX + 70, SY + 106, 100, 9700},  // the same place on a narrow frame
         {604, false, SX + 300, SY + 200, 100, 9600},
         {KillFrame, false, PatrolX(KillFrame - 1) + 100, -21 + 104, 100, -50},
     };
@@ -300,9 +308,9 @@ TEST_F(FinalBossFight, FromSpawnThroughItsFourStagesToThePilotsRelease) {
     struct TDebris {
         int DX, DY, Spread, Least;
     };
-    const TDebris Pieces[12] = {{250, 70, 2, 1}, {276, 85, 2, 1}, {285, 38, 2, 1},  {328, 141, 3, 3},
-                                {406, 26, 3, 3}, {288, 26, 2, 1}, {220, 8, 3, 3},   {337, 8, 3, 3},
-                                {242, 145, 3, 3}, {33, 27, 3, 3}, {223, 69, 3, 3},  {358, 69, 3, 3}};
+    const TDebris Pieces[12] = {{250, 70, 2, 1},  {276, 85, 2, 1}, {285, 38, 2, 1}, {328, 141, 3, 3},
+                                {406, 26, 3, 3},  {288, 26, 2, 1}, {220, 8, 3, 3},  {337, 8, 3, 3},
+                                {242, 145, 3, 3}, {33, 27, 3, 3},  {223, 69, 3, 3}, {358, 69, 3, 3}};
     for (int k = 0; k < 12; ++k) {
         const int Sign = Random(2) == 0 ? -1 : 1;
         const int Size = Random(Pieces[k].Spread) + Pieces[k].Least;

@@ -164,11 +164,12 @@ TEST_F(BirdBreathTest, WaitingAndOpeningItLaunchesABeakEvery60TicksAndMissilePai
     std::vector<TBeakLog> beaks;
     Frames(1, nullptr, &missiles, &beaks);
     EXPECT_EQ(beaks, (std::vector<TBeakLog>{TBeakLog{StartX + 260, StartY + 20, 1}}));
-    EXPECT_EQ(missiles, (std::vector<TMissileLog>{{StartX + 260, StartY + 45, 0, 10}, {StartX + 340, StartY + 45, 0, 10}}));
+    EXPECT_EQ(missiles,
+              (std::vector<TMissileLog>{{StartX + 260, StartY + 45, 0, 10}, {StartX + 340, StartY + 45, 0, 10}}));
     // Up to the end of the opening: ticks 1 to 964.
     Frames(963, nullptr, &missiles, &beaks);
-    EXPECT_EQ(beaks.size(), 17u);          // 1, 61, ..., 961
-    EXPECT_EQ(missiles.size(), 2u * 25);   // 1, 41, ..., 961
+    EXPECT_EQ(beaks.size(), 17u);         // 1, 61, ..., 961
+    EXPECT_EQ(missiles.size(), 2u * 25);  // 1, 41, ..., 961
     // None while it rises.
     beaks.clear();
     missiles.clear();
@@ -187,10 +188,10 @@ TEST_F(BirdBreathTest, TheHitBoxGoesWithTheStageAndFromTheOpeningOnWithTheTicksP
     // Waiting (X+220, Y+120, W-440, H-90); odd ticks (X+60, Y+100, W-120, H-240); even ticks
     // (X+250, Y+120, W-500, H-90).
     const TCase cases[] = {
-        {"waiting, middle", 0, 0, 320, 200, true},   {"waiting, left wing", 0, 0, 100, 130, false},
+        {"waiting, middle", 0, 0, 320, 200, true},      {"waiting, left wing", 0, 0, 100, 130, false},
         {"waiting, right edge", 0, 1, 425, 200, false}, {"odd, left wing", 1, 0, 100, 130, true},
-        {"odd, below", 1, 2, 320, 200, false},        {"even, middle", 1, 1, 320, 200, true},
-        {"even, left wing", 3, 1, 100, 130, false},   {"even, right of it", 2, 5, 400, 200, false},
+        {"odd, below", 1, 2, 320, 200, false},          {"even, middle", 1, 1, 320, 200, true},
+        {"even, left wing", 3, 1, 100, 130, false},     {"even, right of it", 2, 5, 400, 200, false},
         {"odd, right wing", 2, 4, 575, 130, true},
     };
     for (const TCase& c : cases) {
@@ -361,9 +362,9 @@ TEST_F(BirdBreathTest, ItsDeathFlingsTwelvePiecesBurstsAndReleasesThePilotFromWh
     struct TPiece {
         int DX, DY, Spread, Least;
     };
-    const TPiece pieces[12] = {{250, 70, 2, 1},  {276, 85, 2, 1}, {285, 38, 2, 1},  {328, 141, 3, 3},
-                               {406, 26, 3, 3},  {288, 26, 2, 1}, {220, 8, 3, 3},   {337, 8, 3, 3},
-                               {242, 145, 3, 3}, {33, 27, 3, 3},  {223, 69, 3, 3},  {358, 69, 3, 3}};
+    const TPiece pieces[12] = {{250, 70, 2, 1},  {276, 85, 2, 1}, {285, 38, 2, 1}, {328, 141, 3, 3},
+                               {406, 26, 3, 3},  {288, 26, 2, 1}, {220, 8, 3, 3},  {337, 8, 3, 3},
+                               {242, 145, 3, 3}, {33, 27, 3, 3},  {223, 69, 3, 3}, {358, 69, 3, 3}};
     for (int k = 0; k < 12; ++k) {
         const int sign = RandomSign();
         const int size = Random(pieces[k].Spread) + pieces[k].Least;

@@ -90,32 +90,50 @@ TEST_F(PilotFight, FromTheMachineToTheEndOfTheLevel) {
     const TPilotAt Table[] = {
         // The drop, 5 px a frame; the landing image plays from 150 px above the ground and holds
         // its last frame for 15 steps of 2 frames.
-        {1, 0, PX0, 99, 0, false, 0},    {2, 0, PX0, 104, 0, false, 0},   {3, 0, PX0, 109, 1, false, 0},
-        {7, 0, PX0, 129, 3, false, 0},   {9, 0, PX0, 139, 3, false, 1},   {31, 0, PX0, 249, 3, false, 12},
-        {32, 0, PX0, 250, 3, false, 12}, {36, 0, PX0, 250, 3, false, 14},
+        {1, 0, PX0, 99, 0, false, 0},
+        {2, 0, PX0, 104, 0, false, 0},
+        {3, 0, PX0, 109, 1, false, 0},
+        {7, 0, PX0, 129, 3, false, 0},
+        {9, 0, PX0, 139, 3, false, 1},
+        {31, 0, PX0, 249, 3, false, 12},
+        {32, 0, PX0, 250, 3, false, 12},
+        {36, 0, PX0, 250, 3, false, 14},
         // It walks from walk frame 4, 12 px to the right, 3 px a frame to the left.
-        {37, 3, PX0 + 9, 250, 5, false, 1}, {40, 3, PX0, 250, 0, false, 4},
+        {37, 3, PX0 + 9, 250, 5, false, 1},
+        {40, 3, PX0, 250, 0, false, 4},
         // 218 px from the player: it shoots (the random draw gives 1), a level shot every 8 frames.
-        {41, 5, PX0 - 3, 250, 1, false, 1}, {42, 5, PX0 - 3, 250, 0, false, 2},
-        {159, 5, PX0 - 3, 250, 1, false, 119}, {160, 3, PX0 - 3, 250, 0, false, 0},
+        {41, 5, PX0 - 3, 250, 1, false, 1},
+        {42, 5, PX0 - 3, 250, 0, false, 2},
+        {159, 5, PX0 - 3, 250, 1, false, 119},
+        {160, 3, PX0 - 3, 250, 0, false, 0},
         // Still at that distance and not yet jumped: it jumps (the draw gives 0), 6 px a frame,
         // 2 px up a frame; the image climbs every 2 frames and holds until the 30th jump frame,
         // then falls back, 4 px down a frame and 1 more at each step back.
-        {161, 1, 7393, 248, 0, false, 1}, {168, 1, 7351, 234, 4, false, 8},
-        {170, 1, 7339, 230, 4, false, 10}, {189, 1, 7225, 192, 4, false, 29},
-        {190, 1, 7219, 196, 4, false, 30}, {192, 1, 7207, 205, 3, false, 32},
+        {161, 1, 7393, 248, 0, false, 1},
+        {168, 1, 7351, 234, 4, false, 8},
+        {170, 1, 7339, 230, 4, false, 10},
+        {189, 1, 7225, 192, 4, false, 29},
+        {190, 1, 7219, 196, 4, false, 30},
+        {192, 1, 7207, 205, 3, false, 32},
         {198, 3, 7171, 232, 0, false, 0},
         // Down to the ground 3 px a frame as it walks on.
-        {199, 3, 7168, 235, 1, false, 1}, {204, 3, 7153, 250, 6, false, 6}, {206, 3, 7147, 250, 0, false, 8},
+        {199, 3, 7168, 235, 1, false, 1},
+        {204, 3, 7153, 250, 6, false, 6},
+        {206, 3, 7147, 250, 0, false, 8},
         // 64 px past the player on walk frame 0: it turns, 2 frames a step over its 4 frames, and
         // walks right from walk frame 6, drawn mirrored.
-        {222, 4, 7099, 250, 0, false, 0}, {223, 4, 7099, 250, 1, false, 0}, {229, 3, 7099, 250, 6, true, 0},
+        {222, 4, 7099, 250, 0, false, 0},
+        {223, 4, 7099, 250, 1, false, 0},
+        {229, 3, 7099, 250, 6, true, 0},
         {230, 3, 7102, 250, 7, true, 1},
         // Within 30 px after more than 20 walking frames: the close attack, 60 frames.
-        {249, 3, 7159, 250, 2, true, 20}, {250, 2, 7162, 250, 1, true, 1},
-        {309, 3, 7162, 250, 0, true, 0}, {310, 3, 7165, 250, 1, true, 1},
+        {249, 3, 7159, 250, 2, true, 20},
+        {250, 2, 7162, 250, 1, true, 1},
+        {309, 3, 7162, 250, 0, true, 0},
+        {310, 3, 7165, 250, 1, true, 1},
         // Shot down on 335: its step still runs; then nothing.
-        {PilotKill, 3, 7240, 250, 2, true, 26}, {PilotLast, 3, 7240, 250, 2, true, 26},
+        {PilotKill, 3, 7240, 250, 2, true, 26},
+        {PilotLast, 3, 7240, 250, 2, true, 26},
     };
     struct THitCase {
         int Frame, X, Y, Damage, HitPoints;
@@ -127,10 +145,14 @@ TEST_F(PilotFight, FromTheMachineToTheEndOfTheLevel) {
     };
     auto Tinted = [](int f) { return (f >= 100 && f <= 103) || (f >= 240 && f <= 243) || f == PilotKill; };
     const std::map<int, TArea> Probes = {
-        {1, {}},  {37, {}},  // dropping and landing: no box, also on the frame it starts walking
-        {38, {7444, 265, 40, 90}},   {42, {7432, 265, 60, 90}},  // walking; shooting (the wider image)
-        {162, {7423, 263, 40, 90}},  {223, {7129, 265, 40, 90}}, // jumping; turning
-        {251, {7192, 265, 50, 90}},  {PilotKill + 1, {}},        // attacking; dead
+        {1, {}},
+        {37, {}},  // dropping and landing: no box, also on the frame it starts walking
+        {38, {7444, 265, 40, 90}},
+        {42, {7432, 265, 60, 90}},  // walking; shooting (the wider image)
+        {162, {7423, 263, 40, 90}},
+        {223, {7129, 265, 40, 90}},  // jumping; turning
+        {251, {7192, 265, 50, 90}},
+        {PilotKill + 1, {}},  // attacking; dead
     };
 
     std::vector<std::pair<int, TShotLog>> Shots;
@@ -182,14 +204,12 @@ TEST_F(PilotFight, FromTheMachineToTheEndOfTheLevel) {
             EXPECT_EQ(S().Y, t.Y);
             EXPECT_EQ(S().Frame[t.State], t.ImageFrame);
             EXPECT_EQ(S().FacingRight, t.Right);
-            const int Count = t.State == 1 ? S().JumpCounter
+            const int Count = t.State == 1   ? S().JumpCounter
                               : t.State == 2 ? S().AttackTimer
                               : t.State == 5 ? S().FireTimer
                                              : S().StepCount;
             EXPECT_EQ(Count, t.Count);
-            if (t.State != 0) {
-                EXPECT_EQ(S().GroundY, LandY);
-            }
+            if (t.State != 0) { EXPECT_EQ(S().GroundY, LandY); }
         }
         if (f == 229) {
             EXPECT_EQ(S().Variant, 2);
@@ -264,12 +284,12 @@ TEST_F(BeakFight, FromItsLaunchToTheJewelItLeaves) {
     // (DX div 2, DY div 3) of its heading: straight up for 20 frames, then one heading a frame
     // toward the player on the right (an odd heading keeps the last step).
     const TBeakAt Table[] = {
-        {1, BX0, 79, 0, 0, 0, 0, 0},      {2, BX0, 74, 0, 0, 1, 1, 0},      {4, BX0, 64, 0, 0, 2, 2, 0},
-        {10, BX0, 34, 0, 0, 5, 5, 0},     {11, BX0, 29, 0, 0, 5, 5, 0},     {12, BX0, 31, 0, 1, 6, 5, 0},
-        {16, BX0, 39, 0, 3, 8, 5, 0},     {17, BX0, 41, 0, 3, 8, 5, 0},     {18, BX0, 41, 1, 0, 9, 5, 0},
-        {20, BX0, 37, 1, 1, 9, 5, 0},     {22, BX0, 33, 1, 0, 9, 5, 0},     {37, BX0, 3, 1, 1, 9, 5, 0},
-        {38, BX0, 1, 1, 0, 9, 5, 1},      {39, BX0 + 1, -1, 1, 0, 9, 5, 2}, {40, BX0 + 2, -3, 1, 1, 9, 5, 3},
-        {41, BX0 + 6, -5, 1, 1, 9, 5, 4}, {42, BX0 + 10, -7, 1, 0, 9, 5, 5}, {43, BX0 + 14, -8, 1, 0, 9, 5, 6},
+        {1, BX0, 79, 0, 0, 0, 0, 0},       {2, BX0, 74, 0, 0, 1, 1, 0},       {4, BX0, 64, 0, 0, 2, 2, 0},
+        {10, BX0, 34, 0, 0, 5, 5, 0},      {11, BX0, 29, 0, 0, 5, 5, 0},      {12, BX0, 31, 0, 1, 6, 5, 0},
+        {16, BX0, 39, 0, 3, 8, 5, 0},      {17, BX0, 41, 0, 3, 8, 5, 0},      {18, BX0, 41, 1, 0, 9, 5, 0},
+        {20, BX0, 37, 1, 1, 9, 5, 0},      {22, BX0, 33, 1, 0, 9, 5, 0},      {37, BX0, 3, 1, 1, 9, 5, 0},
+        {38, BX0, 1, 1, 0, 9, 5, 1},       {39, BX0 + 1, -1, 1, 0, 9, 5, 2},  {40, BX0 + 2, -3, 1, 1, 9, 5, 3},
+        {41, BX0 + 6, -5, 1, 1, 9, 5, 4},  {42, BX0 + 10, -7, 1, 0, 9, 5, 5}, {43, BX0 + 14, -8, 1, 0, 9, 5, 6},
         {44, BX0 + 18, -9, 1, 1, 9, 5, 7}, {45, BX0 + 22, -9, 1, 1, 9, 5, 8}, {49, BX0 + 38, -9, 1, 1, 9, 5, 8},
     };
     // The frames of the climb's effects: the frame, the random state and the beak before it.
@@ -320,8 +340,7 @@ TEST_F(BeakFight, FromItsLaunchToTheJewelItLeaves) {
         // Drawn in the flash tint for 4 frames.
         if (f < BeakKill) {
             const uint32_t c = Color(Before.Image, Before.Frame);
-            EXPECT_EQ(At(Before.X - ScrollX + 48, Before.Y + 32 - ScrollY),
-                      Pix(f >= 5 && f <= 8 ? FlashTinted(c) : c));
+            EXPECT_EQ(At(Before.X - ScrollX + 48, Before.Y + 32 - ScrollY), Pix(f >= 5 && f <= 8 ? FlashTinted(c) : c));
         }
         // The puffs of its climb, and the spark of the hit between them: on odd puffs one of
         // animation 3 (with three of animation 0 on the first, falling 0, 1 and 1); on even ones one of
@@ -364,16 +383,13 @@ TEST_F(BeakFight, FromItsLaunchToTheJewelItLeaves) {
             EXPECT_EQ(S().RiseSteps, t.RiseSteps);
             EXPECT_EQ(S().PuffCount, t.Puffs);
             EXPECT_EQ(S().Direction, t.Direction);
-            if (f == 38) {
-                EXPECT_EQ(S().WantDirection, 8) << "aimed at the player straight to the right";
-            }
+            if (f == 38) { EXPECT_EQ(S().WantDirection, 8) << "aimed at the player straight to the right"; }
         }
     }
     EXPECT_EQ(Next, std::size(Table));
     EXPECT_FALSE(S().Active);
     EXPECT_EQ(Beaks->Count, 0);
     EXPECT_EQ(Player.Score, 120);
-
 
     // Its death by the missile: the spark, the missile's burst, the jolt, then one piece (the sign,
     // its size up to 3, its fall of 6 to 11), a small burst and a jewel of a random kind.

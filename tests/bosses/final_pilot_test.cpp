@@ -25,8 +25,12 @@ protected:
         LateBossTest::SetUp();
         // Landing 8 frames of 2, jump 4 of 2, attack 6, walk 8, turn 5, shoot 6, of 1 each.
         WriteBossSet("fbpilot", "fbp",
-                     {{PilotW, PilotH, 8, 2}, {PilotW, PilotH, 4, 2}, {PilotW, PilotH, 6, 1}, {PilotW, PilotH, 8, 1},
-                      {PilotW, PilotH, 5, 1}, {PilotW, PilotH, 6, 1}});
+                     {{PilotW, PilotH, 8, 2},
+                      {PilotW, PilotH, 4, 2},
+                      {PilotW, PilotH, 6, 1},
+                      {PilotW, PilotH, 8, 1},
+                      {PilotW, PilotH, 5, 1},
+                      {PilotW, PilotH, 6, 1}});
         WriteBossSet("fbpilotd", "fbpd", {{24, 24, 3, 2}});
         Pilot = std::make_unique<TFBpilot>(&DXDraw, Explode.get(), Jewel.get());
         Pilot->Weapon = Weapon.get();

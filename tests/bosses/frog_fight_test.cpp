@@ -67,9 +67,21 @@ protected:
                         int32_t Frame[3], Timer[3];
                         int FrogCount;
                         TFrogmanSlot Slot;
-                    } k{Machine->Active, Machine->Engaged, Machine->GoingRight, Machine->MissileLock,
-                        Machine->HitPoints, Machine->Variant, Machine->FlashTimer, Machine->PhaseTimer,
-                        Machine->X, Machine->Y, Machine->State, boss2::FrameCounter, {}, {}, Frog->Count,
+                    } k{Machine->Active,
+                        Machine->Engaged,
+                        Machine->GoingRight,
+                        Machine->MissileLock,
+                        Machine->HitPoints,
+                        Machine->Variant,
+                        Machine->FlashTimer,
+                        Machine->PhaseTimer,
+                        Machine->X,
+                        Machine->Y,
+                        Machine->State,
+                        boss2::FrameCounter,
+                        {},
+                        {},
+                        Frog->Count,
                         Frog->Slots[0]};
                     std::memcpy(k.Frame, Machine->PartFrame, sizeof k.Frame);
                     std::memcpy(k.Timer, Machine->PartFrameTimer, sizeof k.Timer);
@@ -164,9 +176,7 @@ TEST_F(FrogFightTest, TheMachinesFightFromSpawnToDeath) {
         Clear();
         Machine->Process(SX, SY);
         if (n == 0) PlacePlayer(13600, 900, 20, 40);
-        if (n < 5) {
-            EXPECT_TRUE(Shows(260 + 132 + 5, y - SY - 85 + 5, 2, TopDrawn[n])) << n;
-        }
+        if (n < 5) { EXPECT_TRUE(Shows(260 + 132 + 5, y - SY - 85 + 5, 2, TopDrawn[n])) << n; }
         if (n < 61) {
             EXPECT_EQ(Machine->State, Rising) << n;
             EXPECT_EQ(Machine->Y, 719 - n);
@@ -186,8 +196,8 @@ TEST_F(FrogFightTest, TheMachinesFightFromSpawnToDeath) {
         int Frame, X;
         bool Right;
     };
-    const TTurn Turns[] = {{107, 12639, true},  {241, 13041, false}, {375, 12639, true},
-                           {509, 13041, false}, {643, 12639, true},  {777, 13041, false},
+    const TTurn Turns[] = {{107, 12639, true},  {241, 13041, false},  {375, 12639, true},
+                           {509, 13041, false}, {643, 12639, true},   {777, 13041, false},
                            {911, 12639, true},  {1045, 13041, false}, {1179, 12639, true}};
     int bombs = 0, sprays = 0;
     size_t turn = 0;
@@ -303,9 +313,7 @@ TEST_F(FrogFightTest, TheMachinesFightFromSpawnToDeath) {
         const int x = Machine->X, y = Machine->Y;
         Clear();
         Machine->Process(SX, SY);
-        if (n == 0) {
-            EXPECT_EQ(Machine->HitPoints, 5980);
-        }
+        if (n == 0) { EXPECT_EQ(Machine->HitPoints, 5980); }
         EXPECT_TRUE(Shows(x - SX + 5, y - SY + 5, 0, 0, n < 16)) << n;
         EXPECT_EQ(Machine->Variant, n < 15 ? 1 : 0) << n;
     }
@@ -387,9 +395,7 @@ TEST_F(FrogFightTest, TheFrogMansFightFromHisDropToHisDeath) {
         if (frames < 8) PutShot(X + 40, dropY + 40, 10);
         Clear();
         Frog->Process(SX, SY);
-        if (frames < 8) {
-            EXPECT_TRUE(Shows(X - SX + 5, dropY - SY + 5, 0, Fall[frames], false, FallBase)) << frames;
-        }
+        if (frames < 8) { EXPECT_TRUE(Shows(X - SX + 5, dropY - SY + 5, 0, Fall[frames], false, FallBase)) << frames; }
         ++frames;
         ASSERT_EQ(boss2::Report.BossHealth, 1);
     }
@@ -408,12 +414,8 @@ TEST_F(FrogFightTest, TheFrogMansFightFromHisDropToHisDeath) {
     // On the ground: snapped onto the floor, reporting, walking left at the player 3 px a frame
     // through his 4 walk frames; the body box, then within 30 the close state and box.
     PlacePlayer(X - 1000, 700, 20, 40);
-    auto Body = [&](bool right) {
-        return THitArea{F().X + (right ? 26 : 54), F().Y + 12, FrogW - 80, FrogH - 32};
-    };
-    auto Reach = [&](bool right) {
-        return THitArea{F().X + (right ? 28 : 4), F().Y + 40, FrogW - 32, FrogH - 128};
-    };
+    auto Body = [&](bool right) { return THitArea{F().X + (right ? 26 : 54), F().Y + 12, FrogW - 80, FrogH - 32}; };
+    auto Reach = [&](bool right) { return THitArea{F().X + (right ? 28 : 4), F().Y + 40, FrogW - 32, FrogH - 128}; };
     EXPECT_EQ(BoxMismatch(FrogProbe(), Body(false)), "") << "from the height he landed at";
     const int Walk[6] = {0, 1, 2, 3, 0, 1};
     for (int n = 0; n < 6; ++n) {
@@ -425,9 +427,7 @@ TEST_F(FrogFightTest, TheFrogMansFightFromHisDropToHisDeath) {
         EXPECT_EQ(F().Y, FloorY - (FrogH - 16));
         EXPECT_EQ(F().State, Walking);
         EXPECT_EQ(boss2::Report.BossHealth, 2000);
-        if (n == 0) {
-            EXPECT_EQ(BoxMismatch(FrogProbe(), Body(false)), "") << "on the ground";
-        }
+        if (n == 0) { EXPECT_EQ(BoxMismatch(FrogProbe(), Body(false)), "") << "on the ground"; }
     }
 
     // His centre after the next step is X + 80 - 3; the player's 30 to its left.
@@ -457,9 +457,7 @@ TEST_F(FrogFightTest, TheFrogMansFightFromHisDropToHisDeath) {
     const int WaitAfter[6] = {1, 0, 1, 0, 1, 0};
     const int x = F().X;
     for (int n = 0; n < 6; ++n) {
-        if (n == 1) {
-            EXPECT_EQ(BoxMismatch(FrogProbe(), Body(false)), "") << "waiting";
-        }
+        if (n == 1) { EXPECT_EQ(BoxMismatch(FrogProbe(), Body(false)), "") << "waiting"; }
         Frog->Process(SX, SY);
         EXPECT_EQ(F().Frame[Resting], WaitAfter[n]) << n;
         EXPECT_EQ(F().State, n < 5 ? Resting : Walking) << n;

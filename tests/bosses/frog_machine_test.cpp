@@ -47,7 +47,8 @@ protected:
                                        {40, 40, 2, 2}});
         std::vector<multi_image_sets::TImage> pieces(9, {24, 24, 2, 2});
         multi_image_sets::WriteImages(Dir, "boss2d", pieces, 120);
-        multi_image_sets::WriteImages(Dir, "frogman", {{FrogW, FrogH, 4, 1}, {FrogW, FrogH, 3, 1}, {FrogW, FrogH, 2, 1}});
+        multi_image_sets::WriteImages(Dir, "frogman",
+                                      {{FrogW, FrogH, 4, 1}, {FrogW, FrogH, 3, 1}, {FrogW, FrogH, 2, 1}});
         multi_image_sets::WriteImages(Dir, "frogmand", {{120, 120, 3, 2}}, FallBase);
         std::memcpy(SavedMap, CollisionMap, sizeof SavedMap);
         std::memset(CollisionMap, 0, sizeof(TCollisionBox) * CollisionMapSize);
@@ -305,8 +306,8 @@ TEST_F(FrogMachineTest, DestroyedTheMachineGoesWithNineDebrisPiecesAndReleasesTh
     HitSpark(RefExplode.get(), 13100, 760);
     int32_t x = 12960, y = 720;
     HitShake(x, y);
-    const int32_t offsets[9][2] = {{108, 8}, {60, 32}, {200, 32}, {147, 100}, {132, -50},
-                                   {108, 0}, {140, 120}, {0, 0}, {200, 0}};
+    const int32_t offsets[9][2] = {{108, 8}, {60, 32},   {200, 32}, {147, 100}, {132, -50},
+                                   {108, 0}, {140, 120}, {0, 0},    {200, 0}};
     for (int k = 0; k < 9; ++k) {
         int32_t dx;
         if (k == 1 || k == 7) {
@@ -488,8 +489,8 @@ TEST_F(FrogMachineTest, TheFrogMansBoxesInBothFacings) {
             bool Hits;
         };
         const TProbe Probes[] = {
-            {L, T + c.H / 2, true},          {L - 1, T + c.H / 2, false},      {L + c.W - 1, T + c.H / 2, true},
-            {L + c.W, T + c.H / 2, false},   {L + c.W / 2, T, true},           {L + c.W / 2, T - 1, false},
+            {L, T + c.H / 2, true},           {L - 1, T + c.H / 2, false},   {L + c.W - 1, T + c.H / 2, true},
+            {L + c.W, T + c.H / 2, false},    {L + c.W / 2, T, true},        {L + c.W / 2, T - 1, false},
             {L + c.W / 2, T + c.H - 1, true}, {L + c.W / 2, T + c.H, false},
         };
         for (const TProbe& p : Probes) {
@@ -561,8 +562,12 @@ TEST_F(FrogMachineTest, AtTheEndOfAWaitHeStrikesAtOnceWhenThePlayerIsClose) {
 // exhaust behind it in the drives' frame.
 TEST_F(FrogMachineTest, TheMachinesPartsAreDrawnAroundIt) {
     // boss2.spr again, images 0 and 1 all key colour.
-    const multi_image_sets::TImage Images[6] = {
-        {MachineW, MachineH, 1, 1}, {MachineW, 160, 1, 1}, {96, 96, 4, 1}, {64, 48, 3, 1}, {80, 60, 2, 2}, {40, 40, 2, 2}};
+    const multi_image_sets::TImage Images[6] = {{MachineW, MachineH, 1, 1},
+                                                {MachineW, 160, 1, 1},
+                                                {96, 96, 4, 1},
+                                                {64, 48, 3, 1},
+                                                {80, 60, 2, 2},
+                                                {40, 40, 2, 2}};
     TSprDesc Desc;
     Desc.Mirrored = true;
     Desc.Flash = true;
@@ -572,7 +577,8 @@ TEST_F(FrogMachineTest, TheMachinesPartsAreDrawnAroundIt) {
         for (int y = 0; y < m.H; ++y)
             for (int x = 0; x < m.W * m.Frames; ++x) Indices[size_t(y) * m.W * m.Frames + x] = uint8_t(1 + x / m.W);
         std::vector<uint32_t> Palette{0};
-        for (int f = 0; f < m.Frames; ++f) Palette.push_back(i < 2 ? RGBColor(255, 0, 255) : StripColor(60 + 10 * i, f));
+        for (int f = 0; f < m.Frames; ++f)
+            Palette.push_back(i < 2 ? RGBColor(255, 0, 255) : StripColor(60 + 10 * i, f));
         const std::string Bmp = "seethrough_" + std::to_string(i) + ".bmp";
         Dir.Write(Bmp, WriteBmp8(m.W * m.Frames, m.H, Indices, Palette));
         TSprImageDesc D = Img(Bmp, m.W, m.H, m.Frames, m.Delay);

@@ -20,7 +20,7 @@ using namespace fight_fixture_c;
 using boss_fixture::ChainLinks;
 
 constexpr int W0 = 240, H0 = 260, BodyFrames = 3;  // the body
-constexpr int W1 = 64, H1 = 64, HeadFrames = 2;     // a flail head
+constexpr int W1 = 64, H1 = 64, HeadFrames = 2;    // a flail head
 constexpr int W2 = 64, H2 = 150, HandFrames = 4, HandDelay = 2;
 constexpr int W5 = 120, H5 = 140, ArmFrames = 4;
 constexpr int LinkSize = 6;
@@ -34,8 +34,11 @@ protected:
         FightTest::SetUp();
         boss7::GunCount = boss7::SweepIndex = 0;
         WriteBossSet("brutmain", "brutm",
-                     {{W0, H0, BodyFrames, 1}, {W1, H1, HeadFrames, 1}, {W2, H2, HandFrames, HandDelay},
-                      {LinkSize, LinkSize, 1, 1}, {LinkSize, LinkSize, 1, 1}});
+                     {{W0, H0, BodyFrames, 1},
+                      {W1, H1, HeadFrames, 1},
+                      {W2, H2, HandFrames, HandDelay},
+                      {LinkSize, LinkSize, 1, 1},
+                      {LinkSize, LinkSize, 1, 1}});
         WriteBossSet("brutarms", "bruta", {{W5, H5, ArmFrames, 1}}, ArmBase);
         Probe = std::make_unique<TBrutus>(&DXDraw, nullptr, nullptr);
         Probe->LoadSprites(Path);
@@ -175,34 +178,48 @@ TEST_F(GiantFight, FromSpawnThroughTwoWalksAndAnArmCycleToTheBurningWreck) {
         // The body loops its 3 frames; the right hand plays forward every 2 frames while gripping,
         // back to 0 after; the arms come out at 800 and hold on their last frame but one, on their
         // last while the flail heads are out (from 900, looping their 2 frames).
-        {1, 1, 0, 0, 0, 0, 1, false, false},          {2, 2, 0, 0, 0, 0, 2, false, false},
-        {3, 0, 0, 0, 0, 0, 3, false, false},          {505, 505 % 3, 0, 0, 0, 0, 505, false, false},
-        {506, 506 % 3, 0, 1, 0, 0, 506, false, false}, {508, 508 % 3, 0, 2, 0, 0, 508, false, false},
-        {510, 510 % 3, 0, 3, 0, 0, 510, false, false}, {512, 512 % 3, 0, 3, 0, 0, 512, false, false},
-        {520, 520 % 3, 0, 3, 0, 0, 520, false, false}, {522, 522 % 3, 0, 2, 0, 0, 522, false, false},
-        {526, 526 % 3, 0, 0, 0, 0, 526, false, false}, {799, 799 % 3, 0, 0, 0, 0, 799, false, false},
-        {800, 800 % 3, 0, 0, 0, 0, 800, true, false},  {801, 801 % 3, 0, 0, 1, 0, 801, true, false},
-        {802, 802 % 3, 0, 0, 2, 0, 802, true, false},  {803, 803 % 3, 0, 0, 2, 0, 803, true, false},
-        {900, 900 % 3, 0, 0, 2, 0, 900, true, true},   {901, 901 % 3, 0, 0, 3, 1, 901, true, true},
-        {902, 902 % 3, 0, 0, 3, 0, 902, true, true},   {1500, 1500 % 3, 3, 0, 2, 0, 1500, true, false},
-        {1501, 1501 % 3, 3, 0, 2, 0, 1501, true, false}, {1600, 1600 % 3, 3, 0, 2, 0, 1600, false, false},
-        {1601, 1601 % 3, 3, 0, 1, 0, 1601, false, false}, {1602, 1602 % 3, 2, 0, 0, 0, 1602, false, false},
+        {1, 1, 0, 0, 0, 0, 1, false, false},
+        {2, 2, 0, 0, 0, 0, 2, false, false},
+        {3, 0, 0, 0, 0, 0, 3, false, false},
+        {505, 505 % 3, 0, 0, 0, 0, 505, false, false},
+        {506, 506 % 3, 0, 1, 0, 0, 506, false, false},
+        {508, 508 % 3, 0, 2, 0, 0, 508, false, false},
+        {510, 510 % 3, 0, 3, 0, 0, 510, false, false},
+        {512, 512 % 3, 0, 3, 0, 0, 512, false, false},
+        {520, 520 % 3, 0, 3, 0, 0, 520, false, false},
+        {522, 522 % 3, 0, 2, 0, 0, 522, false, false},
+        {526, 526 % 3, 0, 0, 0, 0, 526, false, false},
+        {799, 799 % 3, 0, 0, 0, 0, 799, false, false},
+        {800, 800 % 3, 0, 0, 0, 0, 800, true, false},
+        {801, 801 % 3, 0, 0, 1, 0, 801, true, false},
+        {802, 802 % 3, 0, 0, 2, 0, 802, true, false},
+        {803, 803 % 3, 0, 0, 2, 0, 803, true, false},
+        {900, 900 % 3, 0, 0, 2, 0, 900, true, true},
+        {901, 901 % 3, 0, 0, 3, 1, 901, true, true},
+        {902, 902 % 3, 0, 0, 3, 0, 902, true, true},
+        {1500, 1500 % 3, 3, 0, 2, 0, 1500, true, false},
+        {1501, 1501 % 3, 3, 0, 2, 0, 1501, true, false},
+        {1600, 1600 % 3, 3, 0, 2, 0, 1600, false, false},
+        {1601, 1601 % 3, 3, 0, 1, 0, 1601, false, false},
+        {1602, 1602 % 3, 2, 0, 0, 0, 1602, false, false},
         // (The left hand leads the steps to the left, from 1492 and 1582.)
         // The arm cycle goes back from 1700 to 600: passes of 1100 frames.
-        {1700, 1700 % 3, 0, 0, 0, 0, 1700, false, false}, {1701, 1701 % 3, 0, 0, 0, 0, 601, false, false},
+        {1700, 1700 % 3, 0, 0, 0, 0, 1700, false, false},
+        {1701, 1701 % 3, 0, 0, 0, 0, 601, false, false},
         {1900, 1900 % 3, 0, 0, 0, 0, 800, true, false},
         // The wreck shows body frame 2; its arms keep coming out, its arm cycle stops.
-        {KillFrame, 2, 0, 3, 2, 0, 859, true, false}, {LastFrame, 2, 0, 0, 2, 0, 859, true, false},
+        {KillFrame, 2, 0, 3, 2, 0, 859, true, false},
+        {LastFrame, 2, 0, 0, 2, 0, 859, true, false},
     };
     const THitCase Hits[] = {
-        {2, false, SX + 100, SY + 100, 100, 9900},  // the body's box
-        {3, true, SX + 100, SY + 170, 200, 9700},   // a missile on the lower body
-        {4, false, SX + 100, SY + 100, 100, 9700},  // the body, on the left hand's frame
+        {2, false, SX + 100, SY + 100, 100, 9900},          // the body's box
+        {3, true, SX + 100, SY + 170, 200, 9700},           // a missile on the lower body
+        {4, false, SX + 100, SY + 100, 100, 9700},          // the body, on the left hand's frame
         {KillFrame, false, SX + 16, LG + 16 + 3, 50, -30},  // the left hand's frame
     };
     auto Tinted = [](int f) { return (f >= 2 && f <= 18) || (f >= KillFrame && f <= KillFrame + 3); };
-    const std::map<int, int> Health = {{1, 10000}, {2, 9900}, {3, 9700}, {KillFrame - 1, 9700}, {KillFrame, -30},
-                                       {LastFrame, -30}};
+    const std::map<int, int> Health = {{1, 10000},       {2, 9900},       {3, 9700}, {KillFrame - 1, 9700},
+                                       {KillFrame, -30}, {LastFrame, -30}};
 
     struct TFired {
         int Frame;
@@ -259,9 +276,7 @@ TEST_F(GiantFight, FromSpawnThroughTwoWalksAndAnArmCycleToTheBurningWreck) {
                 EXPECT_EQ(S().HitPoints, h.HitPoints);
                 Weapon->Reset();
             }
-        if (auto h = Health.find(f); h != Health.end()) {
-            EXPECT_EQ(boss7::Report.BossHealth, h->second);
-        }
+        if (auto h = Health.find(f); h != Health.end()) { EXPECT_EQ(boss7::Report.BossHealth, h->second); }
         // The body's top-left pixel, plain or in the flash tint; the whole picture now and then.
         const uint32_t BodyColor = Color(0, Before.Frame[0]);
         EXPECT_EQ(At(200, Before.Y), Pix(Tinted(f) ? FlashTinted(BodyColor) : BodyColor));
@@ -304,7 +319,7 @@ TEST_F(GiantFight, FromSpawnThroughTwoWalksAndAnArmCycleToTheBurningWreck) {
             int Frame, K;  // DY = 8 K, DX = FlailSpeed K
             bool Out;
         };
-        static constexpr TFlail Flails[] = {{1000, 0, true}, {1001, 1, true},   {1020, 20, true}, {1040, 40, false},
+        static constexpr TFlail Flails[] = {{1000, 0, true},   {1001, 1, true},  {1020, 20, true}, {1040, 40, false},
                                             {1041, 39, false}, {1079, 1, false}, {1080, 0, false}};
         for (const TFlail& t : Flails)
             if (t.Frame == f) {

@@ -23,9 +23,9 @@ protected:
     void SetUp() override {
         LateBossTest::SetUp();
         ClearGuns();
-        WriteBossSet("brutmain", "brutm",
-                     {{BodyW, BodyH, 3, 1}, {HeadW, HeadH, 2, 1}, {HandW, HandH, HandFrames, 2}, {6, 6, 1, 1},
-                      {6, 6, 1, 1}});
+        WriteBossSet(
+            "brutmain", "brutm",
+            {{BodyW, BodyH, 3, 1}, {HeadW, HeadH, 2, 1}, {HandW, HandH, HandFrames, 2}, {6, 6, 1, 1}, {6, 6, 1, 1}});
         WriteBossSet("brutarms", "bruta", {{ArmW, ArmH, ArmFrames, 1}});
         Boss = Make<TBrutus>();
     }

@@ -29,9 +29,8 @@ struct TShotLog {
     bool operator==(const TShotLog&) const = default;
 };
 inline std::ostream& operator<<(std::ostream& os, const TShotLog& s) {
-    return os << "shot(" << s.X << "," << s.Y << " step " << s.DX << "," << s.DY << " image " << s.Image
-              << " damage " << s.Damage << " insets " << s.InsetX << "," << s.InsetY << "," << s.InsetW << ","
-              << s.InsetH << ")";
+    return os << "shot(" << s.X << "," << s.Y << " step " << s.DX << "," << s.DY << " image " << s.Image << " damage "
+              << s.Damage << " insets " << s.InsetX << "," << s.InsetY << "," << s.InsetW << "," << s.InsetH << ")";
 }
 
 // A missile as it was launched.
@@ -113,8 +112,8 @@ protected:
 
     // Frames of a boss, each followed by collecting what it fired into the two logs.
     template <class Boss>
-    void Run(Boss& boss, int frames, std::vector<TShotLog>* shots = nullptr, std::vector<TMissileLog>* missiles = nullptr,
-             int scrollX = 0, int scrollY = 0) {
+    void Run(Boss& boss, int frames, std::vector<TShotLog>* shots = nullptr,
+             std::vector<TMissileLog>* missiles = nullptr, int scrollX = 0, int scrollY = 0) {
         for (int n = 0; n < frames; ++n) {
             boss.Process(scrollX, scrollY);
             for (const TShotLog& s : TakeShots())

@@ -19,7 +19,7 @@ constexpr int ScrollX = 700, ScrollY = 300;
 // Images 0 charge, 1 dying, 2 shooting (a cycle of 10 frames), 3 rear up, 4 turn, 5 walk (20 frames, so
 // that walk frame 18 comes round).
 constexpr TBossImage Charge{200, 160, 4, 1}, Dying{200, 160, 3, 2}, Shooting{160, 160, 5, 2}, Rear{160, 176, 3, 1},
-                     Turning{180, 160, 4, 1}, Walking{180, 160, 20, 1};
+    Turning{180, 160, 4, 1}, Walking{180, 160, 20, 1};
 
 class MinotaurFightTest : public FightTest {
 protected:
@@ -50,6 +50,7 @@ protected:
             if (Random(2) == want) return s;
         }
     }
+
 public:
     struct TMissileSeen {
         int Frame, X, Y, Heading, Damage;
@@ -104,7 +105,8 @@ TEST_F(MinotaurFightTest, AWholeFightFromTheScreenEdgeToTheBurningWreck) {
         {475, [&] { RandomState = StateGiving(1); }},
         {500, [&] { S().HitPoints = 3; }},
         // In the shooting box (X + 44, Y + 48, 72, 80).
-        {510, [&] {
+        {510,
+         [&] {
              killFrom = Explode->Count;
              beforeKill = RandomState;
              PutShot(920, 630, 10);

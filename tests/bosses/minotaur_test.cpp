@@ -21,11 +21,11 @@ enum { Charging = 0, Dying = 1, Shooting = 2, Rearing = 3, Turning = 4, Walking 
 
 // Image sizes and timings: the walk has 20 frames so that frame 18 comes round.
 const std::vector<multi_image_sets::TImage> Images = {
-    {200, 160, 4, 1},  // charge
-    {200, 160, 3, 2},  // dying
-    {160, 160, 5, 2},  // shooting: a cycle of 10 frames
-    {160, 176, 3, 1},  // rear up
-    {180, 160, 4, 1},  // turn
+    {200, 160, 4, 1},   // charge
+    {200, 160, 3, 2},   // dying
+    {160, 160, 5, 2},   // shooting: a cycle of 10 frames
+    {160, 176, 3, 1},   // rear up
+    {180, 160, 4, 1},   // turn
     {180, 160, 20, 1},  // walk
 };
 
@@ -254,8 +254,8 @@ TEST_F(MinotaurTest, AChargeReachingTheScreenEdgeItFacesEndsThere) {
     };
     // Left edge at scroll 2000; the right edge for a 200-wide charge image is 2440. One step of 5 short
     // of the edge, the charge goes on.
-    for (const TCase c : {TCase{false, 2004, true}, TCase{false, 2006, false}, TCase{true, 2436, true},
-                          TCase{true, 2434, false}}) {
+    for (const TCase c :
+         {TCase{false, 2004, true}, TCase{false, 2006, false}, TCase{true, 2436, true}, TCase{true, 2434, false}}) {
         SCOPED_TRACE(testing::Message() << c.Reverse << " " << c.X);
         Boss->Reset();
         Boss->Spawn(c.X, 400, 1, 10);

@@ -16,17 +16,16 @@ using namespace fight_fixture_b;
 enum { Walking = 0, Turning = 1, Firing = 2, Attacking = 3, Dying = 4 };
 
 constexpr TImage Walk{300, 200, 4, 1}, Turn{280, 220, 6, 1}, Volley{320, 200, 4, 1}, Attack{290, 230, 2, 1},
-                 Die{310, 180, 5, 2};
+    Die{310, 180, 5, 2};
 constexpr int DeathBase = 150;
 constexpr int OY = 140, SY = 40;
 
 // The ring of the big attack, in the order it is thrown.
-constexpr int Ring[24][4] = {
-    {52, 45, -4, -4},  {212, 45, 4, -4},  {60, 60, -5, -4},  {204, 60, 5, -4},  {72, 70, -5, -3},
-    {192, 70, 5, -3},  {36, 80, -6, -2},  {228, 80, 6, -2},  {48, 84, -6, -1},  {216, 84, 6, -1},
-    {60, 88, -6, 0},   {204, 88, 6, 0},   {36, 115, -6, 2},  {228, 115, 6, 2},  {48, 111, -6, 1},
-    {216, 111, 6, 1},  {60, 107, -6, 0},  {204, 107, 6, 0},  {52, 148, -4, 4},  {212, 148, 4, 4},
-    {60, 133, -5, 4},  {204, 133, 5, 4},  {72, 123, -5, 3},  {192, 123, 5, 3}};
+constexpr int Ring[24][4] = {{52, 45, -4, -4}, {212, 45, 4, -4}, {60, 60, -5, -4}, {204, 60, 5, -4}, {72, 70, -5, -3},
+                             {192, 70, 5, -3}, {36, 80, -6, -2}, {228, 80, 6, -2}, {48, 84, -6, -1}, {216, 84, 6, -1},
+                             {60, 88, -6, 0},  {204, 88, 6, 0},  {36, 115, -6, 2}, {228, 115, 6, 2}, {48, 111, -6, 1},
+                             {216, 111, 6, 1}, {60, 107, -6, 0}, {204, 107, 6, 0}, {52, 148, -4, 4}, {212, 148, 4, 4},
+                             {60, 133, -5, 4}, {204, 133, 5, 4}, {72, 123, -5, 3}, {192, 123, 5, 3}};
 // The volley's fan of four, facing left and facing right.
 constexpr int FanLeft[4][4] = {{90, 10, -6, -3}, {60, 60, -6, -2}, {60, 120, -6, 2}, {90, 170, -6, 3}};
 constexpr int FanRight[4][4] = {{165, 10, 6, -3}, {180, 60, 6, -2}, {180, 120, 6, 2}, {165, 170, 6, 3}};
@@ -58,7 +57,8 @@ protected:
     // The camera keeps the drawing origin 100 px into the screen.
     int CamX() { return S().X - 100; }
     // One frame, the player's centre kept on the walking octopus's so that it does not turn.
-    void Frame(std::vector<TShotLog>* shots = nullptr, std::vector<TMissileLog>* missiles = nullptr, bool follow = true) {
+    void Frame(std::vector<TShotLog>* shots = nullptr, std::vector<TMissileLog>* missiles = nullptr,
+               bool follow = true) {
         if (follow) PlacePlayer(S().X + 60 + Walk.W / 2 - 20, 3000, 40, 60);
         Clear();
         Run(*Boss, 1, shots, missiles, CamX(), SY);
@@ -106,16 +106,16 @@ protected:
             const int f = S().Frame[Firing];
             Frame(&shots);
             if (v == 2) {
-                EXPECT_TRUE(Shows(100 + 60, OY - SY, 2, right ? Volley.Frames - 1 - f : f)) << "the volley shifted as the walk";
+                EXPECT_TRUE(Shows(100 + 60, OY - SY, 2, right ? Volley.Frames - 1 - f : f))
+                    << "the volley shifted as the walk";
                 EXPECT_EQ(At(100 + 60 - 1, OY - SY + 5), Background);
             }
             ASSERT_EQ(S().State, v < 100 ? Firing : Walking) << v;
             ASSERT_EQ(S().X, x);
-            if (v < 100) {
-                ASSERT_EQ(S().Frame[Firing], v % 4) << v;
-            }
+            if (v < 100) { ASSERT_EQ(S().Frame[Firing], v % 4) << v; }
             if (v % 4 == 0)
-                for (const auto& f : right ? FanRight : FanLeft) want.push_back({x + f[0], OY + f[1], f[2], f[3], 5, 15, 4, 4, 8, 8});
+                for (const auto& f : right ? FanRight : FanLeft)
+                    want.push_back({x + f[0], OY + f[1], f[2], f[3], 5, 15, 4, 4, 8, 8});
         }
         EXPECT_EQ(shots, want);
         EXPECT_EQ(want.size(), 100u);
@@ -267,7 +267,8 @@ TEST_F(OctoFightTest, TheFightFromSpawnToWreck) {
     const int xd = S().X;
     for (int n = 2; n <= 4; ++n) {
         if (n == 3) {
-            EXPECT_EQ(NoBoxAt(Probe(), {{xd + 60 + 80, OY + 50 + 60}, {xd + 120 + 90, OY + 100}}), "") << "rearing up dead";
+            EXPECT_EQ(NoBoxAt(Probe(), {{xd + 60 + 80, OY + 50 + 60}, {xd + 120 + 90, OY + 100}}), "")
+                << "rearing up dead";
         }
         Frame(nullptr, nullptr, false);
         EXPECT_EQ(S().State, Turning) << n;
@@ -292,9 +293,7 @@ TEST_F(OctoFightTest, TheFightFromSpawnToWreck) {
         const int cam = CamX();
         Frame(nullptr, nullptr, false);
         after = RandomState;
-        if (n - 6 < 10) {
-            EXPECT_TRUE(Shows(xd - cam + 5, OY - SY + 5, 0, DieDrawn[n - 6], false, DeathBase)) << n;
-        }
+        if (n - 6 < 10) { EXPECT_TRUE(Shows(xd - cam + 5, OY - SY + 5, 0, DieDrawn[n - 6], false, DeathBase)) << n; }
         if (n % 30 == 0) {
             RandomState = before;
             RefExplode->Burning = true;

@@ -73,11 +73,13 @@ TEST_F(PigfaceFightTest, AWholeFightFromTheScreenEdgeToTheBurningWreck) {
         {711, [&] { PlayerCentredAt(1100, 625); }},
         // 60 in front of its centre after its next step, on its line.
         {731, [&] { PlayerCentredAt(958, 425); }},
-        {856, [&] {
+        {856,
+         [&] {
              PlayerCentredAt(958, 625);
              S().HitPoints = 3;
          }},
-        {860, [&] {
+        {860,
+         [&] {
              beforeKill = RandomState;
              PutShot(890, 410, 10);
          }},
@@ -136,8 +138,8 @@ TEST_F(PigfaceFightTest, HitBoxesOfEveryStateFacingBothWays) {
         {"walk", [](TPigfaceSlot&) {}, 1032, 382, 112, 86},
         {"attack, odd frame", [](TPigfaceSlot& s) { s.State = 1, s.AttackTimer = 1; }, 1000, 414, 176, 22},
         {"attack, even frame", [](TPigfaceSlot& s) { s.State = 1, s.AttackTimer = 2; }, 1032, 382, 112, 86},
-        {"turn", [](TPigfaceSlot& s) { s.State = 2, s.TurningLeft = s.Reverse, s.TurningRight = !s.Reverse; },
-         1032, 382, 112, 86},
+        {"turn", [](TPigfaceSlot& s) { s.State = 2, s.TurningLeft = s.Reverse, s.TurningRight = !s.Reverse; }, 1032,
+         382, 112, 86},
         {"dying", [](TPigfaceSlot& s) { s.State = 3; }, 1032, 382, 112, 86},
         {"transform", [](TPigfaceSlot& s) { s.State = 4, s.FrameTimer[4] = 1; }, 1048, 398, 112, 54},
         {"transform, timer at 0", [](TPigfaceSlot& s) { s.State = 4; }, 1016, 382, 176, 16},

@@ -56,8 +56,8 @@ TEST_F(PigfaceTest, SpawnTakesItsConstantsAndTheTablesOfEachStatesImage) {
     EXPECT_EQ(s.Damage, 4);
     EXPECT_EQ(s.State, 0);
     EXPECT_FALSE(s.Reverse);
-    const TBossImage expected[BossStates] = {PigWalk, PigAttack, PigTurn, PigDie, PigMorph, PigAir, {0, 0, 0, 0},
-                                             PigAir,  PigMorph,  PigAir};
+    const TBossImage expected[BossStates] = {PigWalk, PigAttack,    PigTurn, PigDie,   PigMorph,
+                                             PigAir,  {0, 0, 0, 0}, PigAir,  PigMorph, PigAir};
     for (int st = 0; st < BossStates; ++st) {
         SCOPED_TRACE("state " + std::to_string(st));
         EXPECT_EQ(s.Width[st], expected[st].W);
@@ -182,15 +182,11 @@ TEST_F(PigfaceTest, AFlightAfterTwoHundredFortyWalkingFrames) {
         }
         if (S().State == 9) {
             ++flown;
-            if (firstMove) {
-                EXPECT_EQ(S().X, beforeX - 4);
-            }
+            if (firstMove) { EXPECT_EQ(S().X, beforeX - 4); }
             firstMove = false;
             EXPECT_GE(S().X, ScrollX - 4);
             EXPECT_LE(S().X, ScrollX + 640 - PigAir.W + 4);
-            if (flown == 1) {
-                EXPECT_LE(S().Y, 60);
-            }
+            if (flown == 1) { EXPECT_LE(S().Y, 60); }
         }
         if (EnemyShots() != before) {
             ASSERT_EQ(EnemyShots(), before + 2);

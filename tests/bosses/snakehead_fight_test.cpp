@@ -8,8 +8,8 @@
 
 #include "bosses/snakehead.h"
 #include "engine/audio.h"
-#include "game/weapons.h"
 #include "fight_fixture_a.h"
+#include "game/weapons.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(SnakeheadFightTest, AWholeFightFromTheScreenEdgeToTheSunkenWreck) {
         // Far to its left, below its top, 100 below its centre.
         {1, [&] { PlayerCentredAt(760, 560); }},
         // Over its head: its centre after the next step, 10 above its top.
-        {364, [&] {
+        {364,
+         [&] {
              PlayerCentredAt(858 + 88, 350);
              beforeSpray = RandomState;
          }},
@@ -74,12 +75,14 @@ TEST_F(SnakeheadFightTest, AWholeFightFromTheScreenEdgeToTheSunkenWreck) {
         {488, [&] { PlayerCentredAt(856 + 88 - 100, 460); }},
         // Behind it.
         {551, [&] { PlayerCentredAt(1100, 560); }},
-        {563, [&] {
+        {563,
+         [&] {
              PlayerCentredAt(1300, 560);
              S().HitPoints = 3;
          }},
         // In the mirrored crawling box (X + 98, Y + 16, 46, 168) of X 868; the box facing left starts at X + 32.
-        {570, [&] {
+        {570,
+         [&] {
              beforeKill = RandomState;
              PutShot(970, 420, 10);
          }},

@@ -128,9 +128,7 @@ TEST_F(SnakeheadTest, TheCrawlChecksSprayThenBiteEachSeeingTheOneBefore) {
         Step();
         EXPECT_EQ(S().State, c.State);
         EXPECT_EQ(S().X, c.X);
-        if (c.State != 0) {
-            EXPECT_EQ(S().WalkTimer, 1);
-        }
+        if (c.State != 0) { EXPECT_EQ(S().WalkTimer, 1); }
     }
 }
 
@@ -143,12 +141,12 @@ TEST_F(SnakeheadTest, TheSprayNeedsThePlayerWithin32AcrossAndNoLowerThanTheHeads
         bool Sprays;
     };
     const TCase cases[] = {
-        {false, 32, 360, true},  {false, 33, 360, false}, {false, 32, 361, false}, {false, 0, 200, true},
-        {true, -32, 360, true},  {true, -33, 360, false}, {true, -32, 361, false},
+        {false, 32, 360, true}, {false, 33, 360, false}, {false, 32, 361, false}, {false, 0, 200, true},
+        {true, -32, 360, true}, {true, -33, 360, false}, {true, -32, 361, false},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(std::string(c.Reverse ? "facing right" : "facing left") + " dx " + std::to_string(c.DX) +
-                     " y " + std::to_string(c.PY));
+        SCOPED_TRACE(std::string(c.Reverse ? "facing right" : "facing left") + " dx " + std::to_string(c.DX) + " y " +
+                     std::to_string(c.PY));
         Spawn(c.Reverse);
         // After its step the centre is at 998 + 88 facing left, 1002 + 88 facing right.
         PlayerCentredAt((c.Reverse ? 1090 : 1086) + c.DX, c.PY);

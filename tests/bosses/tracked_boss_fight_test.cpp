@@ -75,7 +75,8 @@ protected:
                                      : TShotLog{x + 64, y - 48, -(a + 8), (b + 1) * s, 1, 10, 4, 4, 8, 8});
             }
             if (c >= 700 && c <= 900 && c % 32 == 1)
-                wantMissiles.push_back(right ? TMissileLog{x + 186, y - 106, 8, 10} : TMissileLog{x + 20, y - 106, 24, 10});
+                wantMissiles.push_back(right ? TMissileLog{x + 186, y - 106, 8, 10}
+                                             : TMissileLog{x + 20, y - 106, 24, 10});
         }
         EXPECT_EQ(shots, want);
         EXPECT_EQ(missiles, wantMissiles);
@@ -100,9 +101,7 @@ TEST_F(TracksFightTest, TheFightFromSpawnToWreck) {
     const int BaseAfter[6] = {1, 2, 3, 0, 1, 2};
     for (int n = 0; n < 6; ++n) {
         const int x = S().X, f0 = S().Frame[0], f1 = S().Frame[1];
-        if (n == 0) {
-            EXPECT_EQ(BoxMismatch(Probe(), Upper()), "") << "its first box is the upper body's";
-        }
+        if (n == 0) { EXPECT_EQ(BoxMismatch(Probe(), Upper()), "") << "its first box is the upper body's"; }
         Clear();
         Run(*Boss, 1, nullptr, nullptr, CamX, SY);
         EXPECT_EQ(S().X, x - 1);

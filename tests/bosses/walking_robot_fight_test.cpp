@@ -47,8 +47,8 @@ protected:
 
 TEST_F(WalkingRobotFightTest, AWholeFightFromItsSpawnToTheWreckAtRest) {
     // Speed 6 along the sides of a square, clockwise on the screen from straight down.
-    const int Sweep[16][2] = {{0, 6},   {-3, 6},  {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
-                              {0, -6},  {3, -6},  {6, -6}, {6, -3}, {6, 0},  {6, 3},   {6, 6},   {3, 6}};
+    const int Sweep[16][2] = {{0, 6},  {-3, 6}, {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
+                              {0, -6}, {3, -6}, {6, -6}, {6, -3}, {6, 0},  {6, 3},   {6, 6},   {3, 6}};
     EXPECT_FALSE(Boss->Active);
     Boss->Spawn(SpawnX, SpawnY, 5);
     EXPECT_TRUE(Boss->Active);
@@ -101,10 +101,11 @@ TEST_F(WalkingRobotFightTest, AWholeFightFromItsSpawnToTheWreckAtRest) {
             // damage 8, the two sweeping the mirror way of each other.
             for (int i = before; i < int(shots.size()); i += 2) {
                 const int a = volleys++ % 16;
-                EXPECT_EQ(shots[i], (TShotSeen{p, bodyX + 10 + 8, bodyY + 32 - 64 + 5, Sweep[a][0], Sweep[a][1], 3, 8}));
+                EXPECT_EQ(shots[i],
+                          (TShotSeen{p, bodyX + 10 + 8, bodyY + 32 - 64 + 5, Sweep[a][0], Sweep[a][1], 3, 8}));
                 ASSERT_LT(i + 1, int(shots.size()));
-                EXPECT_EQ(shots[i + 1],
-                          (TShotSeen{p, bodyX + 128 + 10, bodyY + 32 - 64 + 5, Sweep[15 - a][0], Sweep[15 - a][1], 3, 8}));
+                EXPECT_EQ(shots[i + 1], (TShotSeen{p, bodyX + 128 + 10, bodyY + 32 - 64 + 5, Sweep[15 - a][0],
+                                                   Sweep[15 - a][1], 3, 8}));
             }
             if (Boss->LeftArmGun.Slide != -64) volleys = 0;
             ASSERT_EQ(Boss->HitPoints, p < Kill - 10 ? 5000 : p < Kill ? 3 : -7);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "boss_fixture.h"
 #include "bosses/walking_robot.h"
 #include "enemies/enemy_common.h"
-#include "boss_fixture.h"
-#include "support/enemy_fixture.h"
 #include "multi_image_sets.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 
@@ -35,14 +35,17 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         multi_image_sets::WriteImages(Dir, "boss1part1", {{BodyW, BodyH, 1, 1}, {80, 80, 1, 1}});
-        multi_image_sets::WriteImages(Dir, "boss1part2", {{64, 64, 2, 1}, {16, 16, 1, 1}, {80, 64, 4, 1}, {120, 120, 3, 1}}, 120);
+        multi_image_sets::WriteImages(Dir, "boss1part2",
+                                      {{64, 64, 2, 1}, {16, 16, 1, 1}, {80, 64, 4, 1}, {120, 120, 3, 1}}, 120);
         ResetModuleCounters();
         Boss = std::make_unique<TBoss1>(&DXDraw, Explode.get(), Jewel.get());
         Boss->Weapon = Weapon.get();
         Boss->LoadSprites(Path);
         SetAudioObserver([this](const char* what, int index, int adjust) {
-            if (std::string(what) == "music") Music.push_back(index);
-            else Sounds.emplace_back(index, adjust);
+            if (std::string(what) == "music")
+                Music.push_back(index);
+            else
+                Sounds.emplace_back(index, adjust);
         });
         MapScrollX = 9300;
         MapScrollY = 400;
@@ -69,8 +72,8 @@ protected:
     };
     TPose Pose() const {
         const TBoss1& B = *Boss;
-        return {B.X,          B.Y,         B.ShakeX,   B.ShakeY,    B.Gun,      B.LeftArmGun, B.RightArmGun,
-                B.LeftClaw,   B.RightClaw, B.LeftFoot, B.RightFoot};
+        return {B.X,           B.Y,        B.ShakeX,    B.ShakeY,   B.Gun,      B.LeftArmGun,
+                B.RightArmGun, B.LeftClaw, B.RightClaw, B.LeftFoot, B.RightFoot};
     }
     // One frame on a cleared screen, compared with the picture the draw step lays out: the guns, the
     // body, the chains to the feet, the feet, the chains to the claws, then the claws (in the frame
@@ -145,8 +148,10 @@ TEST_F(WalkingRobotTest, SpawnPlacesThePartsOnce) {
         int X, Y, Variant, Width;
     };
     const TCase parts[] = {
-        {&Boss->LeftClaw, SpawnX - 104, SpawnY + 80, 0, 80},   {&Boss->RightClaw, SpawnX + 194, SpawnY + 80, 2, 80},
-        {&Boss->LeftFoot, SpawnX - 56, SpawnY + 160, 0, 120},  {&Boss->RightFoot, SpawnX + 106, SpawnY + 160, 2, 120},
+        {&Boss->LeftClaw, SpawnX - 104, SpawnY + 80, 0, 80},
+        {&Boss->RightClaw, SpawnX + 194, SpawnY + 80, 2, 80},
+        {&Boss->LeftFoot, SpawnX - 56, SpawnY + 160, 0, 120},
+        {&Boss->RightFoot, SpawnX + 106, SpawnY + 160, 2, 120},
     };
     for (const TCase& c : parts) {
         EXPECT_EQ(c.Part->X, c.X);
@@ -518,9 +523,7 @@ TEST_F(WalkingRobotTest, ArmGunsRunTheirAnimationOnlyWhileFullyOut) {
     std::string Seen;
     for (int n = 0; n < 68; ++n) {
         Run(1);
-        if (Boss->LeftArmGun.Slide > -64) {
-            ASSERT_EQ(Boss->LeftArmGun.Frame, 0) << "sliding, frame " << n;
-        }
+        if (Boss->LeftArmGun.Slide > -64) { ASSERT_EQ(Boss->LeftArmGun.Frame, 0) << "sliding, frame " << n; }
     }
     for (int n = 0; n < 5; ++n) {
         const TRobotPart G = Boss->LeftArmGun;

@@ -37,7 +37,9 @@ protected:
         Guns(0);
         FightTest::TearDown();
     }
-    static void Guns(int v) { boss3::MainGunCount = boss3::SideGunCount = boss3::MainGunIndex = boss3::SideGunIndex = v; }
+    static void Guns(int v) {
+        boss3::MainGunCount = boss3::SideGunCount = boss3::MainGunIndex = boss3::SideGunIndex = v;
+    }
     TWCrawlerSlot& S() { return Boss->Slots[0]; }
     TProbe Probe() {
         return {[this] { Boss->Process(SX, SY); }, [this] { return S().HitPoints; },
@@ -78,14 +80,10 @@ TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
     size_t e = 0;
     for (int n = 1; n <= 300; ++n) {
         const int x = S().X, y = S().Y;
-        if (n == 2 || n == 200) {
-            EXPECT_EQ(BoxMismatch(Probe(), Box()), "") << "entry frame " << n;
-        }
+        if (n == 2 || n == 200) { EXPECT_EQ(BoxMismatch(Probe(), Box()), "") << "entry frame " << n; }
         Clear();
         Boss->Process(SX, SY);
-        if (e < std::size(Entry) && Entry[e].Frame == n) {
-            EXPECT_EQ(S().X, Entry[e++].X) << "entry frame " << n;
-        }
+        if (e < std::size(Entry) && Entry[e].Frame == n) { EXPECT_EQ(S().X, Entry[e++].X) << "entry frame " << n; }
         ASSERT_EQ(S().Y, 150) << n;
         ASSERT_EQ(S().LeftWheelX, S().X - 122) << n;
         ASSERT_EQ(S().RightWheelX, S().X + 264) << n;
@@ -113,8 +111,12 @@ TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
     // First shot and shots of each window: the main gun's counter reaches 8 on its timer's 307 of
     // the first window (its frame 607) and, carrying on, on 306 of the second; the side guns' on
     // 407 and 406.
-    auto MainShot = [](int n) { return (n >= 607 && n <= 799 && (n - 607) % 8 == 0) || (n >= 1106 && n <= 1298 && (n - 1106) % 8 == 0); };
-    auto SideShot = [](int n) { return (n >= 707 && n <= 899 && (n - 707) % 8 == 0) || (n >= 1306 && (n - 1306) % 8 == 0); };
+    auto MainShot = [](int n) {
+        return (n >= 607 && n <= 799 && (n - 607) % 8 == 0) || (n >= 1106 && n <= 1298 && (n - 1106) % 8 == 0);
+    };
+    auto SideShot = [](int n) {
+        return (n >= 707 && n <= 899 && (n - 707) % 8 == 0) || (n >= 1306 && (n - 1306) % 8 == 0);
+    };
     int mainIndex = 0, sideIndex = 0;
     for (int n = 301; n <= 1310; ++n) {
         const int x = S().X, y = S().Y;
@@ -134,9 +136,7 @@ TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
             wantMissiles.push_back({x + 40, y + 125, 24, 10});
             wantMissiles.push_back({x + 145, y + 125, 8, 10});
         }
-        if (n == 640) {
-            EXPECT_EQ(BoxMismatch(Probe(), Box()), "") << "attacking";
-        }
+        if (n == 640) { EXPECT_EQ(BoxMismatch(Probe(), Box()), "") << "attacking"; }
         Run(*Boss, 1, &shots, &missiles, SX, SY);
         // The wheels trail it by 2 px a frame.
         ASSERT_LE(std::abs(S().LeftWheelX - (S().X - 120)), 8) << n;
@@ -187,7 +187,8 @@ TEST_F(WCrawlerFightTest, TheFightFromSpawnToDeath) {
         Run(*Boss, 1, nullptr, nullptr, SX, SY);
         const bool flash = n < 4;
         EXPECT_TRUE(Shows(x - SX + 100, y - SY + 100, 0, f, flash)) << n;
-        EXPECT_TRUE(Shows(lw - SX + 16, 355 - SY + 16, 2, f, flash) || Shows(lw + 2 - SX + 16, 355 - SY + 16, 2, f, flash) ||
+        EXPECT_TRUE(Shows(lw - SX + 16, 355 - SY + 16, 2, f, flash) ||
+                    Shows(lw + 2 - SX + 16, 355 - SY + 16, 2, f, flash) ||
                     Shows(lw - 2 - SX + 16, 355 - SY + 16, 2, f, flash))
             << n;
     }
@@ -268,9 +269,7 @@ TEST_F(WCrawlerFightTest, TheRushEndsWithTheEntrysFirst150Frames) {
     size_t p = 0;
     for (int n = 1; n <= 300; ++n) {
         Boss->Process(SX, SY);
-        if (p < std::size(Path) && Path[p].Frame == n) {
-            EXPECT_EQ(S().X, Path[p++].X) << "entry frame " << n;
-        }
+        if (p < std::size(Path) && Path[p].Frame == n) { EXPECT_EQ(S().X, Path[p++].X) << "entry frame " << n; }
     }
     EXPECT_EQ(p, std::size(Path));
 }

@@ -290,7 +290,7 @@ TEST_F(WCrawlerTest, ShotsHitTheBodyInsideItsFortyPixelInset) {
     };
     // A 16 x 16 shot is tested with its own 4 px inset: it reaches the box (X + 40 to X + 160)
     // from X + 29 to X + 155.
-    const TCase cases[] = {{28, 100, false}, {29, 100, true},   {100, 28, false}, {100, 29, true},
+    const TCase cases[] = {{28, 100, false},  {29, 100, true},  {100, 28, false}, {100, 29, true},
                            {156, 100, false}, {155, 100, true}, {100, 156, false}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);

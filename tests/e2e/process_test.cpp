@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,7 +107,9 @@ TEST(Process, WithoutDataToRunOnSaysSoOnceAndEnds) {
     const Case cases[] = {
         {"empty directory", [](const TempDir&) {}, "No game data found in "},
         {"wrong password",
-         [](const TempDir& d) { WriteZip(d.File("zarnock.dat"), {{"menu.spr", {1, 2, 3}}}, "not the password"); },
+         [](const TempDir& d) {
+             WriteZip(d.File("zarnock.dat"), {{"menu.spr", {1, 2, 3}}}, "not the password");
+         },
          "cannot be read with the game's password"},
         {"not an archive", [](const TempDir& d) { d.Write("Zarnock.DAT", "PK but no archive"); }, "Zarnock.DAT"},
     };
@@ -129,9 +131,9 @@ TEST(Process, WithoutDataToRunOnSaysSoOnceAndEnds) {
             ++boxes;
         EXPECT_EQ(boxes, 1u) << errors;
         const std::string here = std::filesystem::canonical(dir.Path()).string();
-        for (const std::string& text : {std::string(c.Says), "The game looks in " + here + " for",
-                                        std::string("\"zarnock.dat\""), std::string("\"data\""),
-                                        std::string("\"bash run.sh\"")})
+        for (const std::string& text :
+             {std::string(c.Says), "The game looks in " + here + " for", std::string("\"zarnock.dat\""),
+              std::string("\"data\""), std::string("\"bash run.sh\"")})
             EXPECT_NE(errors.find(text), std::string::npos) << text << " in: " << errors;
         EXPECT_EQ(dir.Read("zarnock.cnf"), DefaultSettingsFile());
         EXPECT_EQ(dir.Read("zarnock.hof"), DefaultHiScoreFile());

@@ -10,25 +10,29 @@
 namespace {
 
 TEST(SdlKeys, ScancodesGiveTheirVirtualKeyCodes) {
-    const struct { int sc; int vk; } cases[] = {
-        {SDL_SCANCODE_A, 'A'}, {SDL_SCANCODE_K, 'K'}, {SDL_SCANCODE_Z, 'Z'},
-        {SDL_SCANCODE_0, '0'}, {SDL_SCANCODE_1, '1'}, {SDL_SCANCODE_9, '9'},
-        {SDL_SCANCODE_F1, 112}, {SDL_SCANCODE_F12, 123}, {SDL_SCANCODE_F13, 124}, {SDL_SCANCODE_F15, 126},
-        {SDL_SCANCODE_KP_0, 96}, {SDL_SCANCODE_KP_1, 97}, {SDL_SCANCODE_KP_5, 101}, {SDL_SCANCODE_KP_9, 105},
-        {SDL_SCANCODE_KP_MULTIPLY, 106}, {SDL_SCANCODE_KP_PLUS, 107}, {SDL_SCANCODE_KP_MINUS, 109},
-        {SDL_SCANCODE_KP_PERIOD, 110}, {SDL_SCANCODE_KP_DIVIDE, 111}, {SDL_SCANCODE_KP_ENTER, 13},
-        {SDL_SCANCODE_RETURN, 13}, {SDL_SCANCODE_ESCAPE, 27}, {SDL_SCANCODE_SPACE, 32},
-        {SDL_SCANCODE_BACKSPACE, 8}, {SDL_SCANCODE_TAB, 9},
-        {SDL_SCANCODE_LEFT, 37}, {SDL_SCANCODE_UP, 38}, {SDL_SCANCODE_RIGHT, 39}, {SDL_SCANCODE_DOWN, 40},
-        {SDL_SCANCODE_PAGEUP, 33}, {SDL_SCANCODE_PAGEDOWN, 34}, {SDL_SCANCODE_END, 35}, {SDL_SCANCODE_HOME, 36},
-        {SDL_SCANCODE_INSERT, 45}, {SDL_SCANCODE_DELETE, 46},
-        {SDL_SCANCODE_LSHIFT, 160}, {SDL_SCANCODE_RSHIFT, 161}, {SDL_SCANCODE_LCTRL, 162},
-        {SDL_SCANCODE_RCTRL, 163}, {SDL_SCANCODE_LALT, 164}, {SDL_SCANCODE_RALT, 165},
-        {SDL_SCANCODE_SEMICOLON, 186}, {SDL_SCANCODE_EQUALS, 187}, {SDL_SCANCODE_COMMA, 188},
-        {SDL_SCANCODE_MINUS, 189}, {SDL_SCANCODE_PERIOD, 190}, {SDL_SCANCODE_SLASH, 191},
-        {SDL_SCANCODE_GRAVE, 192}, {SDL_SCANCODE_LEFTBRACKET, 219}, {SDL_SCANCODE_BACKSLASH, 220},
-        {SDL_SCANCODE_RIGHTBRACKET, 221}, {SDL_SCANCODE_APOSTROPHE, 222},
-        {SDL_SCANCODE_UNKNOWN, 0}, {-1, 0}, {SDL_NUM_SCANCODES, 0},
+    const struct {
+        int sc;
+        int vk;
+    } cases[] = {
+        {SDL_SCANCODE_A, 'A'},           {SDL_SCANCODE_K, 'K'},         {SDL_SCANCODE_Z, 'Z'},
+        {SDL_SCANCODE_0, '0'},           {SDL_SCANCODE_1, '1'},         {SDL_SCANCODE_9, '9'},
+        {SDL_SCANCODE_F1, 112},          {SDL_SCANCODE_F12, 123},       {SDL_SCANCODE_F13, 124},
+        {SDL_SCANCODE_F15, 126},         {SDL_SCANCODE_KP_0, 96},       {SDL_SCANCODE_KP_1, 97},
+        {SDL_SCANCODE_KP_5, 101},        {SDL_SCANCODE_KP_9, 105},      {SDL_SCANCODE_KP_MULTIPLY, 106},
+        {SDL_SCANCODE_KP_PLUS, 107},     {SDL_SCANCODE_KP_MINUS, 109},  {SDL_SCANCODE_KP_PERIOD, 110},
+        {SDL_SCANCODE_KP_DIVIDE, 111},   {SDL_SCANCODE_KP_ENTER, 13},   {SDL_SCANCODE_RETURN, 13},
+        {SDL_SCANCODE_ESCAPE, 27},       {SDL_SCANCODE_SPACE, 32},      {SDL_SCANCODE_BACKSPACE, 8},
+        {SDL_SCANCODE_TAB, 9},           {SDL_SCANCODE_LEFT, 37},       {SDL_SCANCODE_UP, 38},
+        {SDL_SCANCODE_RIGHT, 39},        {SDL_SCANCODE_DOWN, 40},       {SDL_SCANCODE_PAGEUP, 33},
+        {SDL_SCANCODE_PAGEDOWN, 34},     {SDL_SCANCODE_END, 35},        {SDL_SCANCODE_HOME, 36},
+        {SDL_SCANCODE_INSERT, 45},       {SDL_SCANCODE_DELETE, 46},     {SDL_SCANCODE_LSHIFT, 160},
+        {SDL_SCANCODE_RSHIFT, 161},      {SDL_SCANCODE_LCTRL, 162},     {SDL_SCANCODE_RCTRL, 163},
+        {SDL_SCANCODE_LALT, 164},        {SDL_SCANCODE_RALT, 165},      {SDL_SCANCODE_SEMICOLON, 186},
+        {SDL_SCANCODE_EQUALS, 187},      {SDL_SCANCODE_COMMA, 188},     {SDL_SCANCODE_MINUS, 189},
+        {SDL_SCANCODE_PERIOD, 190},      {SDL_SCANCODE_SLASH, 191},     {SDL_SCANCODE_GRAVE, 192},
+        {SDL_SCANCODE_LEFTBRACKET, 219}, {SDL_SCANCODE_BACKSLASH, 220}, {SDL_SCANCODE_RIGHTBRACKET, 221},
+        {SDL_SCANCODE_APOSTROPHE, 222},  {SDL_SCANCODE_UNKNOWN, 0},     {-1, 0},
+        {SDL_NUM_SCANCODES, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(VirtualKeyFromScancode(c.sc), c.vk) << "scancode " << c.sc;
 }
@@ -73,8 +77,14 @@ protected:
 };
 
 TEST_F(SdlJoystickTest, AxesAreScaledToTheRangeAndButtonsRead) {
-    const struct { Sint16 x, y; int wantX, wantY; } cases[] = {
-        {0, 0, 0, 0}, {32767, -32768, 1000, -1000}, {-32767, 32767, -1000, 1000}, {16384, -16384, 500, -500},
+    const struct {
+        Sint16 x, y;
+        int wantX, wantY;
+    } cases[] = {
+        {0, 0, 0, 0},
+        {32767, -32768, 1000, -1000},
+        {-32767, 32767, -1000, 1000},
+        {16384, -16384, 500, -500},
     };
     for (const auto& c : cases) {
         SDL_JoystickSetVirtualAxis(Handle, 0, c.x);

@@ -350,7 +350,9 @@ TEST_F(WindowE2E, ThePictureAndThePointerFollowTheStretchedWindow) {
         EXPECT_EQ(PixelAt(half, top), Blue);
         EXPECT_EQ(PixelAt(s.w - 1, top + s.h - 1), Blue);
 
-        const struct { int x, y, px, py; } points[] = {
+        const struct {
+            int x, y, px, py;
+        } points[] = {
             {0, top, 0, 0},
             {s.w - 1, top + s.h - 1, 639, 479},
             {half, top + s.h / 2, 320, 240},
@@ -372,23 +374,27 @@ TEST_F(WindowE2E, FullScreenKeepsThePictureFourByThreeBetweenBlackBars) {
     EXPECT_EQ(Win().MenuBarHeight(), 0);
     PresentHalves();
     // The picture fills the centred 1440x1080 rectangle from x 240 to 1679; its halves meet at 960.
-    const struct { int x, y; uint32_t colour; } pixels[] = {
-        {240, 0, Red},      {959, 1079, Red},  {960, 0, Blue},    {1679, 1079, Blue},
-        {239, 0, Black},    {0, 540, Black},   {1680, 1079, Black}, {1919, 540, Black},
+    const struct {
+        int x, y;
+        uint32_t colour;
+    } pixels[] = {
+        {240, 0, Red},   {959, 1079, Red}, {960, 0, Blue},      {1679, 1079, Blue},
+        {239, 0, Black}, {0, 540, Black},  {1680, 1079, Black}, {1919, 540, Black},
     };
     for (const auto& p : pixels) EXPECT_EQ(PixelAt(p.x, p.y), p.colour) << p.x << "," << p.y;
 
     // The pointer maps through that rectangle; over a bar it is at the picture's nearest edge.
-    const struct { int x, y, px, py; } points[] = {
-        {240, 0, 0, 0},    {1679, 1079, 639, 479}, {960, 540, 320, 240},
-        {0, 540, 0, 240},  {100, 0, 0, 0},         {1919, 1079, 639, 479}, {1800, 540, 639, 240},
+    const struct {
+        int x, y, px, py;
+    } points[] = {
+        {240, 0, 0, 0}, {1679, 1079, 639, 479}, {960, 540, 320, 240},  {0, 540, 0, 240},
+        {100, 0, 0, 0}, {1919, 1079, 639, 479}, {1800, 540, 639, 240},
     };
-    for (const auto& p : points)
-        EXPECT_EQ(PointerAfterMove(p.x, p.y), std::make_pair(p.px, p.py)) << p.x << "," << p.y;
+    for (const auto& p : points) EXPECT_EQ(PointerAfterMove(p.x, p.y), std::make_pair(p.px, p.py)) << p.x << "," << p.y;
 
     // Clicks count on the picture only.
     EXPECT_TRUE(Clicks(300, 500, 1600, 600));
-    EXPECT_FALSE(Clicks(300, 500, 100, 500));   // released on the left bar
+    EXPECT_FALSE(Clicks(300, 500, 100, 500));    // released on the left bar
     EXPECT_FALSE(Clicks(1800, 500, 1000, 500));  // pressed on the right bar
     EXPECT_FALSE(LeftHeld);
 
@@ -414,16 +420,32 @@ TEST_F(WindowE2E, FullScreenKeepsThePictureFourByThreeBetweenBlackBars) {
 }
 
 TEST_F(WindowE2E, TypedControlCharactersReachTheGame) {
-    const struct { SDL_Keycode sym; Uint16 mod; int typed; } cases[] = {
-        {SDLK_ESCAPE, 0, 27},           {SDLK_RETURN, 0, 13},          {SDLK_KP_ENTER, 0, 13},
-        {SDLK_BACKSPACE, 0, 8},         {SDLK_TAB, 0, 9},              {SDLK_TAB, KMOD_LSHIFT, 9},
-        {SDLK_a, KMOD_LCTRL, 1},        {SDLK_m, KMOD_RCTRL, 13},      {SDLK_z, KMOD_LCTRL, 26},
+    const struct {
+        SDL_Keycode sym;
+        Uint16 mod;
+        int typed;
+    } cases[] = {
+        {SDLK_ESCAPE, 0, 27},
+        {SDLK_RETURN, 0, 13},
+        {SDLK_KP_ENTER, 0, 13},
+        {SDLK_BACKSPACE, 0, 8},
+        {SDLK_TAB, 0, 9},
+        {SDLK_TAB, KMOD_LSHIFT, 9},
+        {SDLK_a, KMOD_LCTRL, 1},
+        {SDLK_m, KMOD_RCTRL, 13},
+        {SDLK_z, KMOD_LCTRL, 26},
         {SDLK_q, KMOD_LCTRL | KMOD_LSHIFT, 17},
-        {SDLK_LEFTBRACKET, KMOD_LCTRL, 27}, {SDLK_BACKSLASH, KMOD_LCTRL, 28}, {SDLK_RIGHTBRACKET, KMOD_LCTRL, 29},
-        {SDLK_RETURN, KMOD_LCTRL, 10},  {SDLK_BACKSPACE, KMOD_LCTRL, 127},
+        {SDLK_LEFTBRACKET, KMOD_LCTRL, 27},
+        {SDLK_BACKSLASH, KMOD_LCTRL, 28},
+        {SDLK_RIGHTBRACKET, KMOD_LCTRL, 29},
+        {SDLK_RETURN, KMOD_LCTRL, 10},
+        {SDLK_BACKSPACE, KMOD_LCTRL, 127},
         // Printable characters come from text input, not from the key; Alt and Ctrl+Tab type nothing.
-        {SDLK_a, 0, -1},                {SDLK_a, KMOD_LALT, -1},       {SDLK_TAB, KMOD_LCTRL, -1},
-        {SDLK_1, KMOD_LCTRL, -1},       {SDLK_LEFT, 0, -1},
+        {SDLK_a, 0, -1},
+        {SDLK_a, KMOD_LALT, -1},
+        {SDLK_TAB, KMOD_LCTRL, -1},
+        {SDLK_1, KMOD_LCTRL, -1},
+        {SDLK_LEFT, 0, -1},
     };
     Frame();
     for (const auto& c : cases) {
@@ -453,16 +475,42 @@ TEST_F(WindowE2E, TypedTextReachesTheGameAsWesternCodePageBytes) {
         void MouseUp(int) override {}
         void Click() override {}
     };
-    const struct { const char* text; const char* bytes; } cases[] = {
-        {"a", "a"}, {"Jos\u00e9", "Jos\xE9"}, {"\u00e9", "\xE9"}, {"\u20ac", "\x80"}, {"\u00fc", "\xFC"},
-        {"\u00a0", "\xA0"}, {"\u00ff", "\xFF"}, {"\u201a", "\x82"}, {"\u0192", "\x83"}, {"\u2026", "\x85"},
-        {"\u0160", "\x8A"}, {"\u2018", "\x91"}, {"\u2122", "\x99"}, {"\u0153", "\x9C"}, {"\u017e", "\x9E"},
-        {"\u0178", "\x9F"}, {"\u00df\u00e6\u00f8", "\xDF\xE6\xF8"},
+    const struct {
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {"a", "a"},
+        {"Jos\u00e9", "Jos\xE9"},
+        {"\u00e9", "\xE9"},
+        {"\u20ac", "\x80"},
+        {"\u00fc", "\xFC"},
+        {"\u00a0", "\xA0"},
+        {"\u00ff", "\xFF"},
+        {"\u201a", "\x82"},
+        {"\u0192", "\x83"},
+        {"\u2026", "\x85"},
+        {"\u0160", "\x8A"},
+        {"\u2018", "\x91"},
+        {"\u2122", "\x99"},
+        {"\u0153", "\x9C"},
+        {"\u017e", "\x9E"},
+        {"\u0178", "\x9F"},
+        {"\u00df\u00e6\u00f8", "\xDF\xE6\xF8"},
         // Not in the code page: left out, the rest kept.
-        {"\u03a9", ""}, {"\u4e2d", ""}, {"\U0001F600", ""}, {"\u0081", ""}, {"\u0090", ""}, {"\u0101", ""},
+        {"\u03a9", ""},
+        {"\u4e2d", ""},
+        {"\U0001F600", ""},
+        {"\u0081", ""},
+        {"\u0090", ""},
+        {"\u0101", ""},
         {"x\u0416y", "xy"},
         // Broken UTF-8: a cut sequence, a stray continuation byte, an overlong form.
-        {"\xC3", ""}, {"\xC3(", "("}, {"\xA9x", "x"}, {"\xC0\xA9", ""}, {"\xE2\x82", ""}, {"\xFFz", "z"},
+        {"\xC3", ""},
+        {"\xC3(", "("},
+        {"\xA9x", "x"},
+        {"\xC0\xA9", ""},
+        {"\xE2\x82", ""},
+        {"\xFFz", "z"},
     };
     Frame();
     for (const auto& c : cases) {

@@ -22,7 +22,7 @@ struct TPart {
     int W, H, Frames, Delay;
 };
 constexpr TPart Parts[9] = {{96, 80, 2, 3}, {80, 120, 3, 2}, {48, 40, 2, 2}, {40, 36, 2, 1}, {36, 32, 2, 1},
-                            {32, 30, 2, 1}, {30, 28, 2, 1},   {44, 40, 3, 2}, {24, 24, 4, 1}};
+                            {32, 30, 2, 1}, {30, 28, 2, 1},  {44, 40, 3, 2}, {24, 24, 4, 1}};
 constexpr int PartX[8] = {0, 35, 107, 141, 170, 195, 217, 235};
 constexpr int PartY[8] = {0, -82, 10, 15, 18, 20, 23, 20};
 
@@ -96,7 +96,8 @@ TEST_F(CentipedesTest, WaveTablesAndSpawn) {
     const TCentipedeSlot& c = Cent->Slots[0];
     EXPECT_EQ(std::tuple(c.LockSegment, c.Phase, c.Segments), std::tuple(piece, phase, Pieces));
     EXPECT_EQ(std::tuple(c.Points, c.HitPoints, c.Damage, c.Speed, c.MissileLock), std::tuple(500, 100, 4, 2, -1));
-    EXPECT_EQ(std::tuple(c.Width, c.Height, c.NumFrames, c.FrameDelay), std::tuple(CentW, CentH, CentFrames, CentDelay));
+    EXPECT_EQ(std::tuple(c.Width, c.Height, c.NumFrames, c.FrameDelay),
+              std::tuple(CentW, CentH, CentFrames, CentDelay));
 
     RandomState = 32;
     Cent2->Spawn(700, 200, 2, 1);
@@ -395,8 +396,8 @@ TEST_F(CentipedesTest, TheShapedBodysPartBoxes) {
         SCOPED_TRACE(j);
         const TBox& b = boxes[j];
         for (const auto& [x, y] : {std::pair(b.X, b.Y), std::pair(b.X - 1, b.Y), std::pair(b.X, b.Y - 1),
-                                  std::pair(b.X + b.W - 1, b.Y + b.H - 1), std::pair(b.X + b.W, b.Y + b.H - 1),
-                                  std::pair(b.X + b.W - 1, b.Y + b.H)}) {
+                                   std::pair(b.X + b.W - 1, b.Y + b.H - 1), std::pair(b.X + b.W, b.Y + b.H - 1),
+                                   std::pair(b.X + b.W - 1, b.Y + b.H)}) {
             EXPECT_EQ(taken(x, y), expected(x, y)) << x << "," << y;
         }
         EXPECT_GE(expected(b.X, b.Y), 1);

@@ -165,7 +165,7 @@ TEST_F(EnemyCommonTest, ContactHurtsThePlayerEveryFrameOfOverlap) {
         bool Hurts;
     };
     // The box is (108, 208, 48, 48); a 10 x 10 player box whose edge only meets it does not touch.
-    const TCase cases[] = {{98, 208, false}, {99, 208, true}, {156, 250, false}, {155, 255, true},
+    const TCase cases[] = {{98, 208, false},  {99, 208, true},  {156, 250, false}, {155, 255, true},
                            {130, 198, false}, {130, 199, true}, {130, 256, false}};
     for (const TCase& c : cases) {
         PlacePlayer(c.X, c.Y, 10, 10);
@@ -404,7 +404,7 @@ TEST_F(EnemyCommonTest, LeftScreenEdges) {
         bool Right, Gone;
     };
     const TCase cases[] = {
-        {-36, 64, 28, false, false}, {-37, 64, 28, false, true}, {668, 64, 28, true, false},
+        {-36, 64, 28, false, false}, {-37, 64, 28, false, true},   {668, 64, 28, true, false},
         {669, 64, 28, true, true},   {-5000, 64, 28, true, false}, {5000, 64, 28, false, false},
     };
     for (const TCase& c : cases) EXPECT_EQ(LeftScreen(c.X, c.Width, c.ScrollX, c.Right), c.Gone) << c.X;

@@ -15,7 +15,7 @@ using namespace enemy_fixture;
 constexpr int MissileSize = 32;
 
 // The step per frame of every even heading h, at index h / 2.
-constexpr int Steps[16][2] = {{0, -4}, {1, -4}, {4, -4}, {4, -1}, {4, 0},  {4, 1},  {4, 4},   {1, 4},
+constexpr int Steps[16][2] = {{0, -4}, {1, -4}, {4, -4}, {4, -1}, {4, 0},  {4, 1},   {4, 4},   {1, 4},
                               {0, 4},  {-1, 4}, {-4, 4}, {-4, 1}, {-4, 0}, {-4, -1}, {-4, -4}, {-1, -4}};
 
 class MissileTest : public EnemyTest {

@@ -251,12 +251,12 @@ TEST_F(GroundFollowersTest, TheHmanChoosesItsImageAtTheEndOfEachCycle) {
         int PlayerX, Before, After;
     };
     const TCase cases[] = {
-        {900, 0, 2},           // close, the player to its left
-        {x - 160, 1, 2},       // 160 px is still close
-        {x - 161, 2, 1},       // far
-        {x - 1500, 0, 1},      // far
+        {900, 0, 2},                // close, the player to its left
+        {x - 160, 1, 2},            // 160 px is still close
+        {x - 161, 2, 1},            // far
+        {x - 1500, 0, 1},           // far
         {x + HmanW / 2 + 1, 2, 0},  // passed it
-        {x, 1, 1},             // between the ranges it keeps its image
+        {x, 1, 1},                  // between the ranges it keeps its image
         {x, 2, 2},
         {x + HmanW / 2, 1, 1},
     };
@@ -284,8 +284,10 @@ TEST_F(GroundFollowersTest, TheHmanLeansInWithAContactBoxOfItsOwnWhenClose) {
         bool Hurt;
     };
     const TCase cases[] = {
-        {0, 1040, HmanY + 40, false}, {2, 1040, HmanY + 40, true},   // only in the close box
-        {0, 1070, HmanY + 100, true}, {2, 1070, HmanY + 100, false},  // only in the other box
+        {0, 1040, HmanY + 40, false},
+        {2, 1040, HmanY + 40, true},  // only in the close box
+        {0, 1070, HmanY + 100, true},
+        {2, 1070, HmanY + 100, false},  // only in the other box
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "image " << c.Image << " at " << c.PX << ", " << c.PY);

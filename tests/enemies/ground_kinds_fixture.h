@@ -32,8 +32,7 @@ protected:
             const TKindImage& m = images[i];
             std::vector<uint8_t> indices(size_t(m.W) * m.Frames * m.H);
             for (int y = 0; y < m.H; ++y)
-                for (int x = 0; x < m.W * m.Frames; ++x)
-                    indices[size_t(y) * m.W * m.Frames + x] = uint8_t(1 + x / m.W);
+                for (int x = 0; x < m.W * m.Frames; ++x) indices[size_t(y) * m.W * m.Frames + x] = uint8_t(1 + x / m.W);
             std::vector<uint32_t> palette{0};
             for (int f = 0; f < m.Frames; ++f) palette.push_back(KindColor(int(i), f));
             const std::string bmp = name + std::to_string(i) + ".bmp";

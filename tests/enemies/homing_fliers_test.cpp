@@ -198,10 +198,10 @@ TEST_F(HomersTest, TheStepOfEachKindOnAHeading) {
         int Heading, DX, DY;
     };
     const TCase cases[] = {
-        {"chaser", 0, 0, -4},     {"chaser", 2, 1, -4},      {"chaser", 12, 4, 4},     {"dfly", 8, 4, 0},
-        {"batmech", 26, -4, -1},  {"eyeball", 2, 0, -2},     {"eyeball", 6, 2, 0},     {"eyeball", 12, 2, 2},
-        {"eyeball", 18, 0, 2},    {"bigfacebot", 12, 4, 2},  {"bigfacebot", 20, -4, 2}, {"bigfacebot", 0, 0, -2},
-        {"bigfacebot", 6, 4, -1}, {"bgbot", 16, 0, 4},       {"stinger", 4, 4, -4},    {"hornetm", 30, -1, -4},
+        {"chaser", 0, 0, -4},     {"chaser", 2, 1, -4},     {"chaser", 12, 4, 4},      {"dfly", 8, 4, 0},
+        {"batmech", 26, -4, -1},  {"eyeball", 2, 0, -2},    {"eyeball", 6, 2, 0},      {"eyeball", 12, 2, 2},
+        {"eyeball", 18, 0, 2},    {"bigfacebot", 12, 4, 2}, {"bigfacebot", 20, -4, 2}, {"bigfacebot", 0, 0, -2},
+        {"bigfacebot", 6, 4, -1}, {"bgbot", 16, 0, 4},      {"stinger", 4, 4, -4},     {"hornetm", 30, -1, -4},
         {"crabmech", 10, 4, 1},
     };
     for (const TCase& c : cases) {
@@ -223,8 +223,8 @@ TEST_F(HomersTest, TheIntervalKindsClimbUntilTheirFirstAim) {
         int FirstAim;  // the frame of the first aim
         int Climb;     // pixels a frame straight up before it
     };
-    const TCase cases[] = {{"chaser", 31, 4}, {"dfly", 31, 4}, {"batmech", 61, 4}, {"eyeball", 31, 2},
-                           {"bigfacebot", 61, 2}, {"crabmech", 30, 4}};
+    const TCase cases[] = {{"chaser", 31, 4},  {"dfly", 31, 4},       {"batmech", 61, 4},
+                           {"eyeball", 31, 2}, {"bigfacebot", 61, 2}, {"crabmech", 30, 4}};
     for (const TCase& c : cases) {
         WithKind(c.Kind, [&](auto& k) {
             SCOPED_TRACE(c.Kind);

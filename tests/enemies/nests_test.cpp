@@ -214,7 +214,7 @@ TEST_F(NestsTest, TheHiveReleasesOnlyWhileItsCornerIsStrictlyInsideTheScreen) {
         bool Releases;
     };
     const TCase cases[] = {
-        {1001, 501, true},  {1000, 700, false}, {1639, 700, true}, {1640, 700, false},
+        {1001, 501, true},  {1000, 700, false}, {1639, 700, true},  {1640, 700, false},
         {1200, 500, false}, {1200, 979, true},  {1200, 980, false}, {960, 700, false},  // mostly visible
     };
     for (const TCase& c : cases) {

@@ -19,9 +19,9 @@ protected:
     void SetUp() override {
         GroundKindsTest::SetUp();
         // The turn and attack images have timings of their own, which the rhino man ignores.
-        WriteImages("rhinoman2",
-                    {{RhinoW, RhinoH, RhinoFrames, RhinoDelay}, {RhinoW, RhinoH, RhinoFrames, 5},
-                     {RhinoW, RhinoH, RhinoFrames, 3}});
+        WriteImages("rhinoman2", {{RhinoW, RhinoH, RhinoFrames, RhinoDelay},
+                                  {RhinoW, RhinoH, RhinoFrames, 5},
+                                  {RhinoW, RhinoH, RhinoFrames, 3}});
         WriteImages("rhinoman", {{96, 96, 1, 1}});  // its debris set is the plain rhino man's
         WriteImages("seacrab", {{CrabW, CrabH, CrabFrames, CrabDelay}});
         Rhino = Make<TRhinoman2>();
@@ -156,8 +156,10 @@ TEST_F(PatrollersTest, OnOddAttackFramesTheRhinoManSwingsWideAndLow) {
         bool Hit;
     };
     const TCase cases[] = {
-        {1, 1008, 354, true},  {0, 1008, 354, false},  // the wide reach, odd frames only
-        {1, 1060, 320, false}, {2, 1060, 320, true},   // the top of the standing box
+        {1, 1008, 354, true},
+        {0, 1008, 354, false},  // the wide reach, odd frames only
+        {1, 1060, 320, false},
+        {2, 1060, 320, true},  // the top of the standing box
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "frame " << c.Frame << " shot at " << c.ShotX << ", " << c.ShotY);
@@ -248,8 +250,11 @@ TEST_F(PatrollersTest, TheRhinoManShowsTheImageOfItsStateTheRightWayRound) {
     };
     // The whole strip is mirrored: the mirrored frame 0 shows the last frame's colour.
     const TCase cases[] = {
-        {0, false, KindColor(0, 0)}, {1, false, KindColor(1, 0)}, {2, false, KindColor(2, 0)},
-        {0, true, KindColor(0, RhinoFrames - 1)}, {2, true, KindColor(2, RhinoFrames - 1)},
+        {0, false, KindColor(0, 0)},
+        {1, false, KindColor(1, 0)},
+        {2, false, KindColor(2, 0)},
+        {0, true, KindColor(0, RhinoFrames - 1)},
+        {2, true, KindColor(2, RhinoFrames - 1)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << c.State << (c.Reverse ? " reversed" : ""));

@@ -115,7 +115,7 @@ protected:
 
 TEST_F(FliersTest, EachKindBuildsItsWaveTable) {
     const std::pair<const char*, const int32_t*> periods[] = {
-        {"ship", &Ship->WavePeriod},      {"bee", &Bee->WavePeriod},   {"rocket", &Rocket->WavePeriod},
+        {"ship", &Ship->WavePeriod},       {"bee", &Bee->WavePeriod},    {"rocket", &Rocket->WavePeriod},
         {"speeder", &Speeder->WavePeriod}, {"zenbot", &Zen->WavePeriod}, {"fplane", &Plane->WavePeriod},
         {"flyfish", &Fish->WavePeriod},
     };
@@ -137,7 +137,7 @@ TEST_F(FliersTest, SpawnTakesTheKindsConstantsAndDrawsThePhaseFirst) {
         const char* Kind;
         std::function<void()> Spawn;
         std::function<std::tuple<int, int, int, int, int>()> Read;  // points, hit points, width, phase, fire
-        int Points, HitPoints, Width, FireRange;                     // FireRange 0: no draw, timer 0
+        int Points, HitPoints, Width, FireRange;                    // FireRange 0: no draw, timer 0
     };
     const TCase cases[] = {
         {"ship1", [&] { Ship->Spawn(10, 20, 3, 2, 0); },
@@ -240,29 +240,79 @@ TEST_F(FliersTest, HitBoxesRideTheWave) {
     };
     auto still = [](auto& slot) { slot.Phase = Phase; };
     const TCase cases[] = {
-        {"ship", [&] { Ship->Spawn(100, 100, 0, 4, 0); still(Ship->Slots[0]); return W(*Ship, Phase); },
+        {"ship",
+         [&] {
+             Ship->Spawn(100, 100, 0, 4, 0);
+             still(Ship->Slots[0]);
+             return W(*Ship, Phase);
+         },
          30, 26, 60, 46, Ship1W, Ship1H},
-        {"bee", [&] { Bee->Spawn(100, 100, 0, 4, 0); still(Bee->Slots[0]); Bee->Slots[0].FireTimer = 0;
-                      return W(*Bee, Phase); },
+        {"bee",
+         [&] {
+             Bee->Spawn(100, 100, 0, 4, 0);
+             still(Bee->Slots[0]);
+             Bee->Slots[0].FireTimer = 0;
+             return W(*Bee, Phase);
+         },
          32, 16, 64, 32, BeeW, BeeH},
-        {"rocket even", [&] { Rocket->Spawn(100, 100, 0, 4, 0); still(Rocket->Slots[0]); return W(*Rocket, Phase); },
+        {"rocket even",
+         [&] {
+             Rocket->Spawn(100, 100, 0, 4, 0);
+             still(Rocket->Slots[0]);
+             return W(*Rocket, Phase);
+         },
          30, 26, 60, 80, RocketW, RocketH},
-        {"rocket odd", [&] { Rocket->Spawn(100, 100, 0, 4, 0); still(Rocket->Slots[0]);
-                             Rocket->Slots[0].FireTimer = 1; return W(*Rocket, Phase); },
+        {"rocket odd",
+         [&] {
+             Rocket->Spawn(100, 100, 0, 4, 0);
+             still(Rocket->Slots[0]);
+             Rocket->Slots[0].FireTimer = 1;
+             return W(*Rocket, Phase);
+         },
          50, 26, 70, 52, RocketW, RocketH},
-        {"rocket odd reversed", [&] { Rocket->Spawn(100, 100, 0, 4, 1); still(Rocket->Slots[0]);
-                                      Rocket->Slots[0].FireTimer = 1; return W(*Rocket, Phase); },
+        {"rocket odd reversed",
+         [&] {
+             Rocket->Spawn(100, 100, 0, 4, 1);
+             still(Rocket->Slots[0]);
+             Rocket->Slots[0].FireTimer = 1;
+             return W(*Rocket, Phase);
+         },
          20, 26, 70, 52, RocketW, RocketH},
-        {"speeder even", [&] { Speeder->Spawn(100, 100, 0, 4); still(Speeder->Slots[0]); return W(*Speeder, Phase); },
+        {"speeder even",
+         [&] {
+             Speeder->Spawn(100, 100, 0, 4);
+             still(Speeder->Slots[0]);
+             return W(*Speeder, Phase);
+         },
          80, 10, 128, 80, SpeederW, SpeederH},
-        {"speeder odd", [&] { Speeder->Spawn(100, 100, 0, 4); still(Speeder->Slots[0]);
-                              Speeder->Slots[0].FrameTimer = 1; return W(*Speeder, Phase); },
+        {"speeder odd",
+         [&] {
+             Speeder->Spawn(100, 100, 0, 4);
+             still(Speeder->Slots[0]);
+             Speeder->Slots[0].FrameTimer = 1;
+             return W(*Speeder, Phase);
+         },
          20, 60, 40, 70, SpeederW, SpeederH},
-        {"zenbot", [&] { Zen->Spawn(100, 100, 0, 4); still(Zen->Slots[0]); return W(*Zen, Phase); },
+        {"zenbot",
+         [&] {
+             Zen->Spawn(100, 100, 0, 4);
+             still(Zen->Slots[0]);
+             return W(*Zen, Phase);
+         },
          32, 32, 116, 64, ZenW, ZenH},
-        {"fplane", [&] { Plane->Spawn(100, 100, 0, 4); still(Plane->Slots[0]); return W(*Plane, Phase); },
+        {"fplane",
+         [&] {
+             Plane->Spawn(100, 100, 0, 4);
+             still(Plane->Slots[0]);
+             return W(*Plane, Phase);
+         },
          16, 28, 100, 56, PlaneW, PlaneH},
-        {"flyfish", [&] { Fish->Spawn(100, 100, 0, 4); still(Fish->Slots[0]); return W(*Fish, Phase); },
+        {"flyfish",
+         [&] {
+             Fish->Spawn(100, 100, 0, 4);
+             still(Fish->Slots[0]);
+             return W(*Fish, Phase);
+         },
          10, 20, 20, 35, FishW, FishH},
     };
     for (const TCase& c : cases) {
@@ -433,9 +483,9 @@ TEST_F(FliersTest, AHitShakesEveryKindButLeavesItsPhase) {
         std::function<void()> Run;
     };
     const TCase cases[] = {
-        {"ship", [&] { check(*Ship, 30, 26, 50); }},      {"bee bot", [&] { check(*Bee, 32, 16, 30); }},
+        {"ship", [&] { check(*Ship, 30, 26, 50); }},         {"bee bot", [&] { check(*Bee, 32, 16, 30); }},
         {"rocket man", [&] { check(*Rocket, 30, 26, 30); }}, {"speeder", [&] { check(*Speeder, 80, 10, 100); }},
-        {"zenbot", [&] { check(*Zen, 32, 32, 100); }},    {"plane", [&] { check(*Plane, 16, 28, 50); }},
+        {"zenbot", [&] { check(*Zen, 32, 32, 100); }},       {"plane", [&] { check(*Plane, 16, 28, 50); }},
         {"fly fish", [&] { check(*Fish, 10, 20, 30); }},
     };
     for (const TCase& c : cases) {
@@ -587,18 +637,24 @@ TEST_F(FliersTest, TwoGunsOnTimersOfTheirOwn) {
         TGun Low, High;
     };
     const TCase cases[] = {
-        {"speeder", [&] { Speeder->Spawn(3000, 100, 1, 1); }, [&] { Speeder->Process(0, 0); },
+        {"speeder",
+         [&] { Speeder->Spawn(3000, 100, 1, 1); },
+         [&] { Speeder->Process(0, 0); },
          [&] {
              const auto& s = Speeder->Slots[0];
              return std::pair(s.X, s.Y + W(*Speeder, s.Phase + s.Speed));
          },
-         {7, 18, 0, 72, -10, 5, 4}, {4, 48, 54, 8, -9, 10, 8}},
-        {"zenbot", [&] { Zen->Spawn(3000, 100, 1, 1); }, [&] { Zen->Process(0, 0); },
+         {7, 18, 0, 72, -10, 5, 4},
+         {4, 48, 54, 8, -9, 10, 8}},
+        {"zenbot",
+         [&] { Zen->Spawn(3000, 100, 1, 1); },
+         [&] { Zen->Process(0, 0); },
          [&] {
              const auto& s = Zen->Slots[0];
              return std::pair(s.X, s.Y + W(*Zen, s.Phase + s.Speed));
          },
-         {7, 14, 12, 10, -14, 5, 4}, {4, 42, 40, 54, -12, 10, 8}},
+         {7, 14, 12, 10, -14, 5, 4},
+         {4, 42, 40, 54, -12, 10, 8}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Kind);
@@ -736,7 +792,12 @@ TEST_F(FliersTest, EachKindsDeath) {
         slot.HitPoints = 0;
     };
     const TCase cases[] = {
-        {"ship", 250, [&] { Ship->Spawn(X, Y, 0, 1, 0); dead(Ship->Slots[0]); return W(*Ship, Phase); },
+        {"ship", 250,
+         [&] {
+             Ship->Spawn(X, Y, 0, 1, 0);
+             dead(Ship->Slots[0]);
+             return W(*Ship, Phase);
+         },
          [&] { Ship->Process(0, 0); },
          [&](int w) {
              auto a = Signed(6, 5, 5);
@@ -751,7 +812,12 @@ TEST_F(FliersTest, EachKindsDeath) {
              RefJewelAt(X + 48, Y + w + 48);
          }},
         {"bee", 150,
-         [&] { Bee->Spawn(X, Y, 0, 1, 0); dead(Bee->Slots[0]); Bee->Slots[0].FireTimer = 0; return W(*Bee, Phase); },
+         [&] {
+             Bee->Spawn(X, Y, 0, 1, 0);
+             dead(Bee->Slots[0]);
+             Bee->Slots[0].FireTimer = 0;
+             return W(*Bee, Phase);
+         },
          [&] { Bee->Process(0, 0); },
          [&](int w) {
              auto a = Signed(4, 5, 5);
@@ -765,7 +831,12 @@ TEST_F(FliersTest, EachKindsDeath) {
              RefExplode->Burst(X + 16, Y + w - 32, 0);
              RefJewelAt(X + 48, Y + w + 16);
          }},
-        {"rocket", 120, [&] { Rocket->Spawn(X, Y, 0, 1, 1); dead(Rocket->Slots[0]); return W(*Rocket, Phase); },
+        {"rocket", 120,
+         [&] {
+             Rocket->Spawn(X, Y, 0, 1, 1);
+             dead(Rocket->Slots[0]);
+             return W(*Rocket, Phase);
+         },
          [&] { Rocket->Process(0, 0); },
          [&](int w) {
              auto a = Signed(6, 5, 6);
@@ -775,7 +846,12 @@ TEST_F(FliersTest, EachKindsDeath) {
              RefExplode->Burst(X, Y + w - 16, 1);
              RefJewelAt(X + 48, Y + w + 16);
          }},
-        {"speeder", 400, [&] { Speeder->Spawn(X, Y, 0, 1); dead(Speeder->Slots[0]); return W(*Speeder, Phase); },
+        {"speeder", 400,
+         [&] {
+             Speeder->Spawn(X, Y, 0, 1);
+             dead(Speeder->Slots[0]);
+             return W(*Speeder, Phase);
+         },
          [&] { Speeder->Process(0, 0); },
          [&](int w) {
              auto a = Signed(8, 8, 8);
@@ -789,7 +865,12 @@ TEST_F(FliersTest, EachKindsDeath) {
              RefExplode->Burst(X + 32, Y + w + 16, 1);
              for (int k = 0; k < 3; ++k) RefJewelAt(X + 48 + 16 * k, Y + w + 48);
          }},
-        {"zenbot", 400, [&] { Zen->Spawn(X, Y, 0, 1); dead(Zen->Slots[0]); return W(*Zen, Phase); },
+        {"zenbot", 400,
+         [&] {
+             Zen->Spawn(X, Y, 0, 1);
+             dead(Zen->Slots[0]);
+             return W(*Zen, Phase);
+         },
          [&] { Zen->Process(0, 0); },
          [&](int w) {
              auto a = Signed(8, 8, 8);
@@ -805,7 +886,12 @@ TEST_F(FliersTest, EachKindsDeath) {
              RefExplode->Burst(X + 8, Y + w + 8, 1);
              for (int k = 0; k < 3; ++k) RefJewelAt(X + 48 + 16 * k, Y + w + 48);
          }},
-        {"fplane", 200, [&] { Plane->Spawn(X, Y, 0, 1); dead(Plane->Slots[0]); return W(*Plane, Phase); },
+        {"fplane", 200,
+         [&] {
+             Plane->Spawn(X, Y, 0, 1);
+             dead(Plane->Slots[0]);
+             return W(*Plane, Phase);
+         },
          [&] { Plane->Process(0, 0); },
          [&](int w) {
              auto a = Signed(8, 8, 8);
@@ -813,7 +899,12 @@ TEST_F(FliersTest, EachKindsDeath) {
              RefExplode->Burst(X + 16, Y + w + 8, 1);
              for (int k = 0; k < 3; ++k) RefJewelAt(X + 48 + 16 * k, Y + w + 24);
          }},
-        {"flyfish", 120, [&] { Fish->Spawn(X, Y, 0, 1); dead(Fish->Slots[0]); return W(*Fish, Phase); },
+        {"flyfish", 120,
+         [&] {
+             Fish->Spawn(X, Y, 0, 1);
+             dead(Fish->Slots[0]);
+             return W(*Fish, Phase);
+         },
          [&] { Fish->Process(0, 0); },
          [&](int w) {
              auto a = Signed(8, 8, 8);

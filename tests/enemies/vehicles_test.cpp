@@ -288,8 +288,8 @@ TEST_F(VehiclesTest, TheTransporterFiresAndReleasesAtPointsOfItsPath) {
     };
     const TCase cases[] = {
         {100, 1, 80, {81, 41}, {97, 65, 33}},
-        {100, 2, 80, {}, {}},         // an even X with an even speed never leaves 1
-        {-10, 1, 100, {}, {}},        // the remainder of a negative X is never 1
+        {100, 2, 80, {}, {}},   // an even X with an even speed never leaves 1
+        {-10, 1, 100, {}, {}},  // the remainder of a negative X is never 1
         {300, 3, 40, {201}, {225}},
     };
     for (const TCase& c : cases) {

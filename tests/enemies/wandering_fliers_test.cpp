@@ -148,9 +148,9 @@ TEST_F(WanderersTest, TheStepOfEachKindOnAHeading) {
         int Heading, DX, DY;
     };
     const TCase cases[] = {
-        {"facebot", 0, 0, -4},     {"facebot", 12, 4, 4},    {"droneml", 2, 1, -2},     {"droneml", 12, 2, 2},
-        {"blobpod", 14, 1, 2},     {"cflymech", 2, 1, -2},   {"cflymech", 30, -1, -2},  {"cflymech", 6, 4, 0},
-        {"cflymech", 10, 4, 0},    {"cflymech", 16, 0, 2},   {"gbotcarrier", 6, 2, -1}, {"gbotcarrier", 24, -2, 0},
+        {"facebot", 0, 0, -4},  {"facebot", 12, 4, 4},  {"droneml", 2, 1, -2},     {"droneml", 12, 2, 2},
+        {"blobpod", 14, 1, 2},  {"cflymech", 2, 1, -2}, {"cflymech", 30, -1, -2},  {"cflymech", 6, 4, 0},
+        {"cflymech", 10, 4, 0}, {"cflymech", 16, 0, 2}, {"gbotcarrier", 6, 2, -1}, {"gbotcarrier", 24, -2, 0},
     };
     for (const TCase& c : cases) {
         WithKind(c.Kind, [&](auto& k) {

@@ -13,8 +13,8 @@
 #include "support/audio_probe.h"
 #include "support/mod_writer.h"
 #include "support/ogg_writer.h"
-#include "support/temp_dir.h"
 #include "support/seed_search.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -26,11 +26,10 @@ const char* const Modules[15] = {
     "music4.mo3", "music5.mo3",   "music6.mo3",        "music7.mo3", "music8.mo3",
 };
 const char* const Samples[28] = {
-    "laser.ogg",    "missile.ogg",  "hit.ogg",      "expsmall.ogg", "expmed.ogg",   "explarge.ogg",
-    "jewel.ogg",    "penguin.ogg",  "rocket.ogg",   "life.ogg",     "ouch.ogg",     "die.ogg",
-    "mkrocket.ogg", "mklife.ogg",   "weaponc.ogg",  "elaser01.ogg", "elaser02.ogg", "elaser03.ogg",
-    "elaser04.ogg", "elaser05.ogg", "elaser06.ogg", "emissile.ogg", "burn.ogg",     "robotservo.ogg",
-    "clamp.ogg",    "chopper.ogg",  "browse.ogg",   "select.ogg",
+    "laser.ogg",    "missile.ogg",  "hit.ogg",        "expsmall.ogg", "expmed.ogg",   "explarge.ogg", "jewel.ogg",
+    "penguin.ogg",  "rocket.ogg",   "life.ogg",       "ouch.ogg",     "die.ogg",      "mkrocket.ogg", "mklife.ogg",
+    "weaponc.ogg",  "elaser01.ogg", "elaser02.ogg",   "elaser03.ogg", "elaser04.ogg", "elaser05.ogg", "elaser06.ogg",
+    "emissile.ogg", "burn.ogg",     "robotservo.ogg", "clamp.ogg",    "chopper.ogg",  "browse.ogg",   "select.ogg",
 };
 
 const std::vector<uint8_t>& ToneOgg() {
@@ -40,8 +39,7 @@ const std::vector<uint8_t>& ToneOgg() {
 
 // Two ticks a row: 0.16 s of a note, then 0.32 s of silence.
 const std::vector<uint8_t>& TuneMod() {
-    static const std::vector<uint8_t> bytes =
-        WriteMod(TuneModule({12, 12, 12, 12, -1, -1, -1, -1, -1, -1, -1, -1}, 2));
+    static const std::vector<uint8_t> bytes = WriteMod(TuneModule({12, 12, 12, 12, -1, -1, -1, -1, -1, -1, -1, -1}, 2));
     return bytes;
 }
 
@@ -69,9 +67,8 @@ protected:
     void SetUp() override {
         OpenAudioDevice = nullptr;
         CloseAudioDevice = nullptr;
-        SavedBox = SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
-            Messages.emplace_back(text, caption);
-        });
+        SavedBox = SetMessageBoxHandler(
+            [this](const std::string& text, const std::string& caption) { Messages.emplace_back(text, caption); });
         Settings.MusicVolume = 100;
         Settings.SoundVolume = 100;
         RandomState = 0;
@@ -149,8 +146,8 @@ TEST_F(AudioTest, EveryPlaySoundDrawsTwoNumbers) {
         int Index, Adjust, SoundVolume;
     };
     // Loaded, missing, outside the table, silent by volume, silent by adjust.
-    for (const Case c : {Case{2, 0, 100}, Case{0, 0, 100}, Case{70, 0, 100}, Case{-1, 0, 100}, Case{2, 50, 0},
-                         Case{2, -100, 100}}) {
+    for (const Case c :
+         {Case{2, 0, 100}, Case{0, 0, 100}, Case{70, 0, 100}, Case{-1, 0, 100}, Case{2, 50, 0}, Case{2, -100, 100}}) {
         SCOPED_TRACE(testing::Message() << "index " << c.Index << " adjust " << c.Adjust);
         Settings.SoundVolume = c.SoundVolume;
         RandomState = 1234567;
@@ -166,8 +163,8 @@ TEST_F(AudioTest, EveryPlaySoundDrawsTwoNumbers) {
 TEST_F(AudioTest, MissingOrSilentSoundsPlayNothing) {
     Dir.Write("hit.ogg", ToneOgg());
     ASSERT_TRUE(InitAudio(Path));
-    PlaySound(0, 0);    // not loaded
-    PlaySound(70, 0);   // outside the table
+    PlaySound(0, 0);   // not loaded
+    PlaySound(70, 0);  // outside the table
     EXPECT_LT(Listen(GameMixer(), 0.05).Total(), Silent);
 }
 
@@ -181,8 +178,8 @@ TEST_F(AudioTest, VolumeComesFromSettingsAndAdjust) {
         double Gain;
     };
     const Case cases[] = {
-        {100, 0, 1},     {100, -60, 0.4}, {50, 50, 0.75},  {100, 50, 1.5},  {40, 0, 0.4},
-        {100, -100, 0},  {100, -150, 0},  {0, 50, 0},      {0, -50, 0},
+        {100, 0, 1},    {100, -60, 0.4}, {50, 50, 0.75}, {100, 50, 1.5}, {40, 0, 0.4},
+        {100, -100, 0}, {100, -150, 0},  {0, 50, 0},     {0, -50, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "volume " << c.SoundVolume << " adjust " << c.Adjust);
@@ -332,8 +329,8 @@ TEST_F(AudioTest, ObserverSeesEveryCall) {
     PlayMusic(3);
     PlaySound(7, -60);
     PlaySound(70, 10);
-    EXPECT_EQ(calls, (std::vector<std::tuple<std::string, int, int>>{
-                         {"music", 3, 0}, {"sound", 7, -60}, {"sound", 70, 10}}));
+    EXPECT_EQ(calls,
+              (std::vector<std::tuple<std::string, int, int>>{{"music", 3, 0}, {"sound", 7, -60}, {"sound", 70, 10}}));
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ TEST_F(BitmapFontTest, TextAdvancesAndDrawsEachGlyphInItsBox) {
     const int xB = 100 + wA + 1;
     for (int i = 0; i < wB; ++i) want[size_t(xB + 1 + i - 99)] = GlyphPixel('B' - 32);
     for (int y = 50; y < 50 + kHeight - 1; ++y)
-        for (int x = 99; x <= end + 1; ++x) EXPECT_EQ(DXDraw.Surface.Pixel(x, y), want[size_t(x - 99)]) << x << "," << y;
+        for (int x = 99; x <= end + 1; ++x)
+            EXPECT_EQ(DXDraw.Surface.Pixel(x, y), want[size_t(x - 99)]) << x << "," << y;
     // Row 0 of the picture is not drawn, nor anything below its last row.
     for (int x = 99; x <= end + 1; ++x) {
         EXPECT_EQ(DXDraw.Surface.Pixel(x, 49), kBackground);
@@ -146,7 +147,9 @@ TEST_F(BitmapFontTest, Advances) {
         {"  ", 2 * (widths[0] + 1)},
         {"\x01", 1},
         {"\xE9\x7F", 2},
-        {"A\x01" "B", widths['A' - 32] + 1 + 1 + widths['B' - 32] + 1},
+        {"A\x01"
+         "B",
+         widths['A' - 32] + 1 + 1 + widths['B' - 32] + 1},
         {"", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(font.TextOut(DXDraw, 10, 10, c.text), 10 + c.advance) << c.text;

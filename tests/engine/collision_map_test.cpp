@@ -140,9 +140,8 @@ protected:
         CollisionMapTest::SetUp();
         ArchiveName.clear();
         LoadProgress = nullptr;
-        OldHandler = SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
-            Messages.push_back(caption + "|" + text);
-        });
+        OldHandler = SetMessageBoxHandler(
+            [this](const std::string& text, const std::string& caption) { Messages.push_back(caption + "|" + text); });
     }
     void TearDown() override {
         SetMessageBoxHandler(OldHandler);

@@ -222,8 +222,8 @@ TEST_F(DataAccessTest, AHugeArchiveEntryIsReadOnlyAsFarAsTheCallerHolds) {
     for (const bool understated : {false, true}) {
         SCOPED_TRACE(understated);
         CloseArchive();
-        UseArchive({{"huge.spr", spr, copies}, {"pic.bmp", WriteBmp24(2, 2, std::vector<uint32_t>(4, 0xFF))}},
-                   "s3cret", "s3cret");
+        UseArchive({{"huge.spr", spr, copies}, {"pic.bmp", WriteBmp24(2, 2, std::vector<uint32_t>(4, 0xFF))}}, "s3cret",
+                   "s3cret");
         if (understated) SetZipDeclaredSize(ArchiveName, "huge.spr", 1293);
 
         // A sprite set reads its 1293 bytes and loads its picture.
@@ -248,9 +248,8 @@ TEST_F(DataAccessTest, AHugeArchiveEntryIsReadOnlyAsFarAsTheCallerHolds) {
 
 TEST(SafeDataNameTest, RefusesNamesThatLeaveTheDataDirectory) {
     const std::pair<const char*, bool> cases[] = {
-        {"menu.bmp", true},  {"Tiles_01.BMP", true}, {"a.b.c", true},       {"../zarnock.cnf", false},
-        {"..", false},       {"x..y", false},        {"sub/pic.bmp", false}, {"sub\\pic.bmp", false},
-        {"/etc/passwd", false},
+        {"menu.bmp", true}, {"Tiles_01.BMP", true}, {"a.b.c", true},         {"../zarnock.cnf", false}, {"..", false},
+        {"x..y", false},    {"sub/pic.bmp", false}, {"sub\\pic.bmp", false}, {"/etc/passwd", false},
     };
     for (auto [name, safe] : cases) EXPECT_EQ(SafeDataName(name), safe) << name;
 }

@@ -26,8 +26,8 @@ TEST(RandomTest, NonPositiveRangeAdvancesTheStateAndGivesZero) {
 
 TEST(DirTableTest, HoldsTheSixteenStepsMainDirectionsFirst) {
     const TDirection expected[16] = {
-        {0, 0, -8},  {8, 8, 0},   {16, 0, 8},  {24, -8, 0}, {2, 3, -8},  {4, 8, -8},   {6, 8, -3},   {10, 8, 3},
-        {12, 8, 8},  {14, 3, 8},  {18, -3, 8}, {20, -8, 8}, {22, -8, 3}, {26, -8, -3}, {28, -8, -8}, {30, -3, -8},
+        {0, 0, -8}, {8, 8, 0},  {16, 0, 8},  {24, -8, 0}, {2, 3, -8},  {4, 8, -8},   {6, 8, -3},   {10, 8, 3},
+        {12, 8, 8}, {14, 3, 8}, {18, -3, 8}, {20, -8, 8}, {22, -8, 3}, {26, -8, -3}, {28, -8, -8}, {30, -3, -8},
     };
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(DirTable[i].Code, expected[i].Code) << i;
@@ -57,7 +57,8 @@ TEST(TurnTowardTest, StepsTheShorterWayAndDoesNotWrap) {
         {0, 20, -1}, {31, 2, 32}, {5, 5, 5},   {10, 12, 11}, {12, 10, 11},
         {0, 16, 1},  {16, 0, 15}, {20, 3, 21}, {3, 19, 4},   {3, 20, 2},
     };
-    for (const Case& c : cases) EXPECT_EQ(TurnToward(c.Current, c.Wanted, 32), c.Expected) << c.Current << "->" << c.Wanted;
+    for (const Case& c : cases)
+        EXPECT_EQ(TurnToward(c.Current, c.Wanted, 32), c.Expected) << c.Current << "->" << c.Wanted;
 }
 
 TEST(AimDirectionTest, FirstRayIntoTheBoxWins) {
@@ -135,10 +136,10 @@ TEST(BoxHitTest, CountsTheAxesThatOverlap) {
     };
     // Box 1 is (10, 10, 20, 20).
     const Case cases[] = {
-        {10, 10, 20, 20, 1, "equal boxes"},       {0, 0, 100, 100, 1, "containing box"},
-        {29, 29, 5, 5, 1, "one pixel overlap"},   {30, 10, 20, 20, 2, "sharing the right edge"},
+        {10, 10, 20, 20, 1, "equal boxes"},        {0, 0, 100, 100, 1, "containing box"},
+        {29, 29, 5, 5, 1, "one pixel overlap"},    {30, 10, 20, 20, 2, "sharing the right edge"},
         {10, 30, 20, 20, 2, "sharing the bottom"}, {-10, 10, 20, 20, 2, "sharing the left edge"},
-        {30, 30, 5, 5, 3, "touching corners"},    {100, 100, 5, 5, 3, "apart"},
+        {30, 30, 5, 5, 3, "touching corners"},     {100, 100, 5, 5, 3, "apart"},
     };
     for (const Case& c : cases) EXPECT_EQ(BoxHit(10, 10, 20, 20, c.X2, c.Y2, c.W2, c.H2), c.Expected) << c.What;
     PlayerAlive = false;

@@ -71,10 +71,22 @@ TEST_F(InputActionsTest, AConsumerClearingJustPressedDoesNotStopItsCount) {
 }
 
 TEST_F(InputActionsTest, DefaultBindings) {
-    const struct { int vk; const char* down; } cases[] = {
-        {38, "U"}, {40, "D"}, {37, "L"}, {39, "R"}, {32, "J"}, {13, "F"},
+    const struct {
+        int vk;
+        const char* down;
+    } cases[] = {
+        {38, "U"},
+        {40, "D"},
+        {37, "L"},
+        {39, "R"},
+        {32, "J"},
+        {13, "F"},
         // Numeric-pad 2 is both a fixed down key and the default key of action 6.
-        {98, "D6"}, {99, "7"}, {100, "L8"}, {101, "9"}, {'A', ""},
+        {98, "D6"},
+        {99, "7"},
+        {100, "L8"},
+        {101, "9"},
+        {'A', ""},
     };
     for (const auto& c : cases) {
         ResetInput();
@@ -85,7 +97,10 @@ TEST_F(InputActionsTest, DefaultBindings) {
     }
     ResetInput();
     In.ClearKeys();
-    const struct { int button; const char* down; } buttons[] = {
+    const struct {
+        int button;
+        const char* down;
+    } buttons[] = {
         {0, "6"}, {1, "J"}, {2, "7"}, {3, "F"}, {4, "8"}, {5, "9"}, {6, ""},
     };
     for (const auto& c : buttons) {
@@ -98,10 +113,12 @@ TEST_F(InputActionsTest, DefaultBindings) {
 
 TEST_F(InputActionsTest, FixedDirectionKeysActWhateverTheKeyBindings) {
     for (int a = 0; a < 4; ++a) KeyBindings[a] = 'W' + a;  // W X Y Z
-    const struct { int vk; const char* down; } cases[] = {
-        {'K', "U"}, {38, "U"}, {104, "U"}, {'J', "D"}, {40, "D"}, {98, "D6"},
-        {'H', "L"}, {37, "L"}, {100, "L8"}, {'L', "R"}, {39, "R"}, {102, "R"},
-        {'W', "U"}, {'X', "D"}, {'Y', "L"}, {'Z', "R"},
+    const struct {
+        int vk;
+        const char* down;
+    } cases[] = {
+        {'K', "U"},  {38, "U"},  {104, "U"}, {'J', "D"}, {40, "D"},  {98, "D6"}, {'H', "L"}, {37, "L"},
+        {100, "L8"}, {'L', "R"}, {39, "R"},  {102, "R"}, {'W', "U"}, {'X', "D"}, {'Y', "L"}, {'Z', "R"},
     };
     for (const auto& c : cases) {
         In.ClearKeys();
@@ -112,7 +129,10 @@ TEST_F(InputActionsTest, FixedDirectionKeysActWhateverTheKeyBindings) {
 }
 
 TEST_F(InputActionsTest, ADirectionBindingNamesAStateOfTheMergedSet) {
-    const struct { int32_t binding; bool down; } cases[] = {
+    const struct {
+        int32_t binding;
+        bool down;
+    } cases[] = {
         {5, true},    // state of button 1
         {35, false},  // button 31, not pressed
         {36, false}, {39, false}, {40, false}, {-1, false}, {INT32_MAX, false}, {INT32_MIN, false},
@@ -132,10 +152,13 @@ TEST_F(InputActionsTest, ADirectionBindingNamesAStateOfTheMergedSet) {
 }
 
 TEST_F(InputActionsTest, ButtonBindingsReadTheDeviceButtonAtBindingMinusFour) {
-    const struct { int32_t binding; int button; bool down; } cases[] = {
-        {4, 0, true}, {14, 10, true}, {35, 31, true},
-        {36, 31, false},  // button 32 does not exist
-        {3, 31, false}, {0, 0, false}, {-4, 0, false}, {INT32_MIN, 0, false}, {INT32_MAX, 31, false},
+    const struct {
+        int32_t binding;
+        int button;
+        bool down;
+    } cases[] = {
+        {4, 0, true},   {14, 10, true}, {35, 31, true}, {36, 31, false},  // button 32 does not exist
+        {3, 31, false}, {0, 0, false},  {-4, 0, false}, {INT32_MIN, 0, false}, {INT32_MAX, 31, false},
     };
     for (const auto& c : cases) {
         Joy = {};
@@ -156,7 +179,10 @@ TEST_F(InputActionsTest, ButtonActionsNeverReadTheMergedDirectionStates) {
 TEST_F(InputActionsTest, KeyCodesOutsideOneTo255NeverCountAsDown) {
     In.Keys[0] = true;
     In.Keys[255] = true;
-    const struct { int32_t code; bool down; } cases[] = {
+    const struct {
+        int32_t code;
+        bool down;
+    } cases[] = {
         {0, false}, {255, true}, {256, false}, {-1, false}, {INT32_MAX, false}, {INT32_MIN, false},
     };
     for (const auto& c : cases) {
@@ -170,12 +196,25 @@ TEST_F(InputActionsTest, KeyCodesOutsideOneTo255NeverCountAsDown) {
 
 TEST_F(InputActionsTest, SteeringFollowsThePointerOutsideTheBoxOnly) {
     SteerAround(100, 200, 50, 40);
-    const struct { int x, y; const char* down; } cases[] = {
+    const struct {
+        int x, y;
+        const char* down;
+    } cases[] = {
         {120, 220, ""},
         // On the edges: no direction.
-        {100, 220, ""}, {150, 220, ""}, {120, 200, ""}, {120, 240, ""}, {100, 200, ""}, {150, 240, ""},
-        {99, 220, "L"}, {151, 220, "R"}, {120, 199, "U"}, {120, 241, "D"},
-        {0, 0, "UL"}, {639, 479, "DR"}, {-5, 300, "DL"},
+        {100, 220, ""},
+        {150, 220, ""},
+        {120, 200, ""},
+        {120, 240, ""},
+        {100, 200, ""},
+        {150, 240, ""},
+        {99, 220, "L"},
+        {151, 220, "R"},
+        {120, 199, "U"},
+        {120, 241, "D"},
+        {0, 0, "UL"},
+        {639, 479, "DR"},
+        {-5, 300, "DL"},
     };
     for (const auto& c : cases) {
         SteerMouseX = c.x;

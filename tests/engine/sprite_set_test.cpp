@@ -137,8 +137,7 @@ TEST_F(SpriteSetTest, VariantsPixelForPixel) {
             const auto& colours = (variant & 1) ? kTinted : kPalette;
             for (int y = 0; y < 2; ++y)
                 for (int x = 0; x < 2; ++x)
-                    EXPECT_EQ(DXDraw.Surface.Pixel(10 + x, 20 + y), ColorToPixel(colours[grid[y][x]]))
-                        << x << "," << y;
+                    EXPECT_EQ(DXDraw.Surface.Pixel(10 + x, 20 + y), ColorToPixel(colours[grid[y][x]])) << x << "," << y;
             EXPECT_EQ(DXDraw.Surface.Pixel(12, 20), kBackground);
             EXPECT_EQ(DXDraw.Surface.Pixel(10, 22), kBackground);
         }
@@ -149,7 +148,9 @@ TEST_F(SpriteSetTest, FlagsChooseTheVariantsBuilt) {
     struct Case {
         bool mirrored, flash;
         int counts[4];
-    } cases[] = {{false, false, {1, 0, 0, 0}}, {false, true, {1, 1, 0, 0}}, {true, false, {1, 0, 1, 0}},
+    } cases[] = {{false, false, {1, 0, 0, 0}},
+                 {false, true, {1, 1, 0, 0}},
+                 {true, false, {1, 0, 1, 0}},
                  {true, true, {1, 1, 1, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mirrored " << c.mirrored << " flash " << c.flash);
@@ -287,7 +288,8 @@ TEST_F(SpriteSetTest, ABitmapThatWouldPassThePictureBudgetIsSkippedAndTheSetPlay
     Dir.Write("small.bmp", WriteBmp8(4, 2, kStrip, kPalette));
     Dir.Write("big.bmp", PaletteBitmap(256, 128));
     std::vector<std::string> messages;
-    const auto old = SetMessageBoxHandler([&](const std::string& text, const std::string&) { messages.push_back(text); });
+    const auto old =
+        SetMessageBoxHandler([&](const std::string& text, const std::string&) { messages.push_back(text); });
     struct Case {
         bool Flash, Mirrored;
         bool BigLoaded;
@@ -365,8 +367,8 @@ TEST_F(SpriteSetTest, ProgressReportsTheFileAndEachBitmap) {
 class SpriteKeyTest : public SpriteSetTest {
 protected:
     void Load(bool systemMemory, bool transparent) {
-        Dir.Write("k.bmp", WriteBmp8(3, 1, {0, 1, 2}, {RGBColor(255, 0, 255), RGBColor(0, 0, 0),
-                                                       RGBColor(255, 255, 255)}));
+        Dir.Write("k.bmp",
+                  WriteBmp8(3, 1, {0, 1, 2}, {RGBColor(255, 0, 255), RGBColor(0, 0, 0), RGBColor(255, 255, 255)}));
         TSprDesc desc;
         desc.Images = {{"k.bmp", 0, 0, 1, 1, systemMemory, transparent, RGBColor(0, 0, 0)}};
         Dir.Write("k.spr", WriteSpr(desc));
@@ -384,17 +386,17 @@ TEST_F(SpriteKeyTest, SystemMemoryImagesAreKeyedWithMagenta) {
         int alpha;
         uint16_t want[3];
     } cases[] = {
-        {true, true, 128, {B, blend(K), blend(W)}},      // magenta keyed, whatever the item's own key
+        {true, true, 128, {B, blend(K), blend(W)}},  // magenta keyed, whatever the item's own key
         {true, true, 255, {B, K, W}},
         {true, false, 128, {blend(M), blend(K), blend(W)}},
         {true, false, 255, {M, K, W}},
-        {false, true, 128, {blend(M), B, blend(W)}},     // the item's own key
+        {false, true, 128, {blend(M), B, blend(W)}},  // the item's own key
         {false, true, 255, {M, B, W}},
         {false, false, 128, {blend(M), blend(K), blend(W)}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "system " << c.systemMemory << " transparent " << c.transparent
-                                        << " alpha " << c.alpha);
+        SCOPED_TRACE(testing::Message() << "system " << c.systemMemory << " transparent " << c.transparent << " alpha "
+                                        << c.alpha);
         Load(c.systemMemory, c.transparent);
         DXDraw.Surface.Fill(kBackground);
         Sprite->Alpha = c.alpha;

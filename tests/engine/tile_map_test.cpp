@@ -26,8 +26,9 @@ protected:
         MapScrollX = MapScrollY = 0;
         MapFrameCounter = 0;
         for (TTileSetRecord& r : TileSetBuffer) r = TTileSetRecord{};
-        OldHandler = SetMessageBoxHandler(
-            [this](const std::string& text, const std::string& caption) { Messages.push_back({text, caption}); });
+        OldHandler = SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
+            Messages.push_back({text, caption});
+        });
         PictureBudget = DefaultPictureBudget;
         DXDraw.Initialize();
         DXDraw.Surface.Fill(kBackground);
@@ -119,15 +120,14 @@ TEST_F(TileMapTest, BackgroundWrapsAfterAllItsCopies) {
         bool right;
         int after;
     } cases[] = {
-        {true, -198, true, 0},     // -201 reaches -(100 x 2)
-        {true, -196, true, -199},
-        {false, -98, true, 0},     // one copy: -(100 x 1)
-        {true, -2, false, -200},   // +3 reaches 0
-        {false, -2, false, -100},
-        {true, -4, false, -1},
+        {true, -198, true, 0},                            // -201 reaches -(100 x 2)
+        {true, -196, true, -199}, {false, -98, true, 0},  // one copy: -(100 x 1)
+        {true, -2, false, -200},                          // +3 reaches 0
+        {false, -2, false, -100}, {true, -4, false, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mirror " << c.mirror << " from " << c.before << (c.right ? " right" : " left"));
+        SCOPED_TRACE(testing::Message() << "mirror " << c.mirror << " from " << c.before
+                                        << (c.right ? " right" : " left"));
         auto map = MakeMap(5000, 480, 100);
         map->MirrorBackground = c.mirror;
         map->SetSpeeds(3, 2, 2);
@@ -198,7 +198,7 @@ TEST_F(TileMapTest, FollowKeepsThePointInTheDeadZone) {
     struct Case {
         int x, y, dx, dy;
     } cases[] = {
-        {320, 350, 0, 0}, {328, 342, 0, 0}, {312, 358, 0, 0}, {329, 350, 2, 0},  {311, 350, -2, 0},
+        {320, 350, 0, 0},  {328, 342, 0, 0}, {312, 358, 0, 0}, {329, 350, 2, 0}, {311, 350, -2, 0},
         {320, 341, 0, -2}, {320, 359, 0, 2}, {600, 10, 2, -2}, {0, 479, -2, 2},
     };
     for (const Case& c : cases) {
@@ -230,7 +230,8 @@ TEST_F(TileMapTest, ObjectsAnimateOnTheSharedFrameCounter) {
         EXPECT_EQ(MapFrameCounter, call + 1);
         EXPECT_EQ(MapScrollX, call);
         EXPECT_EQ(MapScrollY, 2 * call);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(map.Objects[i].Frame, want[i][call]) << "object " << i << " call " << call;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(map.Objects[i].Frame, want[i][call]) << "object " << i << " call " << call;
     }
 }
 
@@ -267,7 +268,9 @@ TMapFiles WriteTinyMap(const TempDir& dir, const std::vector<TMapObjectDesc>& ob
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x) tile.push_back(TileIndex(x / 8, x % 8, y));
     f.tile = WriteBmp8(16, 8, tile, kTilePalette);
-    f.tiles = WriteTileSet({{"bg.bmp"}, {"tile.bmp", 8, 8, false, true, RGBColor(255, 0, 255)}, {"missing.bmp"},
+    f.tiles = WriteTileSet({{"bg.bmp"},
+                            {"tile.bmp", 8, 8, false, true, RGBColor(255, 0, 255)},
+                            {"missing.bmp"},
                             {"tile.bmp", 8, 8, true, true, RGBColor(255, 0, 255)}});
     f.map = WriteMap({2000, 1000, "tiles.til", objects});
     dir.Write("bg.bmp", f.bg);
@@ -279,13 +282,12 @@ TMapFiles WriteTinyMap(const TempDir& dir, const std::vector<TMapObjectDesc>& ob
 
 TEST_F(TileMapTest, TinyMapGivesItsPicture) {
     const std::vector<TMapObjectDesc> objects = {
-        {60, 45, 0, 1, 1, 1},    // over the background: the keyed centre shows it
-        {100, 105, 0, 1, 1, 1},
-        {104, 109, 1, 1, 1, 1},  // later objects over earlier ones
-        {6, 200, 0, 1, 1, 1},    // partly off the left edge
-        {645, 480, 1, 1, 1, 3},  // partly off the bottom right; a system-memory tile
-        {300, 300, 0, 1, 1, 2},  // the missing bitmap: nothing
-        {320, 300, 0, 1, 1, 77}, // no such image: nothing
+        {60, 45, 0, 1, 1, 1},                             // over the background: the keyed centre shows it
+        {100, 105, 0, 1, 1, 1},  {104, 109, 1, 1, 1, 1},  // later objects over earlier ones
+        {6, 200, 0, 1, 1, 1},                             // partly off the left edge
+        {645, 480, 1, 1, 1, 3},                           // partly off the bottom right; a system-memory tile
+        {300, 300, 0, 1, 1, 2},                           // the missing bitmap: nothing
+        {320, 300, 0, 1, 1, 77},                          // no such image: nothing
     };
     const TMapFiles files = WriteTinyMap(Dir, objects);
     std::vector<int32_t> reports;
@@ -293,9 +295,9 @@ TEST_F(TileMapTest, TinyMapGivesItsPicture) {
     TMaps map(&DXDraw);
     map.LoadMap(Path, "tiny.map");
     EXPECT_TRUE(Messages.empty());
-    EXPECT_EQ(reports, (std::vector<int32_t>{int32_t(files.map.size()), int32_t(files.tiles.size()),
-                                             int32_t(files.bg.size()), int32_t(files.tile.size()),
-                                             int32_t(files.tile.size())}));
+    EXPECT_EQ(reports,
+              (std::vector<int32_t>{int32_t(files.map.size()), int32_t(files.tiles.size()), int32_t(files.bg.size()),
+                                    int32_t(files.tile.size()), int32_t(files.tile.size())}));
     EXPECT_EQ(map.Width, 2000);
     EXPECT_EQ(map.ObjectCount, 7);
     EXPECT_EQ(map.TileSetName.Str(), "tiles.til");
@@ -405,9 +407,13 @@ TEST_F(TileMapTest, ScrollingAtThe32BitEndsHoldsToTheRange) {
 TEST_F(TileMapTest, ObjectsAtThe32BitEndsAreDrawnNowhere) {
     Dir.Write("tile.bmp", WriteBlankBmp8(8, 8, RGBColor(250, 250, 0)));
     Dir.Write("tiles.til", WriteTileSet({{"tile.bmp"}, {"tile.bmp"}}));
-    Dir.Write("edge.map", WriteMap({4000, 960, "tiles.til",
-                                    {{INT32_MIN, 0, 0, 1, 1, 1}, {INT32_MAX, INT32_MAX, 0, 1, 1, 1},
-                                     {0, INT32_MIN, 0, 1, 1, 1}, {20, 20, 0, 1, 1, 1}}}));
+    Dir.Write("edge.map", WriteMap({4000,
+                                    960,
+                                    "tiles.til",
+                                    {{INT32_MIN, 0, 0, 1, 1, 1},
+                                     {INT32_MAX, INT32_MAX, 0, 1, 1, 1},
+                                     {0, INT32_MIN, 0, 1, 1, 1},
+                                     {20, 20, 0, 1, 1, 1}}}));
     TMaps map(&DXDraw);
     map.LoadMap(Path, "edge.map");
     map.ShowBackground = false;
@@ -464,8 +470,8 @@ TEST_F(TileMapTest, FailuresShowTheirMessages) {
         Dir.Write("m.map", WriteMap({2000, 1000, tileSet, {}}));
         TMaps map(&DXDraw);
         map.LoadMap(Path, "m.map");
-        EXPECT_EQ(Messages, (std::vector<std::pair<std::string, std::string>>{
-                                {Path + tileSet + " loading failure", "Error!"}}));
+        EXPECT_EQ(Messages,
+                  (std::vector<std::pair<std::string, std::string>>{{Path + tileSet + " loading failure", "Error!"}}));
         Messages.clear();
     }
 }

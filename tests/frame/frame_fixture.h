@@ -33,9 +33,8 @@ protected:
         ArchiveName.clear();
         for (int a = 0; a < ActionCount; ++a) InputJustPressed[a] = InputPressed[a] = 0;
         MouseSteerEnabled = true;
-        SetAudioObserver([this](const char* what, int index, int) {
-            Log.Add(std::string(what) + " " + std::to_string(index));
-        });
+        SetAudioObserver(
+            [this](const char* what, int index, int) { Log.Add(std::string(what) + " " + std::to_string(index)); });
         Form = std::make_unique<TZarnockForm>(Window);
         Form->Factories.GameMenu = [this](TDXDraw*, TDXInput*) { return Menu = new FakeGameMenu(Log); };
         Form->Factories.SelectChar = [this](TDXDraw*) { return Select = new FakeSelectChar(Log); };

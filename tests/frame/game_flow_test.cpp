@@ -65,10 +65,9 @@ TEST_F(SelectTest, FireWithACharacterStartsTheCheckedLevelAndRunsItsFirstFrame) 
     Form->Handle_Scroller();
     EXPECT_EQ(LevelNumber, 5);
     EXPECT_EQ(SelectedCharacter, 1);
-    const std::vector<std::string> order = {"sound 27", "GameMenu.FreeSprites", "SelectChar.FreeSprites", "NewGame",
-                                            "LoadLevel 5", "Level.Process"};
-    for (size_t i = 1; i < order.size(); ++i)
-        EXPECT_LT(Log.IndexOf(order[i - 1]), Log.IndexOf(order[i])) << order[i];
+    const std::vector<std::string> order = {"sound 27", "GameMenu.FreeSprites", "SelectChar.FreeSprites",
+                                            "NewGame",  "LoadLevel 5",          "Level.Process"};
+    for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(Log.IndexOf(order[i - 1]), Log.IndexOf(order[i])) << order[i];
     EXPECT_EQ(Lvl->HiScoreThreshold, 1234);
     EXPECT_EQ(InputJustPressed[Fire], 0);
     EXPECT_FALSE(LoadProgress);
@@ -79,8 +78,8 @@ TEST_F(SelectTest, AClickOnTheStartBoxStartsAGameWithInclusiveBounds) {
         int x, y;
         bool starts;
     };
-    const Case cases[] = {{270, 255, true}, {370, 295, true}, {269, 270, false}, {371, 270, false},
-                          {300, 254, false}, {300, 296, false}};
+    const Case cases[] = {{270, 255, true},  {370, 295, true},  {269, 270, false},
+                          {371, 270, false}, {300, 254, false}, {300, 296, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         StartSelect();
@@ -171,8 +170,7 @@ TEST_F(LevelFrameTest, ExitReturnsToTheFrontEndAndShowsTheScoresNext) {
     EXPECT_EQ(Window.Pointer, TPointerShape::crNone);
     const std::vector<std::string> order = {"Level.Process", "music 3", "UnloadLevel", "GameMenu.LoadSprites data/",
                                             "SaveHiScores"};
-    for (size_t i = 1; i < order.size(); ++i)
-        EXPECT_LT(Log.IndexOf(order[i - 1]), Log.IndexOf(order[i])) << order[i];
+    for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(Log.IndexOf(order[i - 1]), Log.IndexOf(order[i])) << order[i];
     Log.Clear();
     Frame();
     EXPECT_EQ(ScreenState, 13);

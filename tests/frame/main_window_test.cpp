@@ -31,10 +31,8 @@ TEST_F(FrameTest, TheArchiveOrElseTheDataDirectoryIsFoundInAnyCase) {
         std::string ArchiveName, DataPath;
     };
     const Case cases[] = {
-        {{"zarnock.dat"}, {}, "zarnock.dat", ""},
-        {{"ZARNOCK.DAT"}, {}, "ZARNOCK.DAT", ""},
-        {{"Zarnock.Dat"}, {"data"}, "Zarnock.Dat", ""},
-        {{}, {"Data"}, "", "Data/"},
+        {{"zarnock.dat"}, {}, "zarnock.dat", ""},       {{"ZARNOCK.DAT"}, {}, "ZARNOCK.DAT", ""},
+        {{"Zarnock.Dat"}, {"data"}, "Zarnock.Dat", ""}, {{}, {"Data"}, "", "Data/"},
         {{}, {"DATA", "zarnock.dat"}, "", "DATA/"},  // an archive is a file
     };
     for (const Case& c : cases) {
@@ -58,8 +56,8 @@ TEST_F(FrameTest, FormDestroyWritesBothFilesThenFreesInOrder) {
     Form->FormCreate();
     Log.Clear();
     Form->FormDestroy();
-    const std::vector<std::string> expected = {"SaveSettings", "SaveHiScores", "Intro.Destroy", "Level.Destroy",
-                                               "SelectChar.Destroy", "GameMenu.Destroy"};
+    const std::vector<std::string> expected = {"SaveSettings",  "SaveHiScores",       "Intro.Destroy",
+                                               "Level.Destroy", "SelectChar.Destroy", "GameMenu.Destroy"};
     EXPECT_EQ(Log.Calls, expected);
     EXPECT_EQ(GameMenu, nullptr);
     Form->FormDestroy();  // a second destroy does nothing

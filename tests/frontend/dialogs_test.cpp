@@ -20,14 +20,19 @@ TEST(KeyName, NamesEveryCodeAndNumbersTheRest) {
         int32_t Code;
         const char* Name;
     } cases[] = {
-        {0, "(None)"},      {9, "TAB"},       {13, "Enter"},     {16, "Shift"},      {27, "Esc"},
-        {32, "Space"},      {33, "Page Up"},  {34, "Page Down"}, {37, "Left"},       {38, "Up"},
-        {39, "Right"},      {40, "Down"},     {47, "VK=47"},     {48, "0"},          {57, "9"},
-        {58, "VK=58"},      {64, "VK=64"},    {65, "A"},         {90, "Z"},          {91, "VK=91"},
-        {95, "VK=95"},      {96, "Num 0"},    {105, "Num 9"},    {106, "Num *"},     {107, "Num +"},
-        {108, "VK=108"},    {109, "Num -"},   {110, "Num ."},    {111, "Num /"},     {112, "F1"},
-        {126, "F15"},       {127, "VK=127"},  {186, "VK=186"},   {255, "VK=255"},    {256, "VK=256"},
-        {8, "VK=8"},        {-1, "VK=-1"},    {1, "VK=1"},       {INT32_MIN, "VK=-2147483648"},
+        {0, "(None)"},   {9, "TAB"},        {13, "Enter"},
+        {16, "Shift"},   {27, "Esc"},       {32, "Space"},
+        {33, "Page Up"}, {34, "Page Down"}, {37, "Left"},
+        {38, "Up"},      {39, "Right"},     {40, "Down"},
+        {47, "VK=47"},   {48, "0"},         {57, "9"},
+        {58, "VK=58"},   {64, "VK=64"},     {65, "A"},
+        {90, "Z"},       {91, "VK=91"},     {95, "VK=95"},
+        {96, "Num 0"},   {105, "Num 9"},    {106, "Num *"},
+        {107, "Num +"},  {108, "VK=108"},   {109, "Num -"},
+        {110, "Num ."},  {111, "Num /"},    {112, "F1"},
+        {126, "F15"},    {127, "VK=127"},   {186, "VK=186"},
+        {255, "VK=255"}, {256, "VK=256"},   {8, "VK=8"},
+        {-1, "VK=-1"},   {1, "VK=1"},       {INT32_MIN, "VK=-2147483648"},
     };
     for (const auto& c : cases) EXPECT_EQ(KeyName(c.Code), c.Name) << c.Code;
 }
@@ -48,8 +53,10 @@ protected:
     }
     void Hold(int vk, bool down = true) { Form.DXInput.Keys[vk] = down; }
     void Press(int button, bool down = true) {
-        if (down) Joy.Buttons |= 1u << button;
-        else Joy.Buttons &= ~(1u << button);
+        if (down)
+            Joy.Buttons |= 1u << button;
+        else
+            Joy.Buttons &= ~(1u << button);
     }
     // The form opened and one tick of its timer run, so its labels are set.
     void Open() {
@@ -106,8 +113,10 @@ TEST_F(InputFormTest, ASelectedRowTakesTheNextKey) {
     for (const Case& c : cases) {
         ResetInput();
         Open();
-        if (c.Joypad) Form.JLabelClick(c.Row);
-        else Form.KLabelClick(c.Row);
+        if (c.Joypad)
+            Form.JLabelClick(c.Row);
+        else
+            Form.KLabelClick(c.Row);
         EXPECT_EQ(Form.BindingSlot, c.Row);
         Form.Timer1Timer();  // nothing down yet
         EXPECT_EQ(Form.BindingSlot, c.Row);
@@ -117,9 +126,7 @@ TEST_F(InputFormTest, ASelectedRowTakesTheNextKey) {
         EXPECT_EQ(KeyBindings[c.Row], 'W') << c.Row;
         EXPECT_EQ(Form.KLabel[c.Row], "W");
         for (int i = 0; i < BindingCount; ++i) {
-            if (i != c.Row) {
-                EXPECT_EQ(KeyBindings[i], DefaultKeyBindings[i]) << c.Row << " " << i;
-            }
+            if (i != c.Row) { EXPECT_EQ(KeyBindings[i], DefaultKeyBindings[i]) << c.Row << " " << i; }
             EXPECT_EQ(JoyBindings[i], DefaultJoyBindings[i]) << c.Row << " " << i;
         }
         // Still held at the next tick: the row was released, so nothing more changes.

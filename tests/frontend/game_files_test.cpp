@@ -1,7 +1,7 @@
 #include "frontend/game_files.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,8 +167,8 @@ TEST_F(GameFilesTest, OutOfRangeSettingsAreMendedOnLoad) {
         int32_t Difficulty, Music, Sound, ExpectedDifficulty, ExpectedMusic, ExpectedSound;
     };
     const Case cases[] = {
-        {0, 0, 100, 0, 0, 100},     {2, 100, 0, 2, 100, 0},   {3, -5, 101, 1, 0, 100},
-        {-1, 150, -1, 1, 100, 0},   {1000, 50, 12, 1, 50, 12},
+        {0, 0, 100, 0, 0, 100},   {2, 100, 0, 2, 100, 0},    {3, -5, 101, 1, 0, 100},
+        {-1, 150, -1, 1, 100, 0}, {1000, 50, 12, 1, 50, 12},
     };
     for (const Case& c : cases) {
         Dir.Write("zarnock.cnf", SettingsBytes(c.Difficulty, c.Music, c.Sound, 0, SavedJoy, SavedKeys));
@@ -187,9 +187,9 @@ TEST_F(GameFilesTest, BindingsNothingCanPressReadAsTheirDefaults) {
         int32_t Joy, Key, ExpectedJoy, ExpectedKey;
     };
     const Case cases[] = {
-        {0, 35, 8, 35, 8},        {0, 36, 7, 0, 38},         {1, -1, 255, 1, 40},     {2, 1 << 30, 0, 2, 37},
-        {3, 4, 254, 4, 254},      {3, INT32_MIN, -38, 3, 39}, {4, 4, 65, 4, 65},       {4, 3, 256, 5, 32},
-        {5, 35, 13, 35, 13},      {5, 36, 1, 7, 13},          {9, 0, 0x4141, 9, 101},  {10, 35, 200, 35, 200},
+        {0, 35, 8, 35, 8},   {0, 36, 7, 0, 38},          {1, -1, 255, 1, 40},    {2, 1 << 30, 0, 2, 37},
+        {3, 4, 254, 4, 254}, {3, INT32_MIN, -38, 3, 39}, {4, 4, 65, 4, 65},      {4, 3, 256, 5, 32},
+        {5, 35, 13, 35, 13}, {5, 36, 1, 7, 13},          {9, 0, 0x4141, 9, 101}, {10, 35, 200, 35, 200},
         {10, 40, 300, 0, 0},
     };
     for (const Case& c : cases) {
@@ -315,8 +315,8 @@ TEST_F(GameFilesTest, SavesKeepTheModeAndLeaveReadOnlyFilesAlone) {
         chmod("zarnock.hof", 0600);
         chmod("zarnock.cnf", 0600);
         if (!c.Written) {
-            EXPECT_EQ(Dir.Read("zarnock.hof"), std::vector<uint8_t>(std::begin("old high scores"),
-                                                                    std::end("old high scores") - 1));
+            EXPECT_EQ(Dir.Read("zarnock.hof"),
+                      std::vector<uint8_t>(std::begin("old high scores"), std::end("old high scores") - 1));
             Menu.LoadSettings();
             EXPECT_EQ(int32_t(Settings.MusicVolume), 77);
             continue;

@@ -85,12 +85,8 @@ TEST_F(GameMenuTest, LogoRisesMovesInAndRestsUntilCall471WithOrWithoutPictures) 
         for (int call = 1; call <= 600 && !done; ++call) {
             const int r = Menu.Handle_Logo();
             if (call == 95) y95 = LogoY;
-            if (call == 94) {
-                EXPECT_EQ(LogoY, 104);
-            }
-            if (call == 95 + 175) {
-                EXPECT_EQ(LogoX, 290);
-            }
+            if (call == 94) { EXPECT_EQ(LogoY, 104); }
+            if (call == 95 + 175) { EXPECT_EQ(LogoX, 290); }
             if (call == 95 + 176) {
                 EXPECT_EQ(LogoX, 288);
                 EXPECT_EQ(r, 0) << "the rest begins on the next call";

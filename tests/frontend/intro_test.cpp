@@ -89,9 +89,8 @@ protected:
         ScreenWidth = 640;
         ScreenHeight = 480;
         PictureBudget = DefaultPictureBudget;
-        OldHandler = SetMessageBoxHandler([this](const std::string& text, const std::string&) {
-            Messages.push_back(text);
-        });
+        OldHandler =
+            SetMessageBoxHandler([this](const std::string& text, const std::string&) { Messages.push_back(text); });
         SetAudioObserver([this](const char* what, int index, int) {
             if (std::string(what) == "sound") Sounds.push_back(index);
         });
@@ -207,13 +206,29 @@ TEST_F(IntroTest, IntroPlaysItsPhasesAndEndsInFrame6900) {
     std::vector<TSnap> s(6901);
     for (int n = 1; n <= 6900; ++n) {
         const bool done = intro.RunIntro();
-        s[n] = {intro.Phase,      intro.Counter, intro.CanvasTop, intro.IntroMap->ScrollX, intro.KidnapMap->ScrollX,
-                intro.Lift,       intro.BandTop, intro.BandOpen,  done};
+        s[n] = {intro.Phase,
+                intro.Counter,
+                intro.CanvasTop,
+                intro.IntroMap->ScrollX,
+                intro.KidnapMap->ScrollX,
+                intro.Lift,
+                intro.BandTop,
+                intro.BandOpen,
+                done};
     }
     EXPECT_EQ(s[1].Counter, 1);
-    for (auto [n, phase] : std::vector<std::pair<int, int>>{{1, 0},    {499, 0},  {500, 1},  {2199, 1}, {2200, 2},
-                                                            {3199, 2}, {3200, 3}, {4699, 3}, {4700, 4}, {5899, 4},
-                                                            {5900, 5}, {6900, 5}})
+    for (auto [n, phase] : std::vector<std::pair<int, int>>{{1, 0},
+                                                            {499, 0},
+                                                            {500, 1},
+                                                            {2199, 1},
+                                                            {2200, 2},
+                                                            {3199, 2},
+                                                            {3200, 3},
+                                                            {4699, 3},
+                                                            {4700, 4},
+                                                            {5899, 4},
+                                                            {5900, 5},
+                                                            {6900, 5}})
         EXPECT_EQ(s[n].Phase, phase) << "frame " << n;
     for (int n = 1; n < 6900; ++n) ASSERT_FALSE(s[n].Done) << "frame " << n;
     EXPECT_TRUE(s[6900].Done);
@@ -269,7 +284,7 @@ TEST_F(IntroTest, EarthStripPlaysForwardAndBackHoldingItsEnds) {
         else
             ++runs.back().second;
     }
-    const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 16}, {2, 32}, {1, 16}, {0, 32},
+    const std::vector<std::pair<int, int>> expected = {{0, 1},  {1, 16}, {2, 32}, {1, 16}, {0, 32},
                                                        {1, 16}, {2, 32}, {1, 16}, {0, 32}};
     ASSERT_GE(runs.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(runs[i], expected[i]) << "run " << i;
@@ -405,9 +420,7 @@ TEST_F(IntroTest, MeetingPicturesThenTheLastPictureOpensToTheFullScreen) {
         if (c.Pattern >= 0) {
             EXPECT_EQ(PatternShown(At(320, 240), c.Picture, count), c.Pattern) << "frame " << c.Frame;
         }
-        if (c.Frame >= 5220 && c.Frame < 5520) {
-            EXPECT_EQ(At(320, 420), ColorToPixel(TextColor(7)));
-        }
+        if (c.Frame >= 5220 && c.Frame < 5520) { EXPECT_EQ(At(320, 420), ColorToPixel(TextColor(7))); }
     }
     // From 5520 no text is drawn: the last one stays.
     EXPECT_EQ(At(320, 420), ColorToPixel(TextColor(7)));
@@ -477,9 +490,7 @@ TEST_F(IntroTest, EndingPlaysItsPhasesAndEndsInFrame3480) {
             EXPECT_EQ(RowOf(At(250, 170)), 170);
         }
         // Frame 700 is even: the strip did not step after drawing.
-        if (n == 700) {
-            EXPECT_EQ(PatternShown(At(320, 240), 0, 3), intro.Frame);
-        }
+        if (n == 700) { EXPECT_EQ(PatternShown(At(320, 240), 0, 3), intro.Frame); }
         // The victory picture shows the pattern its strip had reached before this frame's step.
         if (n >= 1080 && n < 1680) {
             EXPECT_EQ(PatternShown(At(320, 240), 1, 2), n == 1080 ? 0 : s[n - 1].Frame) << "frame " << n;
@@ -530,7 +541,8 @@ TEST_F(IntroTest, EndingScenesOfAnyWidthStartAtTheirRightEnd) {
     struct Case {
         int32_t Width, StartX;
     };
-    for (const Case& c : {Case{INT32_MIN, INT32_MIN}, Case{INT32_MIN + 639, INT32_MIN}, Case{INT32_MAX, INT32_MAX - 640}}) {
+    for (const Case& c :
+         {Case{INT32_MIN, INT32_MIN}, Case{INT32_MIN + 639, INT32_MIN}, Case{INT32_MAX, INT32_MAX - 640}}) {
         SCOPED_TRACE(c.Width);
         WriteScene("bbdrop.map", c.Width, 1000, {});
         WriteScene("home.map", c.Width, 480, {});
@@ -572,9 +584,7 @@ TEST_F(IntroTest, MissingFilesDrawNothingAndBothSequencesRunToTheirEnd) {
     bool done = false;
     for (int n = 1; n <= 6900; ++n) {
         done = intro.RunIntro();
-        if (n < 500) {
-            ASSERT_EQ(intro.Frame, 0);
-        }
+        if (n < 500) { ASSERT_EQ(intro.Frame, 0); }
     }
     EXPECT_TRUE(done);
     auto blank = [&] {

@@ -315,7 +315,9 @@ TEST_F(ScreensTest, InformationPageRisesIn220FramesAndLeavesOnFireOrClickAtAnyTi
         const char* name;
         int calls;  // from arrival; the last one has the input
         bool click, fire;
-    } cases[] = {{"click at once", 1, true, false}, {"fire at once", 1, false, true}, {"fire midway", 100, false, true},
+    } cases[] = {{"click at once", 1, true, false},
+                 {"fire at once", 1, false, true},
+                 {"fire midway", 100, false, true},
                  {"click at rest", 300, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

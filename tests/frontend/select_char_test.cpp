@@ -29,8 +29,8 @@ enum TShown { Held, Tile, Bar, Strip, LeftPanel, RightPanel, Font, Img9, Start, 
 // Colours of the fixture set. Strip and panels have one colour per character.
 constexpr uint32_t HeldColor = RGBColor(10, 10, 10);
 const std::map<TShown, uint32_t> Colors = {
-    {Tile, RGBColor(0, 0, 255)},    {Bar, RGBColor(128, 128, 128)}, {Img9, RGBColor(255, 128, 0)},
-    {Start, RGBColor(0, 255, 0)},   {Img11, RGBColor(0, 128, 128)}, {Title, RGBColor(255, 255, 0)},
+    {Tile, RGBColor(0, 0, 255)},  {Bar, RGBColor(128, 128, 128)}, {Img9, RGBColor(255, 128, 0)},
+    {Start, RGBColor(0, 255, 0)}, {Img11, RGBColor(0, 128, 128)}, {Title, RGBColor(255, 255, 0)},
     {Font, RGBColor(40, 40, 40)},
 };
 constexpr uint32_t StripColors[2] = {RGBColor(200, 0, 0), RGBColor(0, 0, 120)};
@@ -49,14 +49,13 @@ void WriteSelectSet(const TempDir& Dir) {
         int W;
         uint32_t Color;
     };
-    const File files[13] = {
-        {"seltile.bmp", 8, Colors.at(Tile)},         {"selbar.bmp", 8, Colors.at(Bar)},
-        {"strip0.bmp", 192, StripColors[0]},         {"strip1.bmp", 192, StripColors[1]},
-        {"left0.bmp", 8, LeftColors[0]},             {"left1.bmp", 8, LeftColors[1]},
-        {"right0.bmp", 640 - 202, RightColors[0]},   {"right1.bmp", 640 - 202, RightColors[1]},
-        {"menufont.bmp", 8, Colors.at(Font)},        {"sel9.bmp", 8, Colors.at(Img9)},
-        {"selstart.bmp", 8, Colors.at(Start)},       {"sel11.bmp", 8, Colors.at(Img11)},
-        {"seltitle.bmp", 8, Colors.at(Title)}};
+    const File files[13] = {{"seltile.bmp", 8, Colors.at(Tile)},       {"selbar.bmp", 8, Colors.at(Bar)},
+                            {"strip0.bmp", 192, StripColors[0]},       {"strip1.bmp", 192, StripColors[1]},
+                            {"left0.bmp", 8, LeftColors[0]},           {"left1.bmp", 8, LeftColors[1]},
+                            {"right0.bmp", 640 - 202, RightColors[0]}, {"right1.bmp", 640 - 202, RightColors[1]},
+                            {"menufont.bmp", 8, Colors.at(Font)},      {"sel9.bmp", 8, Colors.at(Img9)},
+                            {"selstart.bmp", 8, Colors.at(Start)},     {"sel11.bmp", 8, Colors.at(Img11)},
+                            {"seltitle.bmp", 8, Colors.at(Title)}};
     TSprDesc desc;
     for (const File& f : files) {
         TSprImageDesc s;
@@ -103,9 +102,9 @@ protected:
 void ExpectTimeline(TSelectChar& S, int Calls) {
     int firstSlow = 0, firstBarUp = 0, firstButtonsIn = 0, firstReady = 0;
     // After the slide-in the background repeats every 160 px.
-    const std::tuple<int, const int32_t*, int32_t> checkpoints[] = {
-        {50, &TileX, 0}, {51, &TileX, -1}, {209, &TileX, -159}, {210, &TileX, 0},
-        {71, &BarY, 312}, {138, &PanelsY, 48}};
+    const std::tuple<int, const int32_t*, int32_t> checkpoints[] = {{50, &TileX, 0},     {51, &TileX, -1},
+                                                                    {209, &TileX, -159}, {210, &TileX, 0},
+                                                                    {71, &BarY, 312},    {138, &PanelsY, 48}};
     for (int call = 1; call <= Calls; ++call) {
         const int r = S.Process();
         ASSERT_EQ(r, call <= 138 ? -1 : 0) << "call " << call;
@@ -115,9 +114,7 @@ void ExpectTimeline(TSelectChar& S, int Calls) {
         if (!firstReady && Ready) firstReady = call;
         ASSERT_EQ(StripOffset, -192 + 4 * (call % 48)) << "call " << call;
         for (const auto& [at, var, value] : checkpoints) {
-            if (at == call) {
-                EXPECT_EQ(*var, value) << "after call " << call;
-            }
+            if (at == call) { EXPECT_EQ(*var, value) << "after call " << call; }
         }
     }
     EXPECT_EQ(firstSlow, 50) << "the background slides in in 50 frames";
@@ -135,8 +132,8 @@ TEST_F(SelectCharTest, ReadyOnCall139WithOrWithoutPicturesOrDisplay) {
         const char* Name;
         bool WithSet, WithDisplay;
     };
-    for (const Case& c : {Case{"set and display", true, true}, Case{"no select.spr", false, true},
-                          Case{"no display", true, false}}) {
+    for (const Case& c :
+         {Case{"set and display", true, true}, Case{"no select.spr", false, true}, Case{"no display", true, false}}) {
         SCOPED_TRACE(c.Name);
         TempDir dir;
         if (c.WithSet) WriteSelectSet(dir);
@@ -163,18 +160,18 @@ TEST_F(SelectCharTest, DirectionsChooseWhileSlidingAndAreConsumed) {
         int Before, After;
     };
     const Case cases[] = {
-        {{Left}, 1, 0},         {{Up}, 1, 0},           {{Right}, 0, 1},      {{Down}, 0, 1},
-        {{Left, Right}, 0, 1},  {{Left, Right}, 1, 1},  {{Up, Down}, 0, 1},   {{Up, Right}, 1, 1},
-        {{Left, Down}, 0, 1},   {{}, 1, 1},             {{Fire}, 0, 0},
+        {{Left}, 1, 0},        {{Up}, 1, 0},       {{Right}, 0, 1},     {{Down}, 0, 1},       {{Left, Right}, 0, 1},
+        {{Left, Right}, 1, 1}, {{Up, Down}, 0, 1}, {{Up, Right}, 1, 1}, {{Left, Down}, 0, 1}, {{}, 1, 1},
+        {{Fire}, 0, 0},
     };
     Load();
     for (const bool ready : {false, true}) {
         if (ready)
             for (int i = 0; i < 139; ++i) Select.Process();
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << (ready ? "ready" : "sliding") << ", choice " << c.Before << ", "
-                                            << c.Pressed.size() << " pressed, first "
-                                            << (c.Pressed.empty() ? -1 : c.Pressed[0]));
+            SCOPED_TRACE(testing::Message()
+                         << (ready ? "ready" : "sliding") << ", choice " << c.Before << ", " << c.Pressed.size()
+                         << " pressed, first " << (c.Pressed.empty() ? -1 : c.Pressed[0]));
             Choice = c.Before;
             for (int a : c.Pressed) InputJustPressed[a] = 1;
             const int r = Select.Process();
@@ -253,22 +250,48 @@ struct TCallProbes {
 const std::vector<TCallProbes> SlideInProbes = {
     // The background's first column enters at 624 on every row; nothing else is drawn yet.
     {1, {{0, 0, Held}, {624, 0, Held}, {639, 479, Held}}},
-    {2, {{624, 0, Tile}, {623, 0, Held}, {631, 0, Tile}, {632, 0, Held}, {624, 120, Tile}, {624, 240, Tile},
-         {624, 360, Tile}, {624, 8, Held}, {624, 128, Held}}},
+    {2,
+     {{624, 0, Tile},
+      {623, 0, Held},
+      {631, 0, Tile},
+      {632, 0, Held},
+      {624, 120, Tile},
+      {624, 240, Tile},
+      {624, 360, Tile},
+      {624, 8, Held},
+      {624, 128, Held}}},
     // In place: columns every 160 px; the bar starts below the screen.
     {51, {{0, 0, Tile}, {160, 0, Tile}, {480, 360, Tile}, {8, 0, Held}, {0, 472, Held}}},
-    {52, {{159, 0, Tile}, {158, 0, Held}, {0, 472, Bar}, {256, 472, Bar}, {512, 472, Bar}, {8, 472, Held},
-          {0, 471, Held}}},
+    {52,
+     {{159, 0, Tile}, {158, 0, Held}, {0, 472, Bar}, {256, 472, Bar}, {512, 472, Bar}, {8, 472, Held}, {0, 471, Held}}},
     // Image 9 at the x before this frame's step, image 11 90 px right of the x after it.
     {108, {{32, 332, Img9}, {31, 332, Held}, {106, 333, Img11}, {105, 333, Held}, {106, 332, Held}}},
     // Panels one step short of their place: no start button yet.
     {138, {{10, 40, LeftPanel}, {202, 40, RightPanel}, {64, 0, Title}, {64, 4, Held}, {270, 255, Held}}},
-    {139, {{64, 4, Title}, {64, 3, Held}, {63, 4, Held}, {10, 48, LeftPanel}, {17, 48, LeftPanel}, {9, 48, Strip},
-           {18, 48, Strip}, {202, 48, RightPanel}, {639, 48, RightPanel}, {202, 56, Held}, {270, 255, Start},
-           {277, 262, Start}, {269, 255, Held}, {270, 254, Held}, {278, 262, Held}}},
+    {139,
+     {{64, 4, Title},
+      {64, 3, Held},
+      {63, 4, Held},
+      {10, 48, LeftPanel},
+      {17, 48, LeftPanel},
+      {9, 48, Strip},
+      {18, 48, Strip},
+      {202, 48, RightPanel},
+      {639, 48, RightPanel},
+      {202, 56, Held},
+      {270, 255, Start},
+      {277, 262, Start},
+      {269, 255, Held},
+      {270, 254, Held},
+      {278, 262, Held}}},
     // The strip starts over at -192: its last piece, at 576, lies over the right panel, the others under it.
-    {145, {{5, 48, Strip}, {12, 48, LeftPanel}, {300, 48, RightPanel}, {575, 48, RightPanel}, {576, 48, Strip},
-           {639, 48, Strip}}},
+    {145,
+     {{5, 48, Strip},
+      {12, 48, LeftPanel},
+      {300, 48, RightPanel},
+      {575, 48, RightPanel},
+      {576, 48, Strip},
+      {639, 48, Strip}}},
     {146, {{579, 48, RightPanel}, {580, 48, Strip}}},
 };
 

@@ -105,7 +105,6 @@ void ResetMapState() {
     ScrollLocked = false;
 }
 
-
 TDXInput& Input() {
     static TDXInput* input = new TDXInput;
     return *input;

@@ -65,8 +65,8 @@ std::vector<std::vector<uint8_t>> SmallBitmaps() {
     for (size_t i = 0; i < indices.size(); ++i) indices[i] = uint8_t((i / 5 + i / 48) % 16);
     std::vector<uint32_t> colors(40 * 24);
     for (size_t i = 0; i < colors.size(); ++i) colors[i] = RGBColor(int(i % 40) * 6, int(i / 40) * 10, 90);
-    return {WriteBmp8(48, 32, indices, palette), WriteBmp8(48, 32, indices, palette, true),
-            WriteBmp24(40, 24, colors), WriteBmp8(1, 1, {0}, {RGBColor(1, 2, 3)})};
+    return {WriteBmp8(48, 32, indices, palette), WriteBmp8(48, 32, indices, palette, true), WriteBmp24(40, 24, colors),
+            WriteBmp8(1, 1, {0}, {RGBColor(1, 2, 3)})};
 }
 
 }  // namespace
@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
         auto copyAll = [&](const std::string& fuzzer, const std::string& ext, size_t maxBytes) {
             const fs::path d = dir(fuzzer);
             for (const fs::path& p : FilesWith(data, ext))
-                if (fs::file_size(p) <= maxBytes) fs::copy_file(p, d / p.filename(), fs::copy_options::overwrite_existing);
+                if (fs::file_size(p) <= maxBytes)
+                    fs::copy_file(p, d / p.filename(), fs::copy_options::overwrite_existing);
         };
 
         copyAll("sprite_set", ".spr", SpriteFileSize);
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
             set.ToBytes(spr);
             const std::vector<uint8_t> head(spr, spr + SpriteFileSize);
             int n = 0;
-            for (const auto& bmp : SmallBitmaps()) Write(dir("sprite_set") / ("own" + std::to_string(n++)), Concat(head, bmp));
+            for (const auto& bmp : SmallBitmaps())
+                Write(dir("sprite_set") / ("own" + std::to_string(n++)), Concat(head, bmp));
         }
         copyAll("tile_set", ".til", 1 << 20);
         copyAll("map", ".map", 1 << 20);

@@ -1,6 +1,7 @@
 // A map file (naming one of the test data set's tile sets, or any other), then what a level does with it:
-// followed from its start, at its right and bottom ends and back left, and drawn. One input in four is also the ending's two scenes,
-// which start at the map's right end: the drop scrolls down 8 px a step, the home scene to the left.
+// followed from its start, at its right and bottom ends and back left, and drawn. One input in four is also the
+// ending's two scenes, which start at the map's right end: the drop scrolls down 8 px a step, the home scene to the
+// left.
 #include <cstddef>
 #include <cstdint>
 

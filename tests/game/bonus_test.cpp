@@ -89,9 +89,7 @@ protected:
         DropBot->Spawn(x, y, speed, damage);
         ASSERT_TRUE(DropBot->Slot.Active);
     }
-    int CarrierSway() const {
-        return WaveValue(DropBot->Slot.Phase, DropBot->WavePeriod, DropBot->WaveTable);
-    }
+    int CarrierSway() const { return WaveValue(DropBot->Slot.Phase, DropBot->WavePeriod, DropBot->WaveTable); }
     int BonusSway(int i) const { return WaveValue(Bonus->Slots[i].Phase, Bonus->WavePeriod, Bonus->WaveTable); }
     // A player shot whose 4 px-shrunk box is the 16 x 16 square at (X + 4, Y + 4).
     void AddShot(int x, int y, int damage) {
@@ -459,8 +457,8 @@ TEST_F(BonusTest, PickingUpABonusGivesItsEffectScoreAndSound) {
     };
     // From health 500, ammunition 10, weapon 3.
     const TCase cases[] = {
-        {0, 0, 1700, 10, 3, 9},  {0, 1, 1700, 10, 3, 13}, {1, 0, 500, 1010, 3, 8}, {1, 1, 500, 1010, 3, 12},
-        {2, 0, 500, 10, 0, 14},  {3, 1, 500, 10, 1, 14},  {4, 0, 500, 10, 2, 14},  {6, 1, 500, 10, 4, 14},
+        {0, 0, 1700, 10, 3, 9}, {0, 1, 1700, 10, 3, 13}, {1, 0, 500, 1010, 3, 8}, {1, 1, 500, 1010, 3, 12},
+        {2, 0, 500, 10, 0, 14}, {3, 1, 500, 10, 1, 14},  {4, 0, 500, 10, 2, 14},  {6, 1, 500, 10, 4, 14},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.Kind << " character " << c.Character);
@@ -495,8 +493,8 @@ TEST_F(BonusTest, ThePickupBoxIsThePictureLessSixPixelsASide) {
     Bonus->Spawn(300, 200, 0);
     const int W = s0.Width, H = s0.Height;
     const TCase cases[] = {
-        {6, H / 2, true},  {5, H / 2, false},      {W - 7, H / 2, true}, {W - 6, H / 2, false},
-        {W / 2, 6, true},  {W / 2, 5, false},      {W / 2, H - 7, true}, {W / 2, H - 6, false},
+        {6, H / 2, true}, {5, H / 2, false}, {W - 7, H / 2, true}, {W - 6, H / 2, false},
+        {W / 2, 6, true}, {W / 2, 5, false}, {W / 2, H - 7, true}, {W / 2, H - 6, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.DX << "," << c.DY);

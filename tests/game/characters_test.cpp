@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <tuple>
 #include <type_traits>
-#include <string>
 #include <vector>
 
 #include "engine/audio.h"
@@ -529,25 +529,38 @@ void CheckPoses(CharacterTest<C>& t, const std::vector<PoseCase>& cases) {
 }
 
 TEST_F(ChipTest, PosesFollowTheInput) {
-    CheckPoses(*this, {
-        {false, "", 0, 0}, {false, "", 0, 1, true}, {false, "f", 1, 0}, {false, "uf", 2, 0},
-        {false, "r", 9, 0}, {false, "rf", 11, 0}, {false, "urf", 10, 0}, {false, "l", 9, 1},
-        {false, "ulf", 10, 1}, {false, "lr", 9, 0}, {false, "d", 14, 0}, {false, "df", 15, 1, true},
-        {false, "dl", 9, 1},
-        {true, "", 3, 0}, {true, "l", 3, 1}, {true, "f", 5, 0}, {true, "uf", 4, 0}, {true, "df", 6, 1, true},
-        {true, "urf", 7, 0}, {true, "ulf", 7, 1}, {true, "drf", 8, 0}, {true, "dlf", 8, 1},
-        {true, "rf", 5, 0}, {true, "lf", 5, 1},
-    });
+    CheckPoses(*this,
+               {
+                   {false, "", 0, 0},     {false, "", 0, 1, true},  {false, "f", 1, 0},    {false, "uf", 2, 0},
+                   {false, "r", 9, 0},    {false, "rf", 11, 0},     {false, "urf", 10, 0}, {false, "l", 9, 1},
+                   {false, "ulf", 10, 1}, {false, "lr", 9, 0},      {false, "d", 14, 0},   {false, "df", 15, 1, true},
+                   {false, "dl", 9, 1},   {true, "", 3, 0},         {true, "l", 3, 1},     {true, "f", 5, 0},
+                   {true, "uf", 4, 0},    {true, "df", 6, 1, true}, {true, "urf", 7, 0},   {true, "ulf", 7, 1},
+                   {true, "drf", 8, 0},   {true, "dlf", 8, 1},      {true, "rf", 5, 0},    {true, "lf", 5, 1},
+               });
 }
 
 TEST_F(KidTest, PosesFollowTheInput) {
     CheckPoses(*this, {
-        {false, "", 8, 0}, {false, "", 8, 1, true}, {false, "f", 0, 0}, {false, "uf", 1, 0},
-        {false, "r", 2, 0}, {false, "rf", 3, 0}, {false, "urf", 4, 0}, {false, "lf", 3, 1},
-        {false, "d", 8, 0}, {false, "df", 0, 0},
-        {true, "", 9, 0}, {true, "l", 9, 1}, {true, "f", 5, 0}, {true, "uf", 6, 0}, {true, "df", 7, 1, true},
-        {true, "ulf", 6, 1}, {true, "drf", 7, 0}, {true, "lf", 5, 1},
-    });
+                          {false, "", 8, 0},
+                          {false, "", 8, 1, true},
+                          {false, "f", 0, 0},
+                          {false, "uf", 1, 0},
+                          {false, "r", 2, 0},
+                          {false, "rf", 3, 0},
+                          {false, "urf", 4, 0},
+                          {false, "lf", 3, 1},
+                          {false, "d", 8, 0},
+                          {false, "df", 0, 0},
+                          {true, "", 9, 0},
+                          {true, "l", 9, 1},
+                          {true, "f", 5, 0},
+                          {true, "uf", 6, 0},
+                          {true, "df", 7, 1, true},
+                          {true, "ulf", 6, 1},
+                          {true, "drf", 7, 0},
+                          {true, "lf", 5, 1},
+                      });
 }
 
 TEST_F(ChipTest, TurningInTheAirWithoutFireKeepsThePoseRunning) {

@@ -109,18 +109,18 @@ TEST_F(ExplodeTest, SmallBurstScattersThreePuffsThenLaysOutItsSmoke) {
 
 TEST_F(ExplodeTest, MediumAndLargeBurstsFollowTheirTables) {
     const std::vector<TRow> medium = {
-        {0, 0, 2, 0, false, 0, 0},     {-30, 20, 0, 0, false, -3, -1}, {0, 20, 0, 0, false, -2, -3},
-        {30, 20, 0, 0, false, 0, -4},  {60, 20, 0, 0, false, 2, -3},   {90, 20, 0, 0, false, 3, -1},
-        {0, 0, 4, 0, true, -1, -1},    {0, 0, 3, 0, true, 0, -1},      {45, 0, 4, 0, true, 0, -2},
-        {60, 0, 3, 0, true, 0, -1},    {90, 0, 4, 0, true, 1, -1},     {0, 80, 3, 0, true, -1, -2},
-        {30, 80, 3, 0, true, 0, -3},   {60, 80, 3, 0, true, 1, -2}};
+        {0, 0, 2, 0, false, 0, 0},    {-30, 20, 0, 0, false, -3, -1}, {0, 20, 0, 0, false, -2, -3},
+        {30, 20, 0, 0, false, 0, -4}, {60, 20, 0, 0, false, 2, -3},   {90, 20, 0, 0, false, 3, -1},
+        {0, 0, 4, 0, true, -1, -1},   {0, 0, 3, 0, true, 0, -1},      {45, 0, 4, 0, true, 0, -2},
+        {60, 0, 3, 0, true, 0, -1},   {90, 0, 4, 0, true, 1, -1},     {0, 80, 3, 0, true, -1, -2},
+        {30, 80, 3, 0, true, 0, -3},  {60, 80, 3, 0, true, 1, -2}};
     const std::vector<TRow> large = {
-        {-30, 40, 1, 0, false, 0, -1}, {60, 40, 1, 0, false, 0, -1},  {0, 0, 2, 5, false, 0, 0},
-        {-30, 20, 0, 4, false, -7, -2}, {0, 20, 0, 4, false, -4, -5}, {30, 20, 0, 4, false, 0, -6},
-        {60, 20, 0, 4, false, 4, -5},  {90, 20, 0, 4, false, 7, -2},   {-15, 0, 4, 0, true, -1, -1},
-        {0, 0, 3, 0, true, -1, -2},    {30, 0, 3, 0, true, 0, -3},     {60, 0, 3, 0, true, 1, -2},
-        {105, 0, 4, 0, true, 1, -1},   {-15, 80, 4, 0, true, -1, -1},  {0, 80, 3, 0, true, -1, -2},
-        {30, 80, 3, 0, true, 0, -3},   {60, 80, 3, 0, true, 1, -2},    {105, 80, 4, 0, true, 1, -1}};
+        {-30, 40, 1, 0, false, 0, -1},  {60, 40, 1, 0, false, 0, -1},  {0, 0, 2, 5, false, 0, 0},
+        {-30, 20, 0, 4, false, -7, -2}, {0, 20, 0, 4, false, -4, -5},  {30, 20, 0, 4, false, 0, -6},
+        {60, 20, 0, 4, false, 4, -5},   {90, 20, 0, 4, false, 7, -2},  {-15, 0, 4, 0, true, -1, -1},
+        {0, 0, 3, 0, true, -1, -2},     {30, 0, 3, 0, true, 0, -3},    {60, 0, 3, 0, true, 1, -2},
+        {105, 0, 4, 0, true, 1, -1},    {-15, 80, 4, 0, true, -1, -1}, {0, 80, 3, 0, true, -1, -2},
+        {30, 80, 3, 0, true, 0, -3},    {60, 80, 3, 0, true, 1, -2},   {105, 80, 4, 0, true, 1, -1}};
     struct TCase {
         int Size;
         const std::vector<TRow>* Rows;
@@ -146,8 +146,8 @@ TEST_F(ExplodeTest, QuietAndBurningAreUsedUpByTheNextBurst) {
         int Count;
     };
     const std::vector<TCase> cases = {
-        {false, false, 0, {{3, -20}}, 12}, {true, false, 0, {}, 12},        {false, true, 0, {{22, 0}}, 12},
-        {true, true, 2, {{22, 0}}, 18},    {true, false, 1, {}, 14},        {false, false, 3, {}, 0},
+        {false, false, 0, {{3, -20}}, 12}, {true, false, 0, {}, 12},  {false, true, 0, {{22, 0}}, 12},
+        {true, true, 2, {{22, 0}}, 18},    {true, false, 1, {}, 14},  {false, false, 3, {}, 0},
         {false, true, 3, {{22, 0}}, 0},    {false, false, -1, {}, 0},
     };
     for (const TCase& c : cases) {
@@ -320,8 +320,8 @@ TEST_F(ExplodeTest, DebrisEndsOffTheSidesAndBottomButNotTheTop) {
     };
     // Scrolled to (1000, 200): the screen spans x 1000..1640, y 200..680; the piece is 8 wide.
     const std::vector<TCase> cases = {
-        {1639, 300, 1, 0, true},   {1640, 300, 1, 0, false},  {993, 300, -1, 0, true},
-        {992, 300, -1, 0, false},  {1200, 600, 0, 100, false}, {1200, -5000, 0, 0, true},
+        {1639, 300, 1, 0, true},  {1640, 300, 1, 0, false},   {993, 300, -1, 0, true},
+        {992, 300, -1, 0, false}, {1200, 600, 0, 100, false}, {1200, -5000, 0, 0, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.X << "," << c.Y);

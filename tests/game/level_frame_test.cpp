@@ -115,8 +115,7 @@ const OrderCase Orders[] = {
     {4, "", "Minotaur", "Mini Minebot Bgbot Trans ApeMan2 RocketMan EHomingMissile"},
     {5, "", "Bugman", "Wheelie Bgbot Trans ApeMan2 RocketMan DroneML EHomingMissile"},
     {6, "", "Boss2", "Chaser Stinger Facebot Cent2 Wheelie Hman Frogman"},
-    {7, "Subway", "",
-     "Rhinoman2 HornetMech CrabMech Blobpod BigRocket Speeder Gbotcarrier WCrawler EHomingMissile"},
+    {7, "Subway", "", "Rhinoman2 HornetMech CrabMech Blobpod BigRocket Speeder Gbotcarrier WCrawler EHomingMissile"},
     {8, "", "", "Rhinoman Rhinoman2 Ship1 Apache TriMech Buggy BossTracks EHomingMissile"},
     {9, "ScrollingSea", "SeaCrab Rhinoman2 GBlob", "DroneML BigRocket Chaser FlyFish Octo EHomingMissile"},
     {10, "", "Rhinoman2", "Minion Naubot CFlyMech BossAPC HornetMech EHomingMissile"},
@@ -238,18 +237,56 @@ TEST_F(LevelFrameTest, FinalBossBeatenLeavesTheLevelOnTheNextFrame) {
 // Sets the live boss of the loaded level to Health.
 void SetBoss(int Level, int32_t Health) {
     switch (Level) {
-        case 1: boss1a::Report.BossActive = true; boss1a::Report.BossHealth = Health; break;
-        case 2: boss1b::Report.BossActive = true; boss1b::Report.BossHealth = Health; break;
-        case 3: Boss1->Active = true; Boss1->HitPoints = Health; break;
-        case 4: boss2a::Report.BossActive = true; boss2a::Report.BossHealth = Health; break;
-        case 5: boss2b::Report.BossActive = true; boss2b::Report.BossHealth = Health; break;
-        case 6: boss2::Report.BossActive = true; Boss2->Active = true; Boss2->HitPoints = Health; break;
-        case 7: boss3::Report.BossActive = true; boss3::Report.BossHealth = Health; break;
-        case 8: boss4::Report.BossActive = true; boss4::Report.BossHealth = Health; break;
-        case 9: boss5::Report.BossActive = true; boss5::Report.BossHealth = Health; break;
-        case 10: boss6::Report.BossActive = true; boss6::Report.BossHealth = Health; break;
-        case 11: boss7::Report.BossActive = true; boss7::Report.BossHealth = Health; break;
-        case 12: boss8::Report.BossActive = true; BirdBreath->Active = true; BirdBreath->HitPoints = Health; break;
+        case 1:
+            boss1a::Report.BossActive = true;
+            boss1a::Report.BossHealth = Health;
+            break;
+        case 2:
+            boss1b::Report.BossActive = true;
+            boss1b::Report.BossHealth = Health;
+            break;
+        case 3:
+            Boss1->Active = true;
+            Boss1->HitPoints = Health;
+            break;
+        case 4:
+            boss2a::Report.BossActive = true;
+            boss2a::Report.BossHealth = Health;
+            break;
+        case 5:
+            boss2b::Report.BossActive = true;
+            boss2b::Report.BossHealth = Health;
+            break;
+        case 6:
+            boss2::Report.BossActive = true;
+            Boss2->Active = true;
+            Boss2->HitPoints = Health;
+            break;
+        case 7:
+            boss3::Report.BossActive = true;
+            boss3::Report.BossHealth = Health;
+            break;
+        case 8:
+            boss4::Report.BossActive = true;
+            boss4::Report.BossHealth = Health;
+            break;
+        case 9:
+            boss5::Report.BossActive = true;
+            boss5::Report.BossHealth = Health;
+            break;
+        case 10:
+            boss6::Report.BossActive = true;
+            boss6::Report.BossHealth = Health;
+            break;
+        case 11:
+            boss7::Report.BossActive = true;
+            boss7::Report.BossHealth = Health;
+            break;
+        case 12:
+            boss8::Report.BossActive = true;
+            BirdBreath->Active = true;
+            BirdBreath->HitPoints = Health;
+            break;
         default: break;
     }
 }
@@ -347,8 +384,8 @@ TEST_F(LevelFrameTest, BossBarAndHealthBarWidths) {
         int32_t Health;
         int Width;
     };
-    for (const HealthCase& c : {HealthCase{1500, 100}, HealthCase{3000, 200}, HealthCase{3500, 200},
-                                HealthCase{29, 0}, HealthCase{-50, 0}}) {
+    for (const HealthCase& c :
+         {HealthCase{1500, 100}, HealthCase{3000, 200}, HealthCase{3500, 200}, HealthCase{29, 0}, HealthCase{-50, 0}}) {
         SCOPED_TRACE(c.Health);
         Player.Health = c.Health;
         Frame();

@@ -2,25 +2,25 @@
 // order, their cross references, the start positions, scroll lock, stage name and music.
 #include <gtest/gtest.h>
 
+#include "bosses/armoured_car.h"
+#include "bosses/bugman.h"
 #include "bosses/final_boss.h"
+#include "bosses/final_pilot.h"
 #include "bosses/frog_machine.h"
+#include "bosses/giant.h"
 #include "bosses/minotaur.h"
+#include "bosses/octopus.h"
 #include "bosses/pigface.h"
+#include "bosses/tracked_boss.h"
+#include "bosses/wheel_crawler.h"
 #include "enemies/enemy_missile.h"
 #include "enemies/homing_fliers.h"
 #include "enemies/nests.h"
 #include "enemies/sine_fliers.h"
+#include "enemies/straight_walkers.h"
 #include "enemies/turrets.h"
 #include "enemies/vehicles.h"
 #include "enemies/wandering_fliers.h"
-#include "bosses/bugman.h"
-#include "bosses/wheel_crawler.h"
-#include "bosses/tracked_boss.h"
-#include "bosses/octopus.h"
-#include "bosses/armoured_car.h"
-#include "bosses/giant.h"
-#include "bosses/final_pilot.h"
-#include "enemies/straight_walkers.h"
 #include "engine/bitmap_font.h"
 #include "engine/sprite_set.h"
 #include "game/characters.h"
@@ -79,27 +79,69 @@ const LevelCase Cases[] = {
 
 // Every per-level object variable, by name.
 std::vector<std::pair<std::string, const void*>> LevelVariables() {
-    return {{"Worm", Worm},           {"Rhinoman", Rhinoman},       {"TriMech", TriMech},
-            {"Mini", Mini},           {"Wheelie", Wheelie},         {"Minebot", Minebot},
-            {"Hman", Hman},           {"WheelGunner", WheelGunner}, {"Buggy", Buggy},
-            {"BigMech", BigMech},     {"Trans", Trans},             {"BigRocket", BigRocket},
-            {"Rhinoman2", Rhinoman2}, {"SeaCrab", SeaCrab},         {"Minion", Minion},
-            {"Ship1", Ship1},         {"BeeBot", BeeBot},           {"RocketMan", RocketMan},
-            {"Speeder", Speeder},     {"FlyFish", FlyFish},         {"Zenbot", Zenbot},
-            {"Fplane", Fplane},       {"Centipede", Centipede},     {"Cent2", Cent2},
-            {"ApeMan", ApeMan},       {"ApeMan2", ApeMan2},         {"Fman", Fman},
-            {"Hive", Hive},           {"GBlob", GBlob},             {"Naubot", Naubot},
-            {"EHomingMissile", EHomingMissile}, {"Chaser", Chaser}, {"Dfly", Dfly},
-            {"BatMech", BatMech},     {"EyeBall", EyeBall},         {"BigFaceBot", BigFaceBot},
-            {"Bgbot", Bgbot},         {"Stinger", Stinger},         {"HornetMech", HornetMech},
-            {"CrabMech", CrabMech},   {"Facebot", Facebot},         {"DroneML", DroneML},
-            {"Blobpod", Blobpod},     {"CFlyMech", CFlyMech},       {"Gbotcarrier", Gbotcarrier},
-            {"Gunpod", Gunpod},       {"Pigface", Pigface},         {"Snakehead", Snakehead},
-            {"Boss1", Boss1},         {"Minotaur", Minotaur},       {"Bugman", Bugman},
-            {"Boss2", Boss2},         {"Frogman", Frogman},         {"WCrawler", WCrawler},
-            {"BossTracks", BossTracks}, {"Octo", Octo},             {"BossAPC", BossAPC},
-            {"Brutus", Brutus},       {"BirdBreath", BirdBreath},   {"FBpilot", FBpilot},
-            {"Laserbeak", Laserbeak}, {"Subway", Subway},           {"ScrollingSea", ScrollingSea},
+    return {{"Worm", Worm},
+            {"Rhinoman", Rhinoman},
+            {"TriMech", TriMech},
+            {"Mini", Mini},
+            {"Wheelie", Wheelie},
+            {"Minebot", Minebot},
+            {"Hman", Hman},
+            {"WheelGunner", WheelGunner},
+            {"Buggy", Buggy},
+            {"BigMech", BigMech},
+            {"Trans", Trans},
+            {"BigRocket", BigRocket},
+            {"Rhinoman2", Rhinoman2},
+            {"SeaCrab", SeaCrab},
+            {"Minion", Minion},
+            {"Ship1", Ship1},
+            {"BeeBot", BeeBot},
+            {"RocketMan", RocketMan},
+            {"Speeder", Speeder},
+            {"FlyFish", FlyFish},
+            {"Zenbot", Zenbot},
+            {"Fplane", Fplane},
+            {"Centipede", Centipede},
+            {"Cent2", Cent2},
+            {"ApeMan", ApeMan},
+            {"ApeMan2", ApeMan2},
+            {"Fman", Fman},
+            {"Hive", Hive},
+            {"GBlob", GBlob},
+            {"Naubot", Naubot},
+            {"EHomingMissile", EHomingMissile},
+            {"Chaser", Chaser},
+            {"Dfly", Dfly},
+            {"BatMech", BatMech},
+            {"EyeBall", EyeBall},
+            {"BigFaceBot", BigFaceBot},
+            {"Bgbot", Bgbot},
+            {"Stinger", Stinger},
+            {"HornetMech", HornetMech},
+            {"CrabMech", CrabMech},
+            {"Facebot", Facebot},
+            {"DroneML", DroneML},
+            {"Blobpod", Blobpod},
+            {"CFlyMech", CFlyMech},
+            {"Gbotcarrier", Gbotcarrier},
+            {"Gunpod", Gunpod},
+            {"Pigface", Pigface},
+            {"Snakehead", Snakehead},
+            {"Boss1", Boss1},
+            {"Minotaur", Minotaur},
+            {"Bugman", Bugman},
+            {"Boss2", Boss2},
+            {"Frogman", Frogman},
+            {"WCrawler", WCrawler},
+            {"BossTracks", BossTracks},
+            {"Octo", Octo},
+            {"BossAPC", BossAPC},
+            {"Brutus", Brutus},
+            {"BirdBreath", BirdBreath},
+            {"FBpilot", FBpilot},
+            {"Laserbeak", Laserbeak},
+            {"Subway", Subway},
+            {"ScrollingSea", ScrollingSea},
             {"Apache", Apache}};
 }
 

@@ -138,10 +138,10 @@ TEST_F(BannerTest, BarsComeInThenTheTitleThenTheBannerSinks) {
         bool Active;
     };
     const Seen expected[] = {
-        {1, -52, 472, -128, 0, 0, true},   {29, 172, 248, -128, 0, 0, true},
-        {30, 180, 240, -112, 0, 0, true},  // both bars in place: the title starts
-        {59, 180, 240, 352, 0, 0, true},   {60, 180, 240, 368, 1, 0, true},  // past the target by 12
-        {118, 180, 240, 368, 59, 0, true}, {119, 180, 240, 368, 60, 12, true},
+        {1, -52, 472, -128, 0, 0, true},     {29, 172, 248, -128, 0, 0, true},
+        {30, 180, 240, -112, 0, 0, true},                                      // both bars in place: the title starts
+        {59, 180, 240, 352, 0, 0, true},     {60, 180, 240, 368, 1, 0, true},  // past the target by 12
+        {118, 180, 240, 368, 59, 0, true},   {119, 180, 240, 368, 60, 12, true},
         {142, 180, 240, 368, 83, 288, true}, {143, 180, 240, 368, 84, 300, false},
     };
     int n = 0;
@@ -325,13 +325,33 @@ TEST_F(ScreensTest, ContinuePromptByClicksAndKeys) {
         {"one click on Yes only selects it", {Yes}, true, false, 0, 5, 1000, {26}},
         {"a second click on Yes continues with drone missiles", {Yes, Yes}, false, false, 0, 4, 2000, {26, 27, 26}},
         {"left then fire continues without them", {Press({2}), Press({5})}, false, false, 0, 4, 1000, {26, 27}},
-        {"a click beside the boxes selects nothing", {ClickAt(227, 180), ClickAt(394, 180)}, true, false, -1, 5, 1000, {}},
+        {"a click beside the boxes selects nothing",
+         {ClickAt(227, 180), ClickAt(394, 180)},
+         true,
+         false,
+         -1,
+         5,
+         1000,
+         {}},
         {"Yes then No only moves the marker", {Yes, No}, true, false, 1, 5, 1000, {26, 26}},
         {"two clicks on No give up", {No, No}, false, true, 1, 5, 1000, {26, 27, 26}},
         {"right then fire gives up", {Press({3}), Press({5})}, false, true, 1, 5, 1000, {26, 27}},
-        {"right then left then fire continues", {Press({3}), Press({2}), Press({5})}, false, false, 0, 4, 1000, {26, 26, 27}},
+        {"right then left then fire continues",
+         {Press({3}), Press({2}), Press({5})},
+         false,
+         false,
+         0,
+         4,
+         1000,
+         {26, 26, 27}},
         // Once the prompt has begun in a frame all of it runs: both answers count.
-        {"a confirming click and fire in one frame continue twice", {Yes, Both(Yes, Press({5}))}, false, false, 0, 3, 2000,
+        {"a confirming click and fire in one frame continue twice",
+         {Yes, Both(Yes, Press({5}))},
+         false,
+         false,
+         0,
+         3,
+         2000,
          {26, 27, 26, 27}},
     };
     for (const ContinueCase& c : cases) {
@@ -485,7 +505,8 @@ TEST_F(ScreensTest, AfterGivingUpThePromptStaysHiddenUnderTheLetters) {
     EXPECT_EQ(InputJustPressed[2], 1);
     EXPECT_EQ(Player.Lives, 5);
     ExpectScreen([this](TReference& r) {
-        for (int j = 0; j < 15; ++j) r.Text(107 + 28 * j, 180 + Level->WaveTable[4 * j + 3], std::string(1, "GAME OVER DUDE!"[j]));
+        for (int j = 0; j < 15; ++j)
+            r.Text(107 + 28 * j, 180 + Level->WaveTable[4 * j + 3], std::string(1, "GAME OVER DUDE!"[j]));
     });
 }
 
@@ -532,9 +553,7 @@ TEST_F(ScreensTest, TrackFallOnlyOnTheSubwayLevel) {
 }
 
 TEST_F(ScreensTest, ContinueOnTheSubwayPutsBothCharactersBackOnTheTrain) {
-    const struct {
-        int32_t ScrollX, X;
-    } cases[] = {{20, 320}, {40, 340}, {41, 81}, {1000, 1040}};
+    const struct { int32_t ScrollX, X; } cases[] = {{20, 320}, {40, 340}, {41, 81}, {1000, 1040}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ScrollX);
         Start(7);
@@ -659,9 +678,11 @@ TEST_F(NameEntryTest, TypingBackspaceAndTheLengthLimit) {
         {"backspace on the default drops the 1", "\b", "Player _"},
         {"backspace on the cursor alone does nothing", std::string(9, '\b'), "_"},
         {"backspaces and letters", "\b\bZed\bx", "PlayerZex_"},
-        {"at most 19 characters from empty", std::string(8, '\b') + "ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRS_"},
+        {"at most 19 characters from empty", std::string(8, '\b') + "ABCDEFGHIJKLMNOPQRSTUVWXY",
+         "ABCDEFGHIJKLMNOPQRS_"},
         {"the default leaves room for 11", "abcdefghijklmn", "Player 1abcdefghijk_"},
-        {"a full name takes a backspace", std::string(8, '\b') + std::string(22, 'q') + "\bZ", std::string(18, 'q') + "Z_"},
+        {"a full name takes a backspace", std::string(8, '\b') + std::string(22, 'q') + "\bZ",
+         std::string(18, 'q') + "Z_"},
         {"Esc and other control characters are typed too", "\x1b\x01 ", "Player 1\x1b\x01 _"},
     };
     for (const auto& c : cases) {
@@ -693,8 +714,8 @@ TEST_F(NameEntryTest, ClickOnOkFinishes) {
     const struct {
         int X, Y;
         bool Finishes;
-    } cases[] = {{278, 180, true}, {338, 210, true}, {300, 195, true},
-                 {277, 195, false}, {339, 195, false}, {300, 179, false}, {300, 211, false}};
+    } cases[] = {{278, 180, true},  {338, 210, true},  {300, 195, true}, {277, 195, false},
+                 {339, 195, false}, {300, 179, false}, {300, 211, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.X) + "," + std::to_string(c.Y));
         Level->EnteringName = true;

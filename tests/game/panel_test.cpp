@@ -65,7 +65,9 @@ protected:
             Img("face6.bmp", 48, 48),   Img("face7.bmp", 48, 48),   Img("sign.bmp", 108, 40)};
         images[4].Transparent = true;
         images[4].TransparentColor = RGBColor(255, 0, 255);
-        for (int i : {2, 3, 5, 6, 7}) Dir.Write(images[i].Name, Solid(images[i].PatternWidth, images[i].PatternHeight, RGBColor(i * 30, 200, 20)));
+        for (int i : {2, 3, 5, 6, 7})
+            Dir.Write(images[i].Name,
+                      Solid(images[i].PatternWidth, images[i].PatternHeight, RGBColor(i * 30, 200, 20)));
         WriteSet("panel.spr", images);
         Panel = std::make_unique<TZKPanel>(&DXDraw);
         Panel->LoadSprites(Path);
@@ -91,15 +93,16 @@ protected:
         int differ = 0;
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
-                if (ref.Surface.Pixel(x, y) != At(x, y) && differ++ < 5) ADD_FAILURE() << "differs at " << x << "," << y;
+                if (ref.Surface.Pixel(x, y) != At(x, y) && differ++ < 5)
+                    ADD_FAILURE() << "differs at " << x << "," << y;
         EXPECT_EQ(differ, 0);
     }
 
     static std::vector<TItem> Layout(const std::string& health, const std::string& ammo, const std::string& score,
                                      const std::string& stage, int portrait, const std::string& lives,
                                      const int (&jewels)[5], bool sign) {
-        std::vector<TItem> items = {{0, 0, 10, 10, ""}, {2, 0, 78, 2, ""}, {-1, 0, 130, 6, health},
-                                    {3, 0, 83, 34, ""}, {-1, 0, 130, 38, ammo}};
+        std::vector<TItem> items = {
+            {0, 0, 10, 10, ""}, {2, 0, 78, 2, ""}, {-1, 0, 130, 6, health}, {3, 0, 83, 34, ""}, {-1, 0, 130, 38, ammo}};
         for (int c = 0; c < 5; ++c)
             for (int i = 1; i <= jewels[c]; ++i) items.push_back({1, c, 21 + 8 * c, 48 - 6 * i, ""});
         items.push_back({5, 0, 210, 6, ""});

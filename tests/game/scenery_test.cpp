@@ -22,8 +22,8 @@ using namespace pickups_fixture;
 // subway.spr, one solid colour per image. The roof is 48 high, so its bottom lies over the wall's top;
 // the duct is 80 high, so the track covers its bottom.
 constexpr int RoofW = 200, RoofH = 48, WallW = 160, WallH = 300, LowW = 200, DuctH = 80, TrackH = 70;
-const uint32_t SubwayColors[5] = {RGBColor(200, 0, 0), RGBColor(0, 200, 0), RGBColor(0, 0, 200),
-                                  RGBColor(200, 200, 0), RGBColor(0, 200, 200)};
+const uint32_t SubwayColors[5] = {RGBColor(200, 0, 0), RGBColor(0, 200, 0), RGBColor(0, 0, 200), RGBColor(200, 200, 0),
+                                  RGBColor(0, 200, 200)};
 
 class SubwayTest : public PickupsTest {
 protected:
@@ -97,13 +97,11 @@ TEST_F(SubwayTest, PositionsWrapToZeroOncePastTheirLimits) {
         int32_t TSubway::*Speed;
         int32_t Before, By, After;
     };
-    for (const Case& c : {Case{&TSubway::Pos1, &TSubway::Speed1, -317, 2, -319},
-                          Case{&TSubway::Pos1, &TSubway::Speed1, -318, 2, 0},
-                          Case{&TSubway::Pos0, &TSubway::Speed0, -193, 6, -199},
-                          Case{&TSubway::Pos0, &TSubway::Speed0, -194, 6, 0},
-                          Case{&TSubway::Pos3, &TSubway::Speed3, -195, 4, -199},
-                          Case{&TSubway::Pos3, &TSubway::Speed3, -196, 4, 0},
-                          Case{&TSubway::Pos4, &TSubway::Speed4, -199, 12, 0}}) {
+    for (const Case& c :
+         {Case{&TSubway::Pos1, &TSubway::Speed1, -317, 2, -319}, Case{&TSubway::Pos1, &TSubway::Speed1, -318, 2, 0},
+          Case{&TSubway::Pos0, &TSubway::Speed0, -193, 6, -199}, Case{&TSubway::Pos0, &TSubway::Speed0, -194, 6, 0},
+          Case{&TSubway::Pos3, &TSubway::Speed3, -195, 4, -199}, Case{&TSubway::Pos3, &TSubway::Speed3, -196, 4, 0},
+          Case{&TSubway::Pos4, &TSubway::Speed4, -199, 12, 0}}) {
         SCOPED_TRACE(testing::Message() << c.Before << " by " << c.By);
         TSubway& s = *Subway;
         s.Reset();
@@ -115,9 +113,7 @@ TEST_F(SubwayTest, PositionsWrapToZeroOncePastTheirLimits) {
 }
 
 TEST_F(SubwayTest, SpeedsRiseEveryTwoSecondsUpTo12AndStartAgainAtLoad) {
-    auto speeds = [&] {
-        return std::vector<int32_t>{Subway->Speed0, Subway->Speed1, Subway->Speed3, Subway->Speed4};
-    };
+    auto speeds = [&] { return std::vector<int32_t>{Subway->Speed0, Subway->Speed1, Subway->Speed3, Subway->Speed4}; };
     EXPECT_EQ(speeds(), (std::vector<int32_t>{6, 2, 4, 6}));
     auto run = [&](int frames) {
         for (int i = 0; i < frames; ++i) Subway->Process(0, 0);

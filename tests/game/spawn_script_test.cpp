@@ -116,24 +116,42 @@ TEST_F(SpawnScriptTest, Level1WithTheCameraStandingAtX1000) {
     const Args Carrier{1640, 300, 1, 4};
 
     std::vector<Call> Expected;
-    for (const Args& P : std::vector<Args>{{1478, 164}, {1558, 90}, {2140, 104}, {2800, 162}, {2880, 162}, {3685, 162},
-                                           {4810, 120}, {5525, 120}, {5650, 165}, {5445, 216}, {5566, 242}})
+    for (const Args& P : std::vector<Args>{{1478, 164},
+                                           {1558, 90},
+                                           {2140, 104},
+                                           {2800, 162},
+                                           {2880, 162},
+                                           {3685, 162},
+                                           {4810, 120},
+                                           {5525, 120},
+                                           {5650, 165},
+                                           {5445, 216},
+                                           {5566, 242}})
         Expected.push_back({1, "Penguin", P});
-    for (const Args& P : std::vector<Args>{{1420, 266, 1}, {1915, 172, 1}, {3120, 200, 1}, {3420, 202, 1},
-                                           {4950, 198, 1}})
+    for (const Args& P :
+         std::vector<Args>{{1420, 266, 1}, {1915, 172, 1}, {3120, 200, 1}, {3420, 202, 1}, {4950, 198, 1}})
         Expected.push_back({1, "Hive", P});
     // Zone 3 (180) is tested before zone 4 (120) and zone 9 (200) before zone 10 (120): on the frames the
     // first fires the second does not count, so the second's next firing slips by a frame.
     const std::vector<Call> Rest = {
-        {120, "BatMech", Bat(R[0])}, {120, "Worm", Worm},          {180, "BatMech", Bat(R[1])},
-        {200, "Worm", Worm},         {240, "Rhinoman", Rhino(R[2])}, {241, "BatMech", Bat(R[3])},
-        {241, "Worm", Worm},         {300, "DropBot", Carrier},     {360, "BatMech", Bat(R[4])},
-        {361, "Worm", Worm},         {362, "BatMech", Bat(R[5])},   {400, "Worm", Worm},
+        {120, "BatMech", Bat(R[0])},
+        {120, "Worm", Worm},
+        {180, "BatMech", Bat(R[1])},
+        {200, "Worm", Worm},
+        {240, "Rhinoman", Rhino(R[2])},
+        {241, "BatMech", Bat(R[3])},
+        {241, "Worm", Worm},
+        {300, "DropBot", Carrier},
+        {360, "BatMech", Bat(R[4])},
+        {361, "Worm", Worm},
+        {362, "BatMech", Bat(R[5])},
+        {400, "Worm", Worm},
     };
     Expected.insert(Expected.end(), Rest.begin(), Rest.end());
 
     ASSERT_EQ(Calls.size(), Expected.size());
-    for (size_t i = 0; i < Calls.size(); ++i) ExpectCall(Calls[i], Expected[i].Frame, Expected[i].Kind, Expected[i].Args);
+    for (size_t i = 0; i < Calls.size(); ++i)
+        ExpectCall(Calls[i], Expected[i].Frame, Expected[i].Kind, Expected[i].Args);
     // Both sides come up in this run.
     EXPECT_NE(std::count(R.begin(), R.end(), 1), 0);
     EXPECT_NE(std::count(R.begin(), R.end(), 0), 0);
@@ -306,8 +324,14 @@ TEST_F(SpawnScriptTest, EveryLevelsFirstFramePlacesItsHostagesAndStandingEnemies
         {4, 0, {{"Penguin", 20, {2875, 174}, {5840, 108}}, {"ApeMan2", 4, {400, 570, 10}, {5850, 280, 10}}}},
         {5, 0, {{"Penguin", 24, {1640, 408}, {7550, 270}}, {"ApeMan2", 6, {1680, 595, 10}, {6860, 410, 10}}}},
         {6, 480, {{"Penguin", 18, {1990, 648}, {10620, 445}}}},
-        {7, 0, {{"Penguin", 24, {600, 220}, {5607, 220}}, {"Rhinoman2", 15, {750, 174, 3, 80, 1, 0}, {5650, 174, 3, 80, 1, 0}}}},
-        {8, 0, {{"Penguin", 30, {890, 168}, {5240, 174}}, {"Rhinoman2", 9, {0, 112, 3, 80, 1, 1}, {3800, 112, 3, 140, 1, 1}}}},
+        {7,
+         0,
+         {{"Penguin", 24, {600, 220}, {5607, 220}},
+          {"Rhinoman2", 15, {750, 174, 3, 80, 1, 0}, {5650, 174, 3, 80, 1, 0}}}},
+        {8,
+         0,
+         {{"Penguin", 30, {890, 168}, {5240, 174}},
+          {"Rhinoman2", 9, {0, 112, 3, 80, 1, 1}, {3800, 112, 3, 140, 1, 1}}}},
         {9,
          0,
          {{"Penguin", 29, {425, 65}, {5560, 533}},
@@ -350,12 +374,12 @@ TEST_F(SpawnScriptTest, EveryLevelsBossComesOnceAtTheStartOfItsStretch) {
         Args A;
     };
     const Case Cases[] = {
-        {1, 5760, 0, "Pigface", {6400, 350, 2, 4}},   {2, 5600, 0, "Snakehead", {6240, 360, 2, 4}},
-        {3, 8620, 480, "Boss1", {9600, 620, 5}},      {4, 7200, 0, "Minotaur", {7840, 562, 1, 10}},
-        {5, 7100, 0, "Bugman", {7740, 200, 10}},      {6, 12150, 480, "Boss2", {12960, 720, 5}},
-        {7, 5440, 0, "WCrawler", {4660, 150, 1}},     {8, 5600, 0, "BossTracks", {6240, 400, 5}},
-        {9, 6600, 0, "Octo", {7200, 140, 2, 1}},      {10, 6400, 0, "BossAPC", {7680, 290, 1}},
-        {11, 5200, 0, "Brutus", {5950, 160, 1}},      {12, 6700, 0, "BirdBreath", {7150, 64, 1}},
+        {1, 5760, 0, "Pigface", {6400, 350, 2, 4}}, {2, 5600, 0, "Snakehead", {6240, 360, 2, 4}},
+        {3, 8620, 480, "Boss1", {9600, 620, 5}},    {4, 7200, 0, "Minotaur", {7840, 562, 1, 10}},
+        {5, 7100, 0, "Bugman", {7740, 200, 10}},    {6, 12150, 480, "Boss2", {12960, 720, 5}},
+        {7, 5440, 0, "WCrawler", {4660, 150, 1}},   {8, 5600, 0, "BossTracks", {6240, 400, 5}},
+        {9, 6600, 0, "Octo", {7200, 140, 2, 1}},    {10, 6400, 0, "BossAPC", {7680, 290, 1}},
+        {11, 5200, 0, "Brutus", {5950, 160, 1}},    {12, 6700, 0, "BirdBreath", {7150, 64, 1}},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE("level " + std::to_string(c.Level));
@@ -1018,12 +1042,13 @@ TEST_F(SpawnScriptTest, EveryZoneOfEveryLevelFiresItsOwnStepAtItsEdgesAndPeriodO
             for (size_t Z = 0; Z < L.Zones.size(); ++Z) {
                 const int Place = int(Z) + 1;
                 const TZoneRow& Row = L.Zones[Z];
-                SCOPED_TRACE("level " + std::to_string(L.Level) + " zone Z" + std::to_string(Place) +
-                             " difficulty " + std::to_string(Difficulty));
+                SCOPED_TRACE("level " + std::to_string(L.Level) + " zone Z" + std::to_string(Place) + " difficulty " +
+                             std::to_string(Difficulty));
                 int32_t Period = 1;
                 if (Row.Kind == Scaled)
-                    Period = Difficulty == 0 ? Row.Period + Row.Period / 2
-                                             : Difficulty == 2 ? Row.Period - Row.Period / 3 : Row.Period;
+                    Period = Difficulty == 0   ? Row.Period + Row.Period / 2
+                             : Difficulty == 2 ? Row.Period - Row.Period / 3
+                                               : Row.Period;
                 else if (Row.Kind == Plain)
                     Period = Row.Period;
                 // The step that tests this zone (level 12's pilot and laser-beak zones have none).

@@ -57,8 +57,8 @@ TEST_F(ItemSpawnerTest, BoxEdgesAreInclusive) {
         int32_t X, Y;
         bool Inside;
     };
-    const Case Cases[] = {{0, 0, true},       {6400, 540, true}, {-1, 100, false},  {6401, 100, false},
-                          {100, -1, false},   {100, 541, false}, {6400, 0, true},   {0, 540, true}};
+    const Case Cases[] = {{0, 0, true},     {6400, 540, true}, {-1, 100, false}, {6401, 100, false},
+                          {100, -1, false}, {100, 541, false}, {6400, 0, true},  {0, 540, true}};
     for (const Case& c : Cases) {
         const int32_t Zone = Spawner.AddZone(0, 6400, 0, 540, false, 0);
         Spawner.SetPosition(c.X, c.Y);
@@ -165,11 +165,11 @@ TEST_F(SpawnZoneSetupTest, MarkedPeriodsAreScaledByTheDifficultyAtSetUp) {
         int32_t Easy, Normal, Hard;
     };
     const Case Cases[] = {
-        {1, 3, 270, 180, 120},  // scaled 180
+        {1, 3, 270, 180, 120},   // scaled 180
         {1, 15, 300, 300, 300},  // the bonus carrier's 300, never scaled
-        {10, 2, 150, 100, 67},  // scaled 100
-        {7, 4, 45, 30, 20},  // scaled 30
-        {12, 14, 60, 60, 60},  // the laser-beak zone's 60, never scaled
+        {10, 2, 150, 100, 67},   // scaled 100
+        {7, 4, 45, 30, 20},      // scaled 30
+        {12, 14, 60, 60, 60},    // the laser-beak zone's 60, never scaled
     };
     for (const Case& c : Cases) {
         const int32_t Expected[3] = {c.Easy, c.Normal, c.Hard};

@@ -164,14 +164,10 @@ TEST_F(WeaponTest, ShotsLeaveWhenPastAScreenEdgeAfterTheirMove) {
     };
     // Scroll (1000, 200), screen 640 x 480, shot 16 x 8.
     const Case cases[] = {
-        {1000 + 640 - 5, 300, 5, 0, true},  // exactly on the right edge
-        {1000 + 640 - 4, 300, 5, 0, false},
-        {1000, 200 + 480 - 3, 0, 3, true},  // exactly on the bottom edge
-        {1000, 200 + 480 - 2, 0, 3, false},
-        {1000 - 16 + 5, 300, -5, 0, true},  // a whole width left of the screen
-        {1000 - 16 + 4, 300, -5, 0, false},
-        {1000, 200 - 8 + 5, 0, -5, true},
-        {1000, 200 - 8 + 4, 0, -5, false},
+        {1000 + 640 - 5, 300, 5, 0, true},                                      // exactly on the right edge
+        {1000 + 640 - 4, 300, 5, 0, false}, {1000, 200 + 480 - 3, 0, 3, true},  // exactly on the bottom edge
+        {1000, 200 + 480 - 2, 0, 3, false}, {1000 - 16 + 5, 300, -5, 0, true},  // a whole width left of the screen
+        {1000 - 16 + 4, 300, -5, 0, false}, {1000, 200 - 8 + 5, 0, -5, true},  {1000, 200 - 8 + 4, 0, -5, false},
     };
     for (const Case& c : cases) {
         Weapon.Reset();
@@ -203,8 +199,7 @@ TEST_F(WeaponTest, AShotIsDrawnWhereItWasBeforeItsMove) {
 // ---- enemy shots ----
 
 TEST_F(WeaponTest, EnemyShotSoundsByImage) {
-    const std::pair<int, int> expected[] = {{17, 0}, {18, 0}, {16, 0}, {19, 0}, {15, 0},
-                                            {19, 0}, {20, 0}, {15, -50}};
+    const std::pair<int, int> expected[] = {{17, 0}, {18, 0}, {16, 0}, {19, 0}, {15, 0}, {19, 0}, {20, 0}, {15, -50}};
     for (int image = 0; image < EnemyImages; ++image) {
         Sounds.clear();
         const uint32_t state = RandomState;
@@ -431,14 +426,10 @@ TEST_F(WeaponTest, ATargetOffTheScreenLetsTheMissileGoButIsStored) {
         bool OnScreen;
     };
     const Case cases[] = {
-        {1640, 300, 10, 10, true},   // left edge on the screen's right edge
-        {1641, 300, 10, 10, false},
-        {980, 300, 20, 10, true},    // right edge on the screen's left edge
-        {979, 300, 20, 10, false},
-        {1200, 680, 10, 10, true},
-        {1200, 681, 10, 10, false},
-        {1200, 170, 10, 30, true},
-        {1200, 169, 10, 30, false},
+        {1640, 300, 10, 10, true},                             // left edge on the screen's right edge
+        {1641, 300, 10, 10, false}, {980, 300, 20, 10, true},  // right edge on the screen's left edge
+        {979, 300, 20, 10, false},  {1200, 680, 10, 10, true},  {1200, 681, 10, 10, false},
+        {1200, 170, 10, 30, true},  {1200, 169, 10, 30, false},
     };
     for (const Case& c : cases) {
         Weapon.Missiles[0].Lock = lock;

@@ -27,14 +27,16 @@ protected:
 // What each look-up finds: an exact name first, else the first entry in archive order whose name
 // matches ignoring case; "" for none.
 const TZipEntries NamedEntries = {
-    {"MENU.SPR", Bytes("upper")}, {"menu.spr", Bytes("lower")}, {"Font.BMP", Bytes("font")},
-    {"twice.map", Bytes("first")}, {"TWICE.map", Bytes("second")}, {"twice.map", Bytes("third")},
-    {"sub/level1.col", Bytes("in sub")}, {"empty.bin", {}}, {"last.ogg", Bytes("last")},
+    {"MENU.SPR", Bytes("upper")},        {"menu.spr", Bytes("lower")},
+    {"Font.BMP", Bytes("font")},         {"twice.map", Bytes("first")},
+    {"TWICE.map", Bytes("second")},      {"twice.map", Bytes("third")},
+    {"sub/level1.col", Bytes("in sub")}, {"empty.bin", {}},
+    {"last.ogg", Bytes("last")},
 };
 const std::pair<const char*, const char*> Lookups[] = {
-    {"menu.spr", "lower"},   {"MENU.SPR", "upper"}, {"Menu.Spr", "upper"},     {"font.bmp", "font"},
+    {"menu.spr", "lower"},   {"MENU.SPR", "upper"},   {"Menu.Spr", "upper"},  {"font.bmp", "font"},
     {"twice.map", "first"},  {"TWICE.map", "second"}, {"Twice.MAP", "first"}, {"sub/LEVEL1.col", "in sub"},
-    {"level1.col", nullptr}, {"empty.bin", ""},    {"last.ogg", "last"},     {"font.bm", nullptr},
+    {"level1.col", nullptr}, {"empty.bin", ""},       {"last.ogg", "last"},   {"font.bm", nullptr},
     {"", nullptr},
 };
 
@@ -68,8 +70,11 @@ TEST_F(ArchiveTest, LookUpFindsTheExactNameElseTheFirstInAnyCase) {
 // the cap never.
 TEST_F(ArchiveTest, AnEntryIsDecodedOnlyWhenAskedFor) {
     std::vector<uint8_t> over(1024, 'x');
-    WriteZip(Path, {{"a.bmp", Bytes("first")}, {"over.bin", over, TArchive::EntryCap / 1024 + 1},
-                    {"b.bmp", Bytes("second")}, {"c.ogg", Bytes("third")}},
+    WriteZip(Path,
+             {{"a.bmp", Bytes("first")},
+              {"over.bin", over, TArchive::EntryCap / 1024 + 1},
+              {"b.bmp", Bytes("second")},
+              {"c.ogg", Bytes("third")}},
              "s3cret");
     TArchive archive(TArchive::StoreCap, 0);
     ASSERT_TRUE(archive.Open(Path, "s3cret"));
@@ -144,9 +149,7 @@ TEST_F(ArchiveTest, DecodingAheadDecodesEachEntryOnceWithinTheStoreBound) {
             std::vector<uint8_t> data;
             ASSERT_TRUE(archive.Read(index, 0, data));
             EXPECT_EQ(data, entries[i].Data);
-            if (!small) {
-                EXPECT_EQ(archive.Decodes(), before);
-            }
+            if (!small) { EXPECT_EQ(archive.Decodes(), before); }
             // Read again, and in part: held, unless larger than the store. (The first read may have
             // made room for the workers, which are let finish first.)
             archive.WaitForWorkers();
@@ -348,9 +351,12 @@ TEST_F(ArchiveTest, AnArchiveIsReadableOnlyWithItsPassword) {
     WriteZip(Dir.File("empty.dat"), {});
     Dir.Write("garbage.dat", "PK but no archive");
     const std::tuple<std::string, const char*, bool> cases[] = {
-        {Path, "s3cret", true},         {Path, "wrong", false},
-        {Path, "", false},              {Dir.File("empty.dat"), "", false},
-        {Dir.File("garbage.dat"), "", false}, {Dir.File("missing.dat"), "", false},
+        {Path, "s3cret", true},
+        {Path, "wrong", false},
+        {Path, "", false},
+        {Dir.File("empty.dat"), "", false},
+        {Dir.File("garbage.dat"), "", false},
+        {Dir.File("missing.dat"), "", false},
         {Dir.Path(), "", false},
     };
     for (const auto& [path, password, readable] : cases) {

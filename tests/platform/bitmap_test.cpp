@@ -180,7 +180,8 @@ TEST(ImageList, FindAndItemBounds) {
 TEST(Jpeg, DecodesColourAndGreyPictures) {
     std::vector<uint32_t> colors(32 * 16);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) colors[size_t(y) * 32 + x] = x < 16 ? RGBColor(200, 40, 40) : RGBColor(30, 60, 220);
+        for (int x = 0; x < 32; ++x)
+            colors[size_t(y) * 32 + x] = x < 16 ? RGBColor(200, 40, 40) : RGBColor(30, 60, 220);
     for (bool grey : {false, true}) {
         SCOPED_TRACE(grey ? "grey" : "colour");
         const auto bytes = WriteJpeg(32, 16, colors, 95, grey);
@@ -226,7 +227,7 @@ TEST(Jpeg, AHugeDeclaredPictureIsRefused) {
     bool patched = false;
     for (size_t i = 0; i + 8 < bytes.size(); ++i) {
         if (bytes[i] == 0xFF && (bytes[i + 1] == 0xC0 || bytes[i + 1] == 0xC2)) {  // start of frame
-            for (size_t k : {i + 5, i + 7}) {  // height, then width, big-endian
+            for (size_t k : {i + 5, i + 7}) {                                      // height, then width, big-endian
                 bytes[k] = 0xFD;
                 bytes[k + 1] = 0xE8;
             }

@@ -33,10 +33,12 @@ protected:
 };
 
 TEST_F(DXInputTest, HalfOfEachAxisIsDead) {
-    const struct { int x, y; const char* dirs; } cases[] = {
-        {0, 0, ""}, {500, 0, ""}, {-500, 0, ""}, {0, 500, ""}, {0, -500, ""},
-        {501, 0, "R"}, {-501, 0, "L"}, {0, 501, "D"}, {0, -501, "U"},
-        {1000, -1000, "UR"}, {-1000, 1000, "DL"},
+    const struct {
+        int x, y;
+        const char* dirs;
+    } cases[] = {
+        {0, 0, ""},     {500, 0, ""},  {-500, 0, ""},  {0, 500, ""},        {0, -500, ""},       {501, 0, "R"},
+        {-501, 0, "L"}, {0, 501, "D"}, {0, -501, "U"}, {1000, -1000, "UR"}, {-1000, 1000, "DL"},
     };
     for (const auto& c : cases) {
         Stick(c.x, c.y);
@@ -87,10 +89,12 @@ TEST_F(DXInputTest, ButtonsAreMergedAsStatesFourOnward) {
 }
 
 TEST_F(DXInputTest, FixedKeysAndJoystickMergeIntoTheDirections) {
-    const struct { int vk; const char* dirs; } cases[] = {
-        {'K', "U"}, {38, "U"}, {104, "U"}, {'J', "D"}, {40, "D"}, {98, "D"},
-        {'H', "L"}, {37, "L"}, {100, "L"}, {'L', "R"}, {39, "R"}, {102, "R"},
-        {'W', ""}, {103, ""}, {13, ""},
+    const struct {
+        int vk;
+        const char* dirs;
+    } cases[] = {
+        {'K', "U"}, {38, "U"},  {104, "U"}, {'J', "D"}, {40, "D"}, {98, "D"}, {'H', "L"}, {37, "L"},
+        {100, "L"}, {'L', "R"}, {39, "R"},  {102, "R"}, {'W', ""}, {103, ""}, {13, ""},
     };
     for (const auto& c : cases) {
         In.ClearKeys();

@@ -128,8 +128,10 @@ TEST_F(MixerTest, ChainedStreamPlaysEveryLinkInItsOwnFormat) {
             SCOPED_TRACE(testing::Message() << "the link at " << at << " s");
             const TStereoEnergy e = window(at + 0.02, at + l.Seconds - 0.02);
             EXPECT_NEAR(e.Left, 0.125, 0.015);
-            if (l.Channels == 1) EXPECT_NEAR(e.Right, 0.125, 0.015);
-            else EXPECT_LT(e.Right, 0.002);
+            if (l.Channels == 1)
+                EXPECT_NEAR(e.Right, 0.125, 0.015);
+            else
+                EXPECT_LT(e.Right, 0.002);
             at += l.Seconds;
         }
         EXPECT_LT(window(total + 0.01, total + 0.1).Total(), Silent) << "it ends with its last link";
@@ -143,8 +145,10 @@ TEST_F(MixerTest, SampleRateOutOfBoundsInAnyLinkGivesHandleZero) {
         bool Loads;
     };
     const Case cases[] = {
-        {{44100}, true},          {{8000}, true},         {{192000}, true},          {{1}, false},
-        {{7999}, false},          {{192001}, false},      {{0xFFFFFFFF}, false},     {{44100, 1}, false},
+        {{44100}, true},          {{8000}, true},
+        {{192000}, true},         {{1}, false},
+        {{7999}, false},          {{192001}, false},
+        {{0xFFFFFFFF}, false},    {{44100, 1}, false},
         {{44100, 192001}, false}, {{22050, 8000, 192000}, true},
     };
     const std::vector<uint8_t> tone = SineOgg(440, 0.02);
@@ -223,9 +227,8 @@ TEST_F(MixerTest, VolumeAndPanReachEachSide) {
         double LeftGain, RightGain;
     };
     const Case cases[] = {
-        {1, 0, 1, 1},       {0.5f, 0, 0.5, 0.5}, {1, 0.5f, 0.5, 1}, {1, -0.59f, 1, 0.41},
-        {1, 1, 0, 1},       {1, -1, 1, 0},       {0, 0.3f, 0, 0},   {1.5f, 0, 1.5, 1.5},
-        {0.5f, 2, 0, 0.5},  // pan is held to -1..1
+        {1, 0, 1, 1},  {0.5f, 0, 0.5, 0.5}, {1, 0.5f, 0.5, 1},   {1, -0.59f, 1, 0.41}, {1, 1, 0, 1},
+        {1, -1, 1, 0}, {0, 0.3f, 0, 0},     {1.5f, 0, 1.5, 1.5}, {0.5f, 2, 0, 0.5},  // pan is held to -1..1
     };
     const uint32_t sample = Tone(0.5, 0.3f);
     const double full = 0.3 * 0.3 / 2;
@@ -253,9 +256,7 @@ TEST_F(MixerTest, LoudMixIsClampedOnceWithoutWrapping) {
     alone.PlayVoice(v);
     const std::vector<int16_t> reference = RenderFrames(alone, FramesOf(0.05));
     for (size_t i = 0; i < mix.size(); ++i)
-        if (std::abs(reference[i]) > 2000) {
-            ASSERT_EQ(mix[i] > 0, reference[i] > 0) << "at " << i;
-        }
+        if (std::abs(reference[i]) > 2000) { ASSERT_EQ(mix[i] > 0, reference[i] > 0) << "at " << i; }
 }
 
 TEST_F(MixerTest, ModulePlaysFromMemoryOnceThrough) {
@@ -300,8 +301,11 @@ TEST_F(MixerTest, MusicPlaysAsItsJumpsSay) {
     const Case cases[] = {
         {"jump back to the first order", {L, _}, {{1, 7, 0}}, "L.L.L.L.L.L.L.", true},
         {"jump back past an intro", {_, L, _}, {{2, 7, 1}}, ".L.L.L.L.L.L.L", true},
-        {"a loop closed by running into a section already played", {L, _, L}, {{0, 7, 2}, {2, 7, 1}},
-         "LL.L.L.L.L.L.L", true},
+        {"a loop closed by running into a section already played",
+         {L, _, L},
+         {{0, 7, 2}, {2, 7, 1}},
+         "LL.L.L.L.L.L.L",
+         true},
         {"no jump: runs off the end of the order list", {L, _, L}, {}, "L.L...........", false},
         {"a jump forward, then off the end", {L, _, L}, {{0, 7, 2}}, "LL............", false},
         {"a jump past the last order", {L, _}, {{0, 7, 9}}, "L.............", false},

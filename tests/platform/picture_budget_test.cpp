@@ -75,7 +75,7 @@ TEST_F(PictureBudgetTest, DecodersRefuseWhatTheBudgetCannotHold) {
     struct Case {
         const char* What;
         const std::vector<uint8_t>& Bytes;
-        int Kind;  // 0 bitmap, 1 JPEG picture, 2 JPEG surface
+        int Kind;                // 0 bitmap, 1 JPEG picture, 2 JPEG surface
         uint64_t Kept, Passing;  // bytes of the decoded picture; those held only while decoding
     };
     const Case cases[] = {

@@ -77,8 +77,8 @@ constexpr int kCopy = -1;  // Alpha of a plain (keyed or unkeyed) draw in the re
 // What a draw must leave: every pixel of SrcRect inside Src, moved by (X - SrcRect.Left,
 // Y - SrcRect.Top), that lands inside Dst is copied (Alpha kCopy) or blended, unless it is Src's key
 // and the draw is Transparent. Positions in 64 bits, so that any int rectangle can be given.
-void ReferenceDraw(TDirectDrawSurface& dst, int64_t x, int64_t y, const TRect& srcRect,
-                   const TDirectDrawSurface& src, bool transparent, int alpha) {
+void ReferenceDraw(TDirectDrawSurface& dst, int64_t x, int64_t y, const TRect& srcRect, const TDirectDrawSurface& src,
+                   bool transparent, int alpha) {
     const int64_t top = std::max<int64_t>(srcRect.Top, 0), bottom = std::min<int64_t>(srcRect.Bottom, src.Height());
     const int64_t left = std::max<int64_t>(srcRect.Left, 0), right = std::min<int64_t>(srcRect.Right, src.Width());
     for (int64_t sy = top; sy < bottom; ++sy)
@@ -124,11 +124,8 @@ TDirectDrawSurface RunPicture() {
     for (int y = 0; y < H; ++y) {
         std::vector<bool> keyed(W, false);
         switch (y) {
-            case 0:
-                break;
-            case 1:
-                keyed.assign(W, true);
-                break;
+            case 0: break;
+            case 1: keyed.assign(W, true); break;
             case 2:
             case 3: {
                 // Solid and key runs taking their lengths from a list; row 3 starts with a key run.
@@ -228,8 +225,8 @@ TEST_P(SurfaceBlit, KeyedAndPlainDrawsMatchThePixelLoop) {
                 ReferenceDraw(want, c.X, c.Y, c.Src, *src, transparent, kCopy);
                 ASSERT_TRUE(SamePixels(got, want))
                     << "source " << c.Src.Left << "," << c.Src.Top << "-" << c.Src.Right << "," << c.Src.Bottom
-                    << " at " << c.X << "," << c.Y << " runs " << src->HasRuns() << " keyed " << transparent
-                    << ": " << FirstDifference(got, want);
+                    << " at " << c.X << "," << c.Y << " runs " << src->HasRuns() << " keyed " << transparent << ": "
+                    << FirstDifference(got, want);
             }
 }
 
@@ -253,8 +250,8 @@ TEST_P(SurfaceBlit, TranslucentDrawsMatchThePixelLoop) {
                     got.DrawAlpha(dest, c.Src, *src, transparent, alpha);
                     ReferenceDraw(want, c.X, c.Y, c.Src, *src, transparent, alpha);
                     ASSERT_TRUE(SamePixels(got, want))
-                        << "alpha " << alpha << " source " << c.Src.Left << "-" << c.Src.Right << " at " << c.X
-                        << "," << c.Y << " runs " << src->HasRuns() << " keyed " << transparent << ": "
+                        << "alpha " << alpha << " source " << c.Src.Left << "-" << c.Src.Right << " at " << c.X << ","
+                        << c.Y << " runs " << src->HasRuns() << " keyed " << transparent << ": "
                         << FirstDifference(got, want);
                 }
         }
@@ -363,7 +360,8 @@ TEST_P(SurfaceBlit, APictureDrawnOntoAfterItsRunsDrawsItsNewPixels) {
          [&](TDirectDrawSurface& s) { s.DrawAlpha(Rect(200, 1, 220, 4), Rect(0, 0, 20, 3), patch, false, 77); }},
         {"writing through Bits", [](TDirectDrawSurface& s) { std::fill_n(s.Bits() + 300 * 2 + 8, 50, kKey); }},
         {"a new key", [](TDirectDrawSurface& s) { s.SetTransparentPixel(Solid(0, 0)); }},
-        {"SetSize", [](TDirectDrawSurface& s) {
+        {"SetSize",
+         [](TDirectDrawSurface& s) {
              s.SetSize(300, 8);
              s.FillRect(Rect(0, 0, 150, 8), Solid(1, 1));
          }},
@@ -442,7 +440,7 @@ TEST_P(SurfaceBlit, SpriteVariantsDrawTheirOwnPictures) {
             indices[size_t(y * W + x)] = keyed ? 0 : uint8_t(1 + x % 5);
         }
     const std::vector<uint32_t> palette = {RGBColor(255, 0, 255), RGBColor(200, 10, 10), RGBColor(10, 200, 10),
-                                           RGBColor(10, 10, 200), RGBColor(90, 90, 90), RGBColor(250, 250, 250)};
+                                           RGBColor(10, 10, 200), RGBColor(90, 90, 90),  RGBColor(250, 250, 250)};
     dir.Write("v.bmp", WriteBmp8(W, H, indices, palette));
     TSprDesc desc;
     desc.Mirrored = desc.Flash = true;
@@ -457,11 +455,11 @@ TEST_P(SurfaceBlit, SpriteVariantsDrawTheirOwnPictures) {
         const TPictureCollectionItem* item = sprite.Item(0, variant);
         ASSERT_NE(item, nullptr);
         for (int frame = 0; frame < 2; ++frame)
-            for (const auto& at : {std::pair{100, 50}, std::pair{-7, 10}, std::pair{630, 0}, std::pair{4, -1},
-                                   std::pair{301, 478}})
+            for (const auto& at :
+                 {std::pair{100, 50}, std::pair{-7, 10}, std::pair{630, 0}, std::pair{4, -1}, std::pair{301, 478}})
                 for (int alpha : {255, 128}) {
-                    SCOPED_TRACE(testing::Message() << "variant " << variant << " frame " << frame << " at "
-                                                    << at.first << "," << at.second << " alpha " << alpha);
+                    SCOPED_TRACE(testing::Message() << "variant " << variant << " frame " << frame << " at " << at.first
+                                                    << "," << at.second << " alpha " << alpha);
                     dx.Surface.Fill(kGround);
                     want.Fill(kGround);
                     sprite.Alpha = alpha;

@@ -6,9 +6,9 @@
 class TMixer;
 
 struct TStereoEnergy {
-    double Left = 0;   // mean square of the left side, in full-scale units (a full-scale square wave is 1)
+    double Left = 0;  // mean square of the left side, in full-scale units (a full-scale square wave is 1)
     double Right = 0;
-    int Peak = 0;      // largest magnitude of any sample
+    int Peak = 0;  // largest magnitude of any sample
     double Total() const { return Left + Right; }
 };
 

@@ -4,8 +4,7 @@
 
 namespace {
 
-void PutHeaders(TBytes& out, int width, int height, int bits, int compression, uint32_t imageSize,
-                uint32_t colours) {
+void PutHeaders(TBytes& out, int width, int height, int bits, int compression, uint32_t imageSize, uint32_t colours) {
     const uint32_t offset = 14 + 40 + colours * 4;
     PutU16(out, 0x4D42);  // "BM"
     PutI32(out, int32_t(offset + imageSize));
@@ -55,7 +54,8 @@ std::vector<uint8_t> WriteBmp8(int Width, int Height, const std::vector<uint8_t>
     } else {
         pixels.assign(size_t(stride) * Height, 0);
         for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) pixels[size_t(Height - 1 - y) * stride + x] = Indices[size_t(y) * Width + x];
+            for (int x = 0; x < Width; ++x)
+                pixels[size_t(Height - 1 - y) * stride + x] = Indices[size_t(y) * Width + x];
     }
     TBytes out;
     PutHeaders(out, Width, Height, 8, Rle8 ? 1 : 0, uint32_t(pixels.size()), uint32_t(Palette.size()));

@@ -25,11 +25,26 @@ public:
     ~FakeGameMenu() override { Log.Add("GameMenu.Destroy"); }
     CallLog& Log;
     int LogoResult = 0, MainMenuResult = 2, OptionsResult = 4, InfoResult = 5, HiScoresResult = 13;
-    int Handle_Logo() override { Log.Add("Handle_Logo"); return LogoResult; }
-    int Handle_MainMenu() override { Log.Add("Handle_MainMenu"); return MainMenuResult; }
-    int Handle_Options() override { Log.Add("Handle_Options"); return OptionsResult; }
-    int Handle_Info() override { Log.Add("Handle_Info"); return InfoResult; }
-    int Handle_HiScores() override { Log.Add("Handle_HiScores"); return HiScoresResult; }
+    int Handle_Logo() override {
+        Log.Add("Handle_Logo");
+        return LogoResult;
+    }
+    int Handle_MainMenu() override {
+        Log.Add("Handle_MainMenu");
+        return MainMenuResult;
+    }
+    int Handle_Options() override {
+        Log.Add("Handle_Options");
+        return OptionsResult;
+    }
+    int Handle_Info() override {
+        Log.Add("Handle_Info");
+        return InfoResult;
+    }
+    int Handle_HiScores() override {
+        Log.Add("Handle_HiScores");
+        return HiScoresResult;
+    }
     void DrawCursor(int, int) override { Log.Add("DrawCursor"); }
     void LoadSprites(const std::string& path) override { Log.Add("GameMenu.LoadSprites " + path); }
     void FreeSprites() override { Log.Add("GameMenu.FreeSprites"); }
@@ -45,7 +60,10 @@ public:
     ~FakeSelectChar() override { Log.Add("SelectChar.Destroy"); }
     CallLog& Log;
     int Choice = -1;
-    int Process() override { Log.Add("SelectChar.Process"); return Choice; }
+    int Process() override {
+        Log.Add("SelectChar.Process");
+        return Choice;
+    }
     void ToggleChoice() override { Log.Add("ToggleChoice"); }
     void LoadSprites(const std::string& path) override { Log.Add("SelectChar.LoadSprites " + path); }
     void FreeSprites() override { Log.Add("SelectChar.FreeSprites"); }
@@ -59,8 +77,14 @@ public:
     bool IntroEnds = false, EndingEnds = false;
     void LoadIntro(const std::string&) override { Log.Add("LoadIntro"); }
     void LoadEnding(const std::string&) override { Log.Add("LoadEnding"); }
-    bool RunIntro() override { Log.Add("RunIntro"); return IntroEnds; }
-    bool RunEnding() override { Log.Add("RunEnding"); return EndingEnds; }
+    bool RunIntro() override {
+        Log.Add("RunIntro");
+        return IntroEnds;
+    }
+    bool RunEnding() override {
+        Log.Add("RunEnding");
+        return EndingEnds;
+    }
     void Unload() override { Log.Add("Intro.Unload"); }
     void ResetFade() override { Log.Add("ResetFade"); }
 };

@@ -60,8 +60,8 @@ protected:
         SetAudioObserver([this](const char* what, int index, int) {
             (std::string(what) == "music" ? Music : Sounds).push_back(index);
         });
-        OldMessageBox = SetMessageBoxHandler(
-            [this](const std::string& text, const std::string&) { Messages.push_back(text); });
+        OldMessageBox =
+            SetMessageBoxHandler([this](const std::string& text, const std::string&) { Messages.push_back(text); });
         SetLevelTrace([this](const std::string& step) { Steps.push_back(step); });
         Level = std::make_unique<TLevel>(&DXDraw);
     }

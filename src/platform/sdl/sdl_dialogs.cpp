@@ -167,8 +167,7 @@ bool TSdlDialogKit::ArrowButton(const char* id, float x, float y, float w, float
     return DrawArrowButton(id, ImVec2(FOrigin.X, FOrigin.Y), x, y, w, h, up);
 }
 
-bool TSdlDialogKit::Button(TFace face, const std::string& caption, const char* id, float x, float y, float w,
-                           float h) {
+bool TSdlDialogKit::Button(TFace face, const std::string& caption, const char* id, float x, float y, float w, float h) {
     ImGui::SetCursorScreenPos(ImVec2(FOrigin.X + x, FOrigin.Y + y));
     ImGui::PushFont(Face(face));
     const bool clicked = ImGui::Button((caption + "###" + id).c_str(), ImVec2(w, h));

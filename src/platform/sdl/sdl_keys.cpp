@@ -10,17 +10,17 @@ namespace {
 int FromCharacter(SDL_Keycode key) {
     if (key >= 'a' && key <= 'z') return 'A' + (key - 'a');
     switch (key) {
-        case ';': return 186;  // OEM 1
-        case '=': return 187;  // OEM plus
-        case ',': return 188;  // OEM comma
-        case '-': return 189;  // OEM minus
-        case '.': return 190;  // OEM period
-        case '/': return 191;  // OEM 2
-        case '`': return 192;  // OEM 3
-        case '[': return 219;  // OEM 4
-        case '\\': return 220; // OEM 5
-        case ']': return 221;  // OEM 6
-        case '\'': return 222; // OEM 7
+        case ';': return 186;   // OEM 1
+        case '=': return 187;   // OEM plus
+        case ',': return 188;   // OEM comma
+        case '-': return 189;   // OEM minus
+        case '.': return 190;   // OEM period
+        case '/': return 191;   // OEM 2
+        case '`': return 192;   // OEM 3
+        case '[': return 219;   // OEM 4
+        case '\\': return 220;  // OEM 5
+        case ']': return 221;   // OEM 6
+        case '\'': return 222;  // OEM 7
         default: return 0;
     }
 }

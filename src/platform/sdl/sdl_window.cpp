@@ -48,8 +48,7 @@ bool TSdlWindow::Open(const char* caption, bool vsync) {
     // The vsync hint can grant waiting presents unasked.
     if (!vsync) SDL_RenderSetVSync(FRenderer, 0);
     SDL_RendererInfo info;
-    FVSyncCapable =
-        vsync && SDL_GetRendererInfo(FRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    FVSyncCapable = vsync && SDL_GetRendererInfo(FRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     FVSync = FVSyncCapable;
     FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, TDXDraw::SurfaceWidth,
                                  TDXDraw::SurfaceHeight);
@@ -164,7 +163,8 @@ int TSdlWindow::ClientHeight() const {
 
 void TSdlWindow::SetBorderStyle(TBorderStyle style) {
     FBorder = style;
-    if (FWindow && !FFullScreen) SDL_SetWindowBordered(FWindow, style == TBorderStyle::bsSizeable ? SDL_TRUE : SDL_FALSE);
+    if (FWindow && !FFullScreen)
+        SDL_SetWindowBordered(FWindow, style == TBorderStyle::bsSizeable ? SDL_TRUE : SDL_FALSE);
 }
 
 void TSdlWindow::SaveWindowPlacement() {
@@ -224,8 +224,10 @@ void TSdlWindow::RenderMenu(TMenuItem& item, bool top) {
         const bool open = ImGui::BeginMenu(item.Caption.c_str());
         remember();
         if (open) {
-            if (top && FCloseMenu) ImGui::CloseCurrentPopup();
-            else if (top) FMenuOpen = true;
+            if (top && FCloseMenu)
+                ImGui::CloseCurrentPopup();
+            else if (top)
+                FMenuOpen = true;
             for (TMenuItem* child : item.Items) RenderMenu(*child, false);
             ImGui::EndMenu();
         }
@@ -314,8 +316,7 @@ void TSdlWindow::TrackPointer(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_LEAVE && !(FButtonHeld[0] || FButtonHeld[1] || FButtonHeld[2]))
                 FPointerInWindow = false;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -342,14 +343,11 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
         // While a menu of the bar is open the keys are the menu's.
         const bool keysCaptured = (FImGui && ImGui::GetIO().WantCaptureKeyboard) || FMenuOpen;
         switch (e.type) {
-            case SDL_QUIT:
-                FClose = true;
-                break;
+            case SDL_QUIT: FClose = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
                     FActive = true;
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                         e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     FActive = false;
                     input.ClearKeys();
                     FScreenReturn.fill(false);
@@ -412,9 +410,7 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
-                                   : e.button.button == SDL_BUTTON_RIGHT ? 1
-                                                                         : 2;
+                const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
                 // Presses and clicks count on the picture only (not the menu bar, nor a bar in full screen).
                 const bool over = InsidePicture(e.button.x, e.button.y) && !mouseCaptured;
                 if (e.type == SDL_MOUSEBUTTONDOWN) {
@@ -431,8 +427,7 @@ bool TSdlWindow::PumpEvents(TWindowEvents& events, TDXInput& input) {
                 }
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
     return !FClose;

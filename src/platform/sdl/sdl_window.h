@@ -83,7 +83,9 @@ public:
     // A second input component that sees every key, whatever ImGui captures (the input-settings dialog's,
     // which scans the keyboard while it has the focus).
     TDXInput* OverlayInput = nullptr;
-    struct SDL_Window* Handle() const { return FWindow; }
+    struct SDL_Window* Handle() const {
+        return FWindow;
+    }
 
 private:
     struct SDL_Window* FWindow = nullptr;
