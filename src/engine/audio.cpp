@@ -47,7 +47,6 @@ void HintAudioFiles(const std::string& DataPath) {
 }
 
 bool InitAudio(const std::string& DataPath) {
-    HintAudioFiles(DataPath);
     if (GameMixer().Start() != MixerOk) {
         ShowAudioError("Error initializing audio!");
         return false;

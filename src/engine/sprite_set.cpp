@@ -47,19 +47,21 @@ void TSpriteFile::FromBytes(const uint8_t (&Bytes)[SpriteFileSize]) {
 
 int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int RecordCount,
                      const std::function<TImageRecord(int)>& Record) {
-    if (RecordCount <= 0) return 0;
+    // The records up to the "nil" after the first.
+    // Mend (docs/fixes.md#table-ends): the scan stops at the table's end even without a "nil" record.
+    std::vector<TImageRecord> records;
+    for (int a = 0; a < RecordCount; ++a) {
+        TImageRecord rec = Record(a);
+        if (a > 0 && rec.Name == "nil") break;
+        records.push_back(std::move(rec));
+    }
     // The bitmaps the loop below reads, named first so the data reader can decode them ahead.
     std::vector<std::string> names;
-    for (int i = 0; i < RecordCount; ++i) {
-        std::string name = Record(i).Name;
-        if (i > 0 && name == "nil") break;
-        if (SafeDataName(name)) names.push_back(DataPath + name);
-    }
+    for (const TImageRecord& rec : records)
+        if (SafeDataName(rec.Name)) names.push_back(DataPath + rec.Name);
     HintDataFiles(names);
-    int a = 0;
     uint64_t pixels = 0;
-    TImageRecord rec = Record(0);
-    for (;;) {
+    for (const TImageRecord& rec : records) {
         // Mend (docs/fixes.md#image-numbers): every record adds an item, empty when its bitmap is missing, so image
         // numbers stay equal to record numbers.
         TPictureCollectionItem& item = List.Add();
@@ -90,13 +92,8 @@ int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int Record
             item.Restore();
             if (LoadProgress) LoadProgress(DataFileSize);
         }
-        ++a;
-        // Mend (docs/fixes.md#table-ends): the scan stops at the table's end even without a "nil" record.
-        if (a >= RecordCount) break;
-        rec = Record(a);
-        if (rec.Name == "nil") break;
     }
-    return a;
+    return int(records.size());
 }
 
 namespace {
@@ -115,13 +112,6 @@ TPictureCollectionItem& AddLike(TDXImageList& List, const TPictureCollectionItem
 void MirrorPicture(TDIB& Picture) { Picture.Mirror(); }
 
 }  // namespace
-
-TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, TDIB Picture) {
-    TPictureCollectionItem& item = AddLike(List, From);
-    item.Picture = std::move(Picture);
-    item.Restore();
-    return item;
-}
 
 TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, void (*Change)(TDIB&)) {
     TPictureCollectionItem& item = AddLike(List, From);

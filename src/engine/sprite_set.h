@@ -59,10 +59,9 @@ constexpr uint64_t MaxSetPixels = MaxPicturePixels;
 int LoadImageRecords(TDXImageList& List, const std::string& DataPath, int RecordCount,
                      const std::function<TImageRecord(int)>& Record);
 
-// Copies an item's properties into a new item of List with the given picture and builds its surface.
-TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, TDIB Picture);
-// The same with a copy of From's picture changed by Change (tinted, mirrored), made in the new item itself.
-// A copy that the picture budget cannot hold is not made: the new item has no picture.
+// Copies an item's properties into a new item of List with a copy of From's picture changed by Change
+// (tinted, mirrored), made in the new item itself, and builds its surface. A copy that the picture budget
+// cannot hold is not made: the new item has no picture.
 TPictureCollectionItem& AddImageCopy(TDXImageList& List, const TPictureCollectionItem& From, void (*Change)(TDIB&));
 
 // Adds the flash tint to a palette picture: entries 1 to 255 that are not magenta get red + 120, green + 30,

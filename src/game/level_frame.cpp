@@ -349,18 +349,12 @@ int32_t TLevel::GetBossHealth() {
     if (!Report.BossActive) return -1;
     int32_t N = Report.BossHealth;
     // The first forms of levels 6 and 12 report through their object until the second form takes over.
-    struct TFirstForm {
-        bool Active;
-        int32_t* HitPoints;
-    };
-    const TFirstForm First = LevelNo == 6 && Boss2         ? TFirstForm{Boss2->Active, &Boss2->HitPoints}
-                             : LevelNo == 12 && BirdBreath ? TFirstForm{BirdBreath->Active, &BirdBreath->HitPoints}
-                                                           : TFirstForm{false, nullptr};
-    if ((LevelNo == 6 || LevelNo == 12) && !First.HitPoints) return -1;
-    if (First.HitPoints) {
-        int32_t& HitPoints = *First.HitPoints;
-        if (First.Active && HitPoints > 0) N = HitPoints;
-        if (!First.Active && HitPoints <= 0 && HitPoints != -1000) {
+    if (LevelNo == 6 || LevelNo == 12) {
+        if (LevelNo == 6 ? !Boss2 : !BirdBreath) return -1;
+        const bool FormActive = LevelNo == 6 ? Boss2->Active : BirdBreath->Active;
+        int32_t& HitPoints = LevelNo == 6 ? Boss2->HitPoints : BirdBreath->HitPoints;
+        if (FormActive && HitPoints > 0) N = HitPoints;
+        if (!FormActive && HitPoints <= 0 && HitPoints != -1000) {
             BossMaxHealth = -1;
             HitPoints = -1000;
         }

@@ -193,7 +193,7 @@ void TArchive::PutBackReader(std::unique_ptr<TReader> Reader) {
     }
 }
 
-int TArchive::DecodeHere(int Index, size_t Limit, bool Whole, std::vector<uint8_t>& Out) {
+int TArchive::Decode(int Index, size_t Limit, bool Whole, std::vector<uint8_t>& Out, const std::atomic<bool>* Stop) {
     const TEntry& entry = FEntries[size_t(Index)];
     std::unique_ptr<TReader> reader = TakeReader(entry.Position);
     if (!reader) return int(TRead::Lost);
@@ -201,7 +201,7 @@ int TArchive::DecodeHere(int Index, size_t Limit, bool Whole, std::vector<uint8_
     while (reader->Next <= entry.Position)
         if (!reader->NextHeader(&header)) return int(TRead::Lost);
     ++FDecodes;
-    const TRead result = ReadData(reader->A, Limit, Whole, entry.Declared, Out);
+    const TRead result = ReadData(reader->A, Limit, Whole, entry.Declared, Out, Stop);
     // A reader is not used after a failure.
     if (result != TRead::Failed) PutBackReader(std::move(reader));
     return int(result);
@@ -292,18 +292,8 @@ void TArchive::Work() {
         lock.unlock();
         if (FTakeObserver) FTakeObserver(int(index));
 
-        TRead result = TRead::Lost;
         std::vector<uint8_t> data;
-        archive_entry* header = nullptr;
-        std::unique_ptr<TReader> reader = TakeReader(entry.Position);
-        bool there = reader != nullptr;
-        while (there && reader->Next <= entry.Position) there = reader->NextHeader(&header);
-        if (there) {
-            ++FDecodes;
-            result = ReadData(reader->A, EntryCap, true, entry.Declared, data, &FStop);
-            // A reader is not used after a failure.
-            if (result != TRead::Failed) PutBackReader(std::move(reader));
-        }
+        const TRead result = TRead(Decode(int(index), EntryCap, true, data, &FStop));
 
         lock.lock();
         FReserved -= need;
@@ -350,7 +340,7 @@ bool TArchive::Read(int Index, size_t Limit, std::vector<uint8_t>& Out) {
     entry.State = TState::Decoding;
     lock.unlock();
     std::vector<uint8_t> data;
-    TRead result = TRead(DecodeHere(Index, keep ? EntryCap : limit, keep || whole, data));
+    TRead result = TRead(Decode(Index, keep ? EntryCap : limit, keep || whole, data));
     if (keep && result == TRead::TooLarge && !whole) {
         // Too large to keep, yet the part asked for can be read.
         {
@@ -396,7 +386,7 @@ bool TArchive::Readable() {
         entry.State = TState::Decoding;
         lock.unlock();
         std::vector<uint8_t> probe;
-        const TRead result = TRead(DecodeHere(i, 1, false, probe));
+        const TRead result = TRead(Decode(i, 1, false, probe));
         lock.lock();
         entry.State = result == TRead::Failed ? TState::Unreadable : before;
         FChanged.notify_all();

@@ -89,8 +89,9 @@ private:
     // hold are passed over.
     int NextForWorker();
     bool Takeable(size_t Index) const;
-    // Decodes entry Index on the calling thread with a kept reader; the result is a TRead (archive.cpp).
-    int DecodeHere(int Index, size_t Limit, bool Whole, std::vector<uint8_t>& Out);
+    // Decodes entry Index on the calling thread with a kept reader, stopped early once Stop is set; the
+    // result is a TRead (archive.cpp). Called without the lock.
+    int Decode(int Index, size_t Limit, bool Whole, std::vector<uint8_t>& Out, const std::atomic<bool>* Stop = nullptr);
     // Puts decoded Data of entry Index in the store (with the lock held), letting go of the entries used
     // longest ago to make room when Evict; false (Data untouched) when it cannot be held.
     bool Keep(int Index, std::vector<uint8_t>& Data, bool Evict);

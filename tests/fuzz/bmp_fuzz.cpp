@@ -19,12 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     item.Restore();
 
     if (uint64_t(item.Picture.Width()) * uint64_t(item.Picture.Height()) * 4 <= MaxSetPixels) {
-        TDIB tinted = item.Picture;
-        FlashTint(tinted);
-        AddImageCopy(list, item, tinted);
-        TDIB mirrored = tinted;
-        mirrored.Mirror();
-        AddImageCopy(list, item, mirrored);
+        const TPictureCollectionItem& tinted = AddImageCopy(list, item, FlashTint);
+        AddImageCopy(list, tinted, [](TDIB& Picture) { Picture.Mirror(); });
     }
     for (int i = 0; i < list.Count(); ++i) {
         const int patterns = list[i].PatternCount();
