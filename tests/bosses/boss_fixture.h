@@ -163,4 +163,12 @@ protected:
     std::vector<int> Music;
 };
 
+// The guns' sweep, as the tests expect it: speed 6 along the sides of a square, clockwise on the screen from straight
+// down.
+struct TStep {
+    int DX, DY;
+};
+inline constexpr TStep Sweep[16] = {{0, 6},  {-3, 6}, {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
+                                    {0, -6}, {3, -6}, {6, -6}, {6, -3}, {6, 0},  {6, 3},   {6, 6},   {3, 6}};
+
 }  // namespace boss_fixture

@@ -23,12 +23,8 @@ inline std::ostream& operator<<(std::ostream& os, const TArea& a) {
     return os << "(" << a.X << ", " << a.Y << ", " << a.W << ", " << a.H << ")";
 }
 
-// The guns' sweep: speed 6 along the sides of a square, clockwise on the screen from straight down.
-struct TStep {
-    int DX, DY;
-};
-inline constexpr TStep Sweep[16] = {{0, 6},  {-3, 6}, {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
-                                    {0, -6}, {3, -6}, {6, -6}, {6, -3}, {6, 0},  {6, 3},   {6, 6},   {3, 6}};
+using boss_fixture::Sweep;
+using boss_fixture::TStep;
 
 // A player shot or missile put in the boss's way before frame Frame, and the boss's hit points after it.
 struct THitCase {

@@ -9,26 +9,22 @@
 #include "bosses/walking_robot.h"
 #include "fight_fixture_a.h"
 #include "multi_image_sets.h"
+#include "walking_robot_fixture.h"
 
 namespace {
 
+using namespace walking_robot_fixture;
+
 using namespace fight_fixture_a;
+using boss_fixture::Sweep;
 
 constexpr int SpawnX = 9600, SpawnY = 620;
-
-void ResetModuleCounters() {
-    boss1::GunShotClock = boss1::GunSweep = boss1::ArmShotClock = boss1::ArmSweep = 0;
-    boss1::ClawSnapClock = boss1::AttackClock = 0;
-    for (int c = 0; c < 2; ++c) boss1::ClawFallSpeed[c] = boss1::ClawFallTick[c] = boss1::ClawBounce[c] = 0;
-}
 
 class WalkingRobotFightTest : public FightTest {
 protected:
     void SetUp() override {
         FightTest::SetUp();
-        multi_image_sets::WriteImages(Dir, "boss1part1", {{200, 200, 1, 1}, {80, 80, 1, 1}});
-        multi_image_sets::WriteImages(Dir, "boss1part2",
-                                      {{64, 64, 2, 1}, {16, 16, 1, 1}, {80, 64, 4, 1}, {120, 120, 3, 1}}, 120);
+        WriteRobotSets(Dir);
         ResetModuleCounters();
         Boss = std::make_unique<TBoss1>(&DXDraw, Explode.get(), Jewel.get());
         Boss->Weapon = Weapon.get();
@@ -46,9 +42,6 @@ protected:
 };
 
 TEST_F(WalkingRobotFightTest, AWholeFightFromItsSpawnToTheWreckAtRest) {
-    // Speed 6 along the sides of a square, clockwise on the screen from straight down.
-    const int Sweep[16][2] = {{0, 6},  {-3, 6}, {-6, 6}, {-6, 3}, {-6, 0}, {-6, -3}, {-6, -6}, {-3, -6},
-                              {0, -6}, {3, -6}, {6, -6}, {6, -3}, {6, 0},  {6, 3},   {6, 6},   {3, 6}};
     EXPECT_FALSE(Boss->Active);
     Boss->Spawn(SpawnX, SpawnY, 5);
     EXPECT_TRUE(Boss->Active);
@@ -102,10 +95,10 @@ TEST_F(WalkingRobotFightTest, AWholeFightFromItsSpawnToTheWreckAtRest) {
             for (int i = before; i < int(shots.size()); i += 2) {
                 const int a = volleys++ % 16;
                 EXPECT_EQ(shots[i],
-                          (TShotSeen{p, bodyX + 10 + 8, bodyY + 32 - 64 + 5, Sweep[a][0], Sweep[a][1], 3, 8}));
+                          (TShotSeen{p, bodyX + 10 + 8, bodyY + 32 - 64 + 5, Sweep[a].DX, Sweep[a].DY, 3, 8}));
                 ASSERT_LT(i + 1, int(shots.size()));
-                EXPECT_EQ(shots[i + 1], (TShotSeen{p, bodyX + 128 + 10, bodyY + 32 - 64 + 5, Sweep[15 - a][0],
-                                                   Sweep[15 - a][1], 3, 8}));
+                EXPECT_EQ(shots[i + 1], (TShotSeen{p, bodyX + 128 + 10, bodyY + 32 - 64 + 5, Sweep[15 - a].DX,
+                                                   Sweep[15 - a].DY, 3, 8}));
             }
             if (Boss->LeftArmGun.Slide != -64) volleys = 0;
             ASSERT_EQ(Boss->HitPoints, p < Kill - 10 ? 5000 : p < Kill ? 3 : -7);

@@ -14,8 +14,11 @@
 #include "enemies/enemy_common.h"
 #include "multi_image_sets.h"
 #include "support/enemy_fixture.h"
+#include "walking_robot_fixture.h"
 
 namespace {
+
+using namespace walking_robot_fixture;
 
 using namespace enemy_fixture;
 using boss_fixture::PictureMismatches;
@@ -24,19 +27,11 @@ using boss_fixture::TPiece;
 constexpr int BodyW = 200, BodyH = 200;
 constexpr int SpawnX = 9600, SpawnY = 620;
 
-void ResetModuleCounters() {
-    boss1::GunShotClock = boss1::GunSweep = boss1::ArmShotClock = boss1::ArmSweep = 0;
-    boss1::ClawSnapClock = boss1::AttackClock = 0;
-    for (int c = 0; c < 2; ++c) boss1::ClawFallSpeed[c] = boss1::ClawFallTick[c] = boss1::ClawBounce[c] = 0;
-}
-
 class WalkingRobotTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        multi_image_sets::WriteImages(Dir, "boss1part1", {{BodyW, BodyH, 1, 1}, {80, 80, 1, 1}});
-        multi_image_sets::WriteImages(Dir, "boss1part2",
-                                      {{64, 64, 2, 1}, {16, 16, 1, 1}, {80, 64, 4, 1}, {120, 120, 3, 1}}, 120);
+        WriteRobotSets(Dir);
         ResetModuleCounters();
         Boss = std::make_unique<TBoss1>(&DXDraw, Explode.get(), Jewel.get());
         Boss->Weapon = Weapon.get();
